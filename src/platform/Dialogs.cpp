@@ -1,0 +1,73 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStringList>
+
+QString ProgramTitle() { return QStringLiteral("DUV Scoring Tool"); }
+
+QString ToDialogFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2) return filter;
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString desc = parts.at(i);
+        const QString pattern = parts.at(i + 1);
+        out << (desc.contains(pattern) ? desc : desc + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+namespace {
+QString Initial(const FileDialogRequest& r) {
+    if (r.initialName.isEmpty() || r.initialName.contains(QLatin1Char('*'))) return r.folder;
+    return r.folder.isEmpty() ? r.initialName : r.folder + QLatin1Char('/') + r.initialName;
+}
+}  // namespace
+
+void DesktopDialogs::message(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle() : title, text,
+                    QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool DesktopDialogs::ask(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? ProgramTitle() : title, text,
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> DesktopDialogs::openFile(const FileDialogRequest& request) {
+    const QString path = QFileDialog::getOpenFileName(parent_, request.title, Initial(request),
+                                                      ToDialogFilter(request.filter));
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> DesktopDialogs::saveFile(const FileDialogRequest& request) {
+    const QString path =
+        QFileDialog::getSaveFileName(parent_, request.title, Initial(request), ToDialogFilter(request.filter),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QPageLayout::Orientation> DesktopDialogs::printerSetup() {
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return printer.pageLayout().orientation();
+}
+
+std::optional<QFont> DesktopDialogs::chooseFont(const QFont& initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent_);
+    if (!ok) return std::nullopt;
+    return font;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Message boxes and the common dialogs. Every screen goes through this
+// interface, so that tests can answer each dialog and read each message.
+
+#include <optional>
+
+#include <QFont>
+#include <QPageLayout>
+#include <QString>
+
+class QWidget;
+
+struct FileDialogRequest {
+    QString title;
+    // Either a bare pattern ("*.duv") or description|pattern pairs
+    // ("TXT files (*.txt)|*.txt|All files (*.*)|*.*").
+    QString filter;
+    QString initialName;  // the proposed file name ("*.duv" proposes none)
+    QString folder;       // the initial folder
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A plain-text message box with an OK button. An empty title shows the
+    // program's title.
+    virtual void message(const QString& text, const QString& title = {}) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool ask(const QString& text, const QString& title = {}) = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
+    // The printer set-up dialog; the chosen orientation, or nothing when cancelled.
+    virtual std::optional<QPageLayout::Orientation> printerSetup() = 0;
+    virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
+};
+
+// Converts a filter of "|"-separated description and pattern pairs to the form
+// the file dialog takes ("desc (*.x);;All files (*.*)").
+QString ToDialogFilter(const QString& filter);
+
+// The real dialogs on the desktop.
+class DesktopDialogs final : public Dialogs {
+public:
+    explicit DesktopDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void message(const QString& text, const QString& title = {}) override;
+    bool ask(const QString& text, const QString& title = {}) override;
+    std::optional<QString> openFile(const FileDialogRequest& request) override;
+    std::optional<QString> saveFile(const FileDialogRequest& request) override;
+    std::optional<QPageLayout::Orientation> printerSetup() override;
+    std::optional<QFont> chooseFont(const QFont& initial) override;
+
+private:
+    QWidget* parent_;
+};
+
+// The program's title, shown on message boxes without a title of their own.
+QString ProgramTitle();

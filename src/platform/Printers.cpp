@@ -1,0 +1,12 @@
+#include "platform/Printers.h"
+
+#include <QPrinter>
+
+std::unique_ptr<QPrinter> Printers::create() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!pdfOutput_.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfOutput_);
+    }
+    return printer;
+}

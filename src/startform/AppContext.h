@@ -1,0 +1,44 @@
+#pragma once
+// What every screen is handed: the shared state, the platform services and the
+// program's long-lived windows (the input history window and the Message
+// Center), which outlive the start form.
+
+#include <functional>
+
+#include <QPointer>
+
+#include "model/SharedState.h"
+#include "platform/Services.h"
+
+class InputHistory;
+class MESSAGE1;
+
+class AppContext {
+public:
+    AppContext(SharedState& state, Services& services) : state(state), services(services) {}
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    SharedState& state;
+    Services& services;
+
+    // The input history window, loaded (hidden) when it is not loaded.
+    InputHistory& inputHistory();
+    bool inputHistoryLoaded() const { return !inputHistory_.isNull(); }
+    void unloadInputHistory();
+
+    // The Message Center, loaded (hidden) when it is not loaded.
+    MESSAGE1& messageCenter();
+    bool messageCenterLoaded() const { return !messageCenter_.isNull(); }
+
+    // Shows the start form again (a new load, which runs start-up again).
+    // Set by main(); tests may set their own.
+    std::function<void()> showStartForm;
+    // Ends the program at once.
+    std::function<void()> exitProgram;
+
+private:
+    QPointer<InputHistory> inputHistory_;
+    QPointer<MESSAGE1> messageCenter_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// A fresh shared state, a temporary program folder and the platform doubles,
+// for tests of screens and file routines.
+
+#include <memory>
+
+#include <QTemporaryDir>
+
+#include "model/Clock.h"
+#include "model/SharedState.h"
+#include "platform/Services.h"
+#include "support/DialogDouble.h"
+#include "support/ModalDouble.h"
+
+struct TestServices {
+    TestServices();
+
+    QTemporaryDir dir;
+    std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
+    DialogDouble dialogs;
+    ModalDouble modal;
+    ManualClock clock;
+    Printers printers;
+    Services services{dialogs, modal, clock, printers, ProgramFolder(dir.path()), DriveMap()};
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // Copies the project's data files into the program folder.
+    void installDataFiles() const;
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& name) const;
+};
