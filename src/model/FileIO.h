@@ -1,0 +1,16 @@
+#pragma once
+// Whole-file writes that never leave half a file behind, and reads.
+
+#include <QByteArray>
+#include <QString>
+
+// Writes the bytes to a temporary file beside the target, then renames it over
+// the target. On failure the target is unchanged and the error text is set.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Appends one composed block in a single write; if the write fails the file
+// is cut back to its former length, so it is left as it was.
+bool AppendBlock(const QString& path, const QByteArray& block, QString* error = nullptr);
+
+// Reads a whole file; false (with the error text) when it cannot be read.
+bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error = nullptr);

@@ -1,0 +1,32 @@
+#pragma once
+// The point-model files ("ISUPointModel.txt", "DUVPointModel.txt") and the
+// event-model file ("EventModels.txt"): readers and the point-model writer.
+// A reader parses into temporaries and replaces the tables only when the whole
+// file was read; on failure the tables and counts stay as they were and the
+// result carries the text the start form shows before "Point Model not loaded".
+
+#include <QString>
+
+#include "model/SharedState.h"
+
+struct ModelFileResult {
+    bool ok = true;
+    // On a failed read: rows stored so far, " - " and the line being read.
+    QString failureText;
+};
+
+// Reads a point model into rows; sets LoadedRowCount and refills
+// CompulsoryMoveCodes/CompulsoryMoveCount. The type read ("ISU", "MCOP",
+// "DUV" or anything else) is handed back in modelType when given.
+ModelFileResult LoadPointModel(PointModelModule& pm, PointModelTable& rows, const QString& path,
+                               QString* modelType = nullptr);
+
+// Reads the event models into pm.EventModels and refills the level, segment
+// and dance lists; sets LoadedRowCount.
+ModelFileResult LoadEventModels(PointModelModule& pm, const QString& path);
+
+// Writes count rows of a point model as type "ISU", "MCOP" or "DUV" (the ISU
+// and MCOP forms also write Extra as a tenth field). Rewrites the file
+// atomically; on failure the old file is untouched.
+ModelFileResult SavePointModel(const PointModelTable& rows, int count, const QString& path,
+                               const QString& modelType);
