@@ -18,8 +18,9 @@ DriveMap DriveMap::fromEnvironment(const ProgramFolder& folder) {
             const QString line = in.readLine().trimmed();
             if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
             const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (eq != 1 || !line.at(0).isLetter()) continue;
-            m.map(line.at(0), line.mid(2).trimmed());
+            const QString key = line.left(eq).trimmed();
+            if (eq < 0 || key.size() != 1 || !key.at(0).isLetter()) continue;
+            m.map(key.at(0), line.mid(eq + 1).trimmed());
         }
     }
     for (char c = 'A'; c <= 'Z'; ++c) {
