@@ -11,10 +11,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "model/Records.h"
+#include "model/ReportState.h"
 
 class Clock;
+struct ProtocolFileIndex;
 
 // Station state, event setup, program content, judges' marks and deductions.
 struct DuvModule {
@@ -45,6 +48,9 @@ struct DuvModule {
     std::array<QString, ElementRows> SlotKinds{};
     QString PickedCode;
     QString PickedKind;
+    // The spin picker's half-made choice: position half and level half.
+    QString SpinPosition;
+    QString SpinLevelPart;
     std::array<QString, 64> UndoList{};
     Integer UndoCount = 0;
     QString GoeText;
@@ -125,6 +131,23 @@ struct CopModule {
     SegmentRecordType SegmentRecord;
     Single ProtocolStyle = 0;
     QString GraphFileName;
+    // The report table and the Message Center's pending text (model/Reports.h).
+    ReportState Reports;
+
+    // The content slot each merged element came from, per skater and element
+    // (model/SegmentMerge.h); the panel GoE mean reads the judges' values there.
+    std::array<std::array<Integer, MaxSkaterElements>, MaxSkaters + 1> ElementSourceSlot{};
+
+    // The results screen's lists as plain data (model/ProtocolReader.h): the
+    // competitions of the open protocol file with the selected entry (-1: none),
+    // the selected entry of the segment list (-1: none) and the number of
+    // component rows in use.
+    QStringList CompetitionList;
+    Integer CompetitionListIndex = -1;
+    Integer EventListIndex = -1;
+    Integer ComponentRowCount = 0;
+    // The protocol file open between two reads, with its index of block lines.
+    std::shared_ptr<ProtocolFileIndex> ProtocolFile;
 };
 
 struct SharedState : DuvModule, PointModelModule, CopModule {

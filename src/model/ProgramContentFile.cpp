@@ -1,0 +1,126 @@
+#include "model/ProgramContentFile.h"
+
+#include <memory>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "model/BinaryFormat.h"
+#include "model/ContentRecordCodec.h"
+#include "model/EventSetupCodec.h"
+#include "model/FileIO.h"
+
+namespace {
+
+// The longest the four blocks can be: every string at its longest. Nothing
+// after that can belong to them, so a reader never needs more.
+constexpr qint64 StringsInEventSetup = 4 + 12 + 2 * MaxJudges + 4 * MaxSkaters;
+constexpr qint64 LongestString = 2 + MaxRecordStringBytes;
+constexpr qint64 LongestEventSetup = StringsInEventSetup * LongestString + 2 * 2 +
+                                     2 * MaxSkaters * 2 + 2 + 5 * 4 + 2 * 10;
+constexpr qint64 LongestContentRecord = 2 * LongestString + 5 * 4 + 4 * 2 + 2 * 4 + 10;
+constexpr qint64 LongestContentFile = LongestEventSetup +
+                                      ProgramContentTable::Count * LongestContentRecord +
+                                      IntegerTableType::Count * 2 + DeductionTable::Count * 4;
+
+struct ContentBlocks {
+    EventSetupRecord setup;
+    ProgramContentTable content;
+    IntegerTableType integers;
+    DeductionTable deductions;
+};
+
+ContentReadResult Failure(int number, const QString& text) { return {false, number, text}; }
+
+QString BlockName(int block) {
+    switch (block) {
+    case 1: return QStringLiteral("event setup");
+    case 2: return QStringLiteral("program content");
+    case 3: return QStringLiteral("integer table");
+    default: return QStringLiteral("deductions");
+    }
+}
+
+}  // namespace
+
+QString ContentReadResult::message() const {
+    return QStringLiteral("Content not loaded ") + QString::number(errorNumber);
+}
+
+QByteArray EncodeProgramContent(const SharedState& s) {
+    QByteArray bytes;
+    BinaryWriter out(bytes);
+    WriteEventSetup(out, s.EventSetup);
+    WriteContentBlock(out, s.ProgramContent);
+    WriteIntegerBlock(out, s.IntegerTable);
+    WriteDeductionBlock(out, s.MiscDeductions);
+    return bytes;
+}
+
+ContentSaveResult SaveContentFile(SharedState& s) {
+    ContentSaveResult result;
+    if (s.ContentFileReady != FlagSet) return result;
+
+    QString error;
+    if (WriteFileAtomically(s.ContentFilePath, EncodeProgramContent(s), &error)) {
+        result.written = true;
+        s.LastError = FileError::None;
+        return result;
+    }
+    const QFileInfo info(s.ContentFilePath);
+    result.ok = false;
+    result.errorNumber = !s.ContentFilePath.isEmpty() && !info.absoluteDir().exists()
+                             ? FileError::PathNotFound
+                             : FileError::AccessError;
+    result.errorText = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(s.ContentFilePath), error);
+    s.LastError = result.errorNumber;
+    return result;
+}
+
+ContentReadResult ReadProgramContentFile(const QString& path, SharedState& s) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return Failure(FileError::NotFound, QStringLiteral("file not found: %1").arg(path));
+    if (info.isDir())
+        return Failure(FileError::AccessError, QStringLiteral("%1 is a folder").arg(path));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure(FileError::AccessError, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.read(qMin(file.size(), LongestContentFile));
+    if (file.error() != QFileDevice::NoError)
+        return Failure(FileError::AccessError, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    file.close();
+
+    auto read = std::make_unique<ContentBlocks>();
+    BinaryReader in(bytes);
+    int block = 1;
+    bool ok = ReadEventSetup(in, read->setup);
+    if (ok) {
+        block = 2;
+        ok = ReadContentBlock(in, read->content);
+    }
+    if (ok) {
+        block = 3;
+        ok = ReadIntegerBlock(in, read->integers);
+    }
+    if (ok) {
+        block = 4;
+        ok = ReadDeductionBlock(in, read->deductions);
+    }
+    if (!ok) {
+        return Failure(in.errorNumber(),
+                       QStringLiteral("%1, %2 block: %3").arg(path, BlockName(block), in.errorText()));
+    }
+
+    s.EventSetup = std::move(read->setup);
+    s.ProgramContent = std::move(read->content);
+    s.IntegerTable = read->integers;
+    s.MiscDeductions = read->deductions;
+    return {};
+}
+
+bool CreateEmptyFile(const QString& path, QString* error) {
+    return WriteFileAtomically(path, QByteArray(), error);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The program content file ("*.duv"): four blocks written one after the other
+// from the first byte, with no header or gaps:
+//   1. the event setup record,
+//   2. ProgramContent: 1,040 content records, skater fastest,
+//   3. IntegerTable: 1,640 Integers, skater fastest,
+//   4. MiscDeductions: 1,640 Singles, skater fastest.
+// Bytes after block 4 are not read.
+//
+// Error numbers (FileError in model/BinaryFormat.h) of a failed read, shown
+// after "Content not loaded ":
+//   53  the file does not exist
+//   62  the file ends inside one of the four blocks (an empty file, an event
+//       setup file, a string whose count runs past the end)
+//   75  the file exists but cannot be opened or read
+//    9  the number of judges or skaters in the event setup is outside 0..14 / 0..40
+//   13  a variant cell with a type code other than 0, 5 or 7
+// Error numbers of a failed save:
+//   76  the folder of the file does not exist
+//   75  the file cannot be written for any other reason
+
+#include <QByteArray>
+#include <QString>
+
+#include "model/SharedState.h"
+
+struct ContentSaveResult {
+    bool ok = true;
+    bool written = false;  // false when the content file was not ready
+    int errorNumber = 0;
+    QString errorText;
+};
+
+struct ContentReadResult {
+    bool ok = true;
+    int errorNumber = 0;
+    QString errorText;
+
+    // "Content not loaded " followed by the error number.
+    QString message() const;
+};
+
+// The four blocks of the file for the state's EventSetup, ProgramContent,
+// IntegerTable and MiscDeductions.
+QByteArray EncodeProgramContent(const SharedState& s);
+
+// When ContentFileReady is -1, rewrites the file ContentFilePath whole (a
+// temporary file beside it, then renamed over it: a failed save leaves the
+// earlier file as it was). Sets LastError: 0 after a save, the error number
+// after a failure. The in-memory tables are never changed. When
+// ContentFileReady is anything else nothing is written and LastError stays.
+ContentSaveResult SaveContentFile(SharedState& s);
+
+// Reads the four blocks of the file into temporaries; only when all four were
+// read whole and valid do they replace EventSetup, ProgramContent,
+// IntegerTable and MiscDeductions. On failure the state is unchanged.
+ContentReadResult ReadProgramContentFile(const QString& path, SharedState& s);
+
+// Creates the file empty, replacing a file of that name.
+bool CreateEmptyFile(const QString& path, QString* error = nullptr);

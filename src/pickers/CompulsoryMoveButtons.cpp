@@ -1,0 +1,39 @@
+#include "pickers/CompulsoryMoveButtons.h"
+
+#include <algorithm>
+
+#include <QPushButton>
+
+#include "pickers/PickerDialog.h"
+
+namespace {
+constexpr int kMargin = 120;
+constexpr int kButtonWidth = 1220;
+constexpr int kButtonHeight = 480;
+constexpr int kRowStep = 510;
+}  // namespace
+
+int ListedCompulsoryMoves(const PointModelModule& pm) {
+    return std::clamp<int>(pm.CompulsoryMoveCount, 0,
+                           std::min<int>(CompulsoryMoveButtonCount, static_cast<int>(pm.CompulsoryMoveCodes.size())));
+}
+
+CompulsoryMoveBlock MakeCompulsoryMoveButtons(QWidget* parent, const PointModelModule& pm, int top,
+                                              int clientWidth, int* bottom) {
+    CompulsoryMoveBlock block;
+    const int columnWidth = (clientWidth - 2 * kMargin) / 8;
+    const int listed = ListedCompulsoryMoves(pm);
+    for (int i = 0; i < CompulsoryMoveButtonCount; ++i) {
+        const int column = i / 6;
+        const int row = i % 6;
+        const int x = kMargin + column * columnWidth + (columnWidth - kButtonWidth) / 2;
+        const QString code = i < listed ? pm.CompulsoryMoveCodes[static_cast<std::size_t>(i)] : QString();
+        QPushButton* b = picker::Button(parent, code, 9.75,
+                                        picker::TwipsRect(x, top + row * kRowStep, kButtonWidth, kButtonHeight), true);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        block.buttons[static_cast<std::size_t>(i)] = b;
+        block.codes[static_cast<std::size_t>(i)] = code;
+    }
+    if (bottom) *bottom = top + 5 * kRowStep + kButtonHeight;
+    return block;
+}
