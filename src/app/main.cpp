@@ -1,15 +1,26 @@
 // The executable: the application, the shared state and the start form.
+//
+// The program does not end when its last window closes: the start form is
+// unloaded whenever another screen takes over, and the input history window
+// lives on minimised. It ends where the program says so, through
+// AppContext::exitProgram (the start form's "EXIT", closing a caller, judge or
+// accounting screen).
 
 #include <memory>
 
 #include <QApplication>
 
+#include "model/Clock.h"
 #include "model/SharedState.h"
 #include "platform/Services.h"
+#include "startform/AppContext.h"
+#include "startform/HelloForm.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgramTitle());
+    QApplication::setQuitOnLastWindowClosed(false);
+
     auto state = std::make_unique<SharedState>();
     DesktopDialogs dialogs;
     ModalRunner modal;
@@ -17,5 +28,18 @@ int main(int argc, char** argv) {
     Printers printers;
     const ProgramFolder folder = ProgramFolder::fromEnvironment();
     Services services{dialogs, modal, clock, printers, folder, DriveMap::fromEnvironment(folder)};
-    return 0;
+    AppContext ctx(*state, services);
+
+    // Each showing of the start form is a new load, which runs start-up.
+    ctx.showStartForm = [&ctx] {
+        auto* form = new HelloForm(ctx);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+    };
+    // Leaves the event loop (and any nested one) at once: no window receives
+    // a close event, so no closing steps run.
+    ctx.exitProgram = [] { QCoreApplication::exit(0); };
+
+    ctx.showStartForm();
+    return QApplication::exec();
 }

@@ -15,7 +15,8 @@ class MESSAGE1;
 
 class AppContext {
 public:
-    AppContext(SharedState& state, Services& services) : state(state), services(services) {}
+    // Installs the Message Center as the receiver of report text.
+    AppContext(SharedState& state, Services& services);
     ~AppContext();
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;

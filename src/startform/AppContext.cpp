@@ -1,0 +1,32 @@
+#include "startform/AppContext.h"
+
+#include "model/Reports.h"
+#include "startform/InputHistory.h"
+#include "startform/MESSAGE1.h"
+
+AppContext::AppContext(SharedState& state, Services& services) : state(state), services(services) {
+    // Report text for the Message Center loads the window (hidden) and goes into it.
+    state.Reports.MessageCenterListener = [this] { messageCenter(); };
+}
+
+AppContext::~AppContext() {
+    state.Reports.MessageCenterListener = nullptr;
+    delete inputHistory_.data();
+    delete messageCenter_.data();
+}
+
+InputHistory& AppContext::inputHistory() {
+    if (inputHistory_.isNull()) inputHistory_ = new InputHistory(*this);
+    return *inputHistory_;
+}
+
+void AppContext::unloadInputHistory() {
+    if (!inputHistory_.isNull()) delete inputHistory_.data();
+}
+
+MESSAGE1& AppContext::messageCenter() {
+    if (messageCenter_.isNull()) messageCenter_ = new MESSAGE1(services);
+    // Text reported while no window was loaded, or since the last look.
+    messageCenter_->appendText(TakeMessageCenterText(state));
+    return *messageCenter_;
+}

@@ -1,0 +1,24 @@
+#include "startform/HistoryFile.h"
+
+#include "model/Reports.h"
+#include "platform/CursorGuard.h"
+#include "platform/Services.h"
+
+void OpenHistoryFile(SharedState& state, Services& services, QString& path) {
+    CloseHistoryFile(state);
+    if (path.isEmpty()) {
+        FileDialogRequest request;
+        request.title = QStringLiteral("History File");
+        request.filter = QStringLiteral("TXT files (*.txt)|*.txt|All files (*.*)|*.*");
+        request.initialName = QStringLiteral("*.txt");
+        request.folder = services.folder.path();
+        const std::optional<QString> chosen = services.dialogs.saveFile(request);
+        if (!chosen) {
+            state.LastError = ErrorCancelled;
+            return;
+        }
+        path = *chosen;
+    }
+    CursorGuard hourglass;
+    OpenHistoryFile(state, path);
+}

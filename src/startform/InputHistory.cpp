@@ -1,0 +1,33 @@
+#include "startform/InputHistory.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "startform/AppContext.h"
+
+InputHistory::InputHistory(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Content"));
+    resize(480, 360);
+
+    content = new QPlainTextEdit(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    content->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    content->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCentralWidget(content);  // the box follows the window's size
+
+    QMenu* report = menuBar()->addMenu(QStringLiteral("Report"));
+    ListItem = report->addAction(QStringLiteral("List"));
+    GridItem = report->addAction(QStringLiteral("Grid"));
+    // "List" appends the current skater's content listing and "Grid" shows the
+    // content matrix; both views are built with the content listing and are
+    // connected here when they exist. Until then the items stay disabled.
+    ListItem->setEnabled(false);
+    GridItem->setEnabled(false);
+
+    // The window opens minimised whenever it is shown.
+    setWindowState(Qt::WindowMinimized);
+}

@@ -1,0 +1,48 @@
+#include "startform/MessagePrintLayout.h"
+
+#include <cmath>
+
+double NextTabStop(double xTwips) {
+    const double inches = std::floor((xTwips / 1440.0 - 0.75) / 0.5) * 0.5 + 0.5 + 0.75;
+    double next = inches * 1440.0;
+    // Rounding must never keep the position where it stands.
+    while (next <= xTwips) next += 720.0;
+    return next;
+}
+
+QList<PrintPiece> LayoutMessageText(const QString& text, const PrintMetrics& metrics) {
+    QList<PrintPiece> pieces;
+    int page = 0;
+    double x = PrintLeftMarginTwips;
+    double y = PrintTopMarginTwips;
+    QString pending;
+
+    const auto printPending = [&] {
+        if (!pending.isEmpty()) {
+            pieces.append({page, x, y, pending});
+            x += metrics.widthTwips(pending);
+            pending.clear();
+        }
+    };
+
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\t')) {
+            printPending();
+            x = NextTabStop(x);
+        } else if (ch == QLatin1Char('\r')) {
+            printPending();
+            x = PrintLeftMarginTwips;
+            y += metrics.lineHeightTwips;
+            if (y >= metrics.pageHeightTwips - PrintTopMarginTwips) {
+                ++page;
+                y = PrintTopMarginTwips;
+            }
+        } else if (ch == QLatin1Char('\n')) {
+            // ignored
+        } else {
+            pending += ch;
+        }
+    }
+    printPending();
+    return pieces;
+}

@@ -1,0 +1,12 @@
+#include "startform/RedWindow.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+void MakeRedWindow(QWidget& window) {
+    QPalette red = window.palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    window.setPalette(red);
+    window.setAutoFillBackground(true);
+}

@@ -1,0 +1,67 @@
+#include "startform/HistoryFile.h"
+
+#include <gtest/gtest.h>
+
+#include "model/Reports.h"
+#include "support/TestServices.h"
+
+namespace {
+
+class HistoryFileTest : public ::testing::Test {
+protected:
+    TestServices t;
+    SharedState& s = *t.state;
+};
+
+TEST_F(HistoryFileTest, AGivenPathIsOpenedWithoutADialog) {
+    QString path = t.path(QStringLiteral("Analysis20240301_101500.txt"));
+    const QString given = path;
+    OpenHistoryFile(s, t.services, path);
+    EXPECT_EQ(s.HistoryFileOpen, FlagSet);
+    EXPECT_EQ(s.LastError, 0);
+    EXPECT_EQ(path, given);
+    EXPECT_TRUE(t.dialogs.fileRequests().isEmpty());
+}
+
+TEST_F(HistoryFileTest, AnEmptyPathAsksWithTheSaveDialogAndHandsTheChoiceBack) {
+    const QString chosen = t.path(QStringLiteral("history.txt"));
+    t.writeFile(QStringLiteral("history.txt"), "old");
+    t.dialogs.answerSave(QStringLiteral("History File"), chosen);
+    QString path;
+    OpenHistoryFile(s, t.services, path);
+    ASSERT_EQ(t.dialogs.fileRequests().size(), 1);
+    const FileDialogRequest& r = t.dialogs.fileRequests().front();
+    EXPECT_EQ(r.title.toStdString(), "History File");
+    EXPECT_EQ(r.filter.toStdString(), "TXT files (*.txt)|*.txt|All files (*.*)|*.*");
+    EXPECT_EQ(r.initialName.toStdString(), "*.txt");
+    EXPECT_EQ(r.folder, t.dir.path());
+    EXPECT_EQ(path, chosen);
+    EXPECT_EQ(s.HistoryFileOpen, FlagSet);
+    WriteHistoryText(s, QStringLiteral("new"));
+    EXPECT_EQ(t.readFile(QStringLiteral("history.txt")), QByteArray("new"));
+}
+
+TEST_F(HistoryFileTest, ACancelClosesTheOpenFileAndLeavesTheCancelNumber) {
+    QString first = t.path(QStringLiteral("first.txt"));
+    OpenHistoryFile(s, t.services, first);
+    ASSERT_EQ(s.HistoryFileOpen, FlagSet);
+    t.dialogs.cancelSave(QStringLiteral("History File"));
+    QString path;
+    OpenHistoryFile(s, t.services, path);
+    EXPECT_EQ(s.HistoryFileOpen, FlagClear);
+    EXPECT_EQ(s.LastError, 32755);
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_TRUE(t.dialogs.messages().isEmpty());
+    WriteHistoryText(s, QStringLiteral("lost"));
+    EXPECT_TRUE(t.readFile(QStringLiteral("first.txt")).isEmpty());
+}
+
+TEST_F(HistoryFileTest, AFailedOpenShowsNoMessage) {
+    QString path = t.path(QStringLiteral("missing/history.txt"));
+    OpenHistoryFile(s, t.services, path);
+    EXPECT_EQ(s.HistoryFileOpen, FlagClear);
+    EXPECT_NE(s.LastError, 0);
+    EXPECT_TRUE(t.dialogs.messages().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "startform/MESSAGE1.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include "support/TestServices.h"
+
+namespace {
+
+class MESSAGE1Test : public ::testing::Test {
+protected:
+    TestServices t;
+    MESSAGE1 w{t.services};
+
+    QByteArray pdf() const { return t.readFile(QStringLiteral("print.pdf")); }
+    // Width and height of the first page's media box, in points.
+    static QSizeF firstPageSize(const QByteArray& pdf) {
+        const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+        const auto m = box.match(QString::fromLatin1(pdf));
+        if (!m.hasMatch()) return {};
+        return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+    }
+    static int pageCount(const QByteArray& pdf) {
+        return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type /Page\\b"))));
+    }
+};
+
+TEST_F(MESSAGE1Test, LooksAsTheReportWindowShould) {
+    EXPECT_EQ(w.windowTitle().toStdString(), "Message Center");
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(w.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(w.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(w.Text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(w.Text1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(w.Text1->font().family().toStdString(), "MS Sans Serif");
+    EXPECT_DOUBLE_EQ(w.Text1->font().pointSizeF(), 8.25);
+
+    const QList<QAction*> menus = w.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text().toStdString(), "File");
+    EXPECT_EQ(menus[1]->text().toStdString(), "History");
+    const QList<QAction*> file = menus[0]->menu()->actions();
+    ASSERT_EQ(file.size(), 5);
+    EXPECT_EQ(file[0], w.ClearItem);
+    EXPECT_TRUE(file[1]->isSeparator());
+    EXPECT_EQ(file[2], w.PrintItem);
+    EXPECT_EQ(file[3], w.PrintSetupItem);
+    EXPECT_EQ(file[4], w.FontItem);
+    EXPECT_EQ(menus[1]->menu()->actions(), (QList<QAction*>{w.StartItem, w.EndItem}));
+    struct Item {
+        QAction* action;
+        const char* text;
+        bool enabled;
+    };
+    for (const Item& i : {Item{w.ClearItem, "Clear", true}, Item{w.PrintItem, "Print", true},
+                          Item{w.PrintSetupItem, "Print Setup", true}, Item{w.FontItem, "Font", false},
+                          Item{w.StartItem, "Start", false}, Item{w.EndItem, "End", false}}) {
+        EXPECT_EQ(i.action->text().toStdString(), i.text);
+        EXPECT_EQ(i.action->isEnabled(), i.enabled) << i.text;
+    }
+}
+
+TEST_F(MESSAGE1Test, NewTextIsAppendedAndKeptInView) {
+    w.appendText(QStringLiteral("first\r\n"));
+    QTextCursor c = w.Text1->textCursor();
+    c.setPosition(0);
+    w.Text1->setTextCursor(c);
+    w.appendText(QStringLiteral("second\r\n"));
+    EXPECT_EQ(w.Text1->toPlainText().toStdString(), "first\nsecond\n");
+    EXPECT_EQ(w.Text1->textCursor().position(), w.Text1->document()->characterCount() - 1);
+    // Any change of the text, typed or set, brings the caret to the end.
+    w.Text1->setPlainText(QStringLiteral("replaced"));
+    EXPECT_EQ(w.Text1->textCursor().position(), 8);
+}
+
+TEST_F(MESSAGE1Test, ClearEmptiesTheText) {
+    w.appendText(QStringLiteral("report\r\n"));
+    w.ClearItem->trigger();
+    EXPECT_TRUE(w.Text1->toPlainText().isEmpty());
+}
+
+TEST_F(MESSAGE1Test, TheBoxFillsTheWindowOnlyAboveTheMinimumSizes) {
+    w.show();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(900, 700);
+    EXPECT_EQ(w.Text1->geometry(), QRect(QPoint(0, 0), w.centralWidget()->size()));
+    const QSize large = w.Text1->size();
+    // 2,500 x 3,500 twips are 166 x 233 pixels: below them the box keeps its size.
+    w.resize(200, 120);
+    ASSERT_LT(w.centralWidget()->height(), 166);
+    ASSERT_LT(w.centralWidget()->width(), 233);
+    EXPECT_EQ(w.Text1->size(), large);
+}
+
+TEST_F(MESSAGE1Test, PrintSetupShowsThePrinterDialog) {
+    t.dialogs.answerPrinterSetup(QPageLayout::Landscape);
+    w.PrintSetupItem->trigger();
+    EXPECT_TRUE(t.dialogs.allAnswered());
+    EXPECT_FALSE(QFile::exists(t.path(QStringLiteral("print.pdf"))));
+}
+
+TEST_F(MESSAGE1Test, PrintWithAnEmptyTextDoesNothing) {
+    w.PrintItem->trigger();  // no dialog expected
+    EXPECT_FALSE(QFile::exists(t.path(QStringLiteral("print.pdf"))));
+}
+
+TEST_F(MESSAGE1Test, PrintPrintsInTheChosenOrientation) {
+    w.appendText(QStringLiteral("Judge\tMean\tDeviation\r\n1\t0.50\t0.12\r\n"));
+    t.dialogs.answerPrinterSetup(QPageLayout::Landscape);
+    w.PrintItem->trigger();
+    const QByteArray out = pdf();
+    ASSERT_TRUE(out.startsWith("%PDF"));
+    EXPECT_EQ(pageCount(out), 1);
+    const QSizeF page = firstPageSize(out);
+    EXPECT_GT(page.width(), page.height());
+}
+
+TEST_F(MESSAGE1Test, PrintGoesOnWhenTheDialogIsCancelled) {
+    w.appendText(QStringLiteral("report line\r\n"));
+    t.dialogs.answerPrinterSetup(std::nullopt);
+    w.PrintItem->trigger();
+    const QByteArray out = pdf();
+    ASSERT_TRUE(out.startsWith("%PDF"));
+    const QSizeF page = firstPageSize(out);
+    EXPECT_LT(page.width(), page.height());
+}
+
+TEST_F(MESSAGE1Test, ALongTextIsPrintedOnSeveralPages) {
+    QString text;
+    for (int i = 0; i < 200; ++i) text += QStringLiteral("line %1\tvalue\r\n").arg(i);
+    w.appendText(text);
+    t.dialogs.answerPrinterSetup(QPageLayout::Portrait);
+    w.PrintItem->trigger();
+    const QByteArray out = pdf();
+    ASSERT_TRUE(out.startsWith("%PDF"));
+    // An 8-point line is about 0.15 inch: some 60 to 70 lines fit on a page.
+    EXPECT_GE(pageCount(out), 3);
+    EXPECT_LE(pageCount(out), 5);
+}
+
+}  // namespace
