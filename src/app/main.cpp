@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include "eventsetup/BuildEvent.h"
 #include "model/Clock.h"
 #include "model/SharedState.h"
 #include "platform/Services.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     // Leaves the event loop (and any nested one) at once: no window receives
     // a close event, so no closing steps run.
     ctx.exitProgram = [] { QCoreApplication::exit(0); };
+    ctx.showBuildEvent = [&ctx] { ShowBuildEvent(ctx); };
 
     ctx.showStartForm();
     return QApplication::exec();

@@ -39,6 +39,11 @@ public:
     // Ends the program at once.
     std::function<void()> exitProgram;
 
+    // The screens of other subsystems that the start form opens; main() sets
+    // them, as those subsystems build on this one. An unset opener leaves its
+    // start-form button disabled.
+    std::function<void()> showBuildEvent;
+
 private:
     QPointer<InputHistory> inputHistory_;
     QPointer<MESSAGE1> messageCenter_;

@@ -8,10 +8,14 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "levels/LevelCalculators.h"
 #include "model/ModelFiles.h"
 #include "model/SharedState.h"
 #include "startform/AppContext.h"
+#include "startform/ContentGrid.h"
+#include "startform/ContentViews.h"
 #include "startform/InputHistory.h"
+#include "startform/PointModelGrid.h"
 
 namespace {
 
@@ -56,6 +60,37 @@ void HelloForm::wireControls() {
     connect(Command28, &QPushButton::clicked, this, &HelloForm::saveDuvPointModelClicked);
     connect(Command27, &QPushButton::clicked, this, &HelloForm::saveIsuPointModelClicked);
     connect(Command10, &QPushButton::clicked, this, &HelloForm::exitClicked);
+
+    // The content views and the point-model editors, modeless beside this form.
+    connect(Command21, &QPushButton::clicked, this, [this] { ShowContentGrid(ctx_); });
+    connect(Command22, &QPushButton::clicked, this, [this] { PrintContent(ctx_.state, ctx_.services); });
+    connect(Command23, &QPushButton::clicked, this,
+            [this] { ShowPointModelEditor(ctx_, PointModelKind::Duv); });
+    connect(Command24, &QPushButton::clicked, this,
+            [this] { ShowPointModelEditor(ctx_, PointModelKind::Isu); });
+
+    // "Build Event": the event builder beside this form, which stays open.
+    connect(Command26, &QPushButton::clicked, this, [this] {
+        if (ctx_.showBuildEvent) ctx_.showBuildEvent();
+    });
+
+    // The level calculators: "Spins" modeless, the others modal; nothing is
+    // handed to them or read back.
+    const std::pair<QPushButton*, CalculatorButton> calculators[] = {
+        {CalcSpins, CalculatorButton::CalcSpins},
+        {CalcStepSeq, CalculatorButton::CalcStepSeq},
+        {CalcSpiralSeq, CalculatorButton::CalcSpiralSeq},
+        {CalcPairLifts, CalculatorButton::CalcPairLifts},
+        {CalcPairSpins, CalculatorButton::CalcPairSpins},
+        {CalcDeathSpirals, CalculatorButton::CalcDeathSpirals},
+        {CalcDanceLifts, CalculatorButton::CalcDanceLifts},
+        {CalcDanceSpins, CalculatorButton::CalcDanceSpins},
+        {CalcTwizzles, CalculatorButton::CalcTwizzles},
+    };
+    for (const auto& [button, which] : calculators) {
+        connect(button, &QPushButton::clicked, this,
+                [this, which] { ShowLevelCalculator(which, ctx_.state, ctx_.services, this); });
+    }
 }
 
 // Start-up: the same steps, in this order, at every load of the form.

@@ -111,11 +111,6 @@ private:
     //   Command22 printContent: prints the program content.
     //   Command23 editDuvPointModel: shows DUVGrid modeless.
     //   Command24 editIsuPointModel: shows ISUGrid modeless.
-    //   CalcSpins: LevelOfSpin modeless; CalcStepSeq: LevelOfStep, CalcSpiralSeq:
-    //   LevelOfSpiral, CalcPairLifts: LevelOfPairLift, CalcPairSpins: LevelOfPairSpin,
-    //   CalcDeathSpirals: LevelOfDeathSpiral, CalcDanceLifts: RecommendSpin,
-    //   CalcDanceSpins: RecommendSpin2, CalcTwizzles: LevelOfSpiral2, each modal
-    //   through services.modal.
 
     AppContext& ctx_;
     bool unloading_ = false;

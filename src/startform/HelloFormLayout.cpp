@@ -17,6 +17,8 @@
 
 #include "startform/HelloForm.h"
 
+#include "startform/AppContext.h"
+
 namespace {
 
 constexpr int kButtonHeight = 27;
@@ -168,8 +170,7 @@ void HelloForm::disableLaterButtons() {
     // The screens these buttons lead to come with later work; until then each
     // button is disabled rather than opening a screen that does nothing.
     for (QPushButton* b : {Command1, Command17, Command32, Command30, Command29, Command31, Command2,
-                           CalcSpins, CalcStepSeq, CalcSpiralSeq, CalcPairLifts, CalcPairSpins,
-                           CalcDeathSpirals, CalcDanceLifts, CalcDanceSpins, CalcTwizzles,
-                           Command23, Command24, Command21, Command22, Command26, Command25})
+                           Command25})
         b->setEnabled(false);
+    Command26->setEnabled(static_cast<bool>(ctx_.showBuildEvent));
 }

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 
 #include "startform/AppContext.h"
+#include "startform/ContentGrid.h"
+#include "startform/ContentViews.h"
 
 InputHistory::InputHistory(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -22,11 +24,10 @@ InputHistory::InputHistory(AppContext& ctx, QWidget* parent) : QMainWindow(paren
     QMenu* report = menuBar()->addMenu(QStringLiteral("Report"));
     ListItem = report->addAction(QStringLiteral("List"));
     GridItem = report->addAction(QStringLiteral("Grid"));
-    // "List" appends the current skater's content listing and "Grid" shows the
-    // content matrix; both views are built with the content listing and are
-    // connected here when they exist. Until then the items stay disabled.
-    ListItem->setEnabled(false);
-    GridItem->setEnabled(false);
+    // "List" appends the current skater's content listing; "Grid" shows the
+    // content matrix.
+    connect(ListItem, &QAction::triggered, this, [this] { ListContent(*content, ctx_.state); });
+    connect(GridItem, &QAction::triggered, this, [this] { ShowContentGrid(ctx_); });
 
     // The window opens minimised whenever it is shown.
     setWindowState(Qt::WindowMinimized);

@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QFile>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -511,15 +514,14 @@ TEST_F(HelloFormTest, ButtonsWhoseScreensAreNotThereYetAreDisabled) {
     auto form = load();
     const HelloForm& f = *form;
     for (QPushButton* b : {f.Command1, f.Command17, f.Command32, f.Command30, f.Command29,
-                           f.Command31, f.Command2, f.CalcSpins, f.CalcStepSeq, f.CalcSpiralSeq,
-                           f.CalcPairLifts, f.CalcPairSpins, f.CalcDeathSpirals, f.CalcDanceLifts,
-                           f.CalcDanceSpins, f.CalcTwizzles, f.Command23, f.Command24, f.Command21,
-                           f.Command22, f.Command26, f.Command25}) {
+                           f.Command31, f.Command2, f.Command26, f.Command25}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Combo1, f.Combo2, f.CallerFlag,
-                                                      f.CalcDanceSteps, f.Command28, f.Command27,
-                                                      f.Command10}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f.Combo1, f.Combo2, f.CallerFlag, f.CalcSpins, f.CalcStepSeq, f.CalcSpiralSeq,
+             f.CalcPairLifts, f.CalcPairSpins, f.CalcDeathSpirals, f.CalcDanceLifts, f.CalcDanceSpins,
+             f.CalcTwizzles, f.CalcDanceSteps, f.Command21, f.Command22, f.Command23, f.Command24,
+             f.Command28, f.Command27, f.Command10}) {
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     }
 }
@@ -560,3 +562,65 @@ TEST_F(HelloFormTest, WindowAndCaptions) {
 }
 
 }  // namespace
+
+TEST_F(HelloFormTest, CalculatorButtonsOpenTheirCalculators) {
+    auto form = load();
+    struct Case {
+        QPushButton* button;
+        const char* title;
+    };
+    const Case cases[] = {
+        {form->CalcStepSeq, "Level of Step"},
+        {form->CalcSpiralSeq, "Level of Spiral"},
+        {form->CalcPairLifts, "Level of Pair Lifts"},
+        {form->CalcPairSpins, "Level of Pair Spin"},
+        {form->CalcDeathSpirals, "Level of Death Spirals"},
+        {form->CalcDanceLifts, "Recommend a Spin"},
+        {form->CalcDanceSpins, "Recommend a Spin"},
+        {form->CalcTwizzles, "Level of Spiral Sequence"},
+    };
+    for (const auto& c : cases) {
+        ts.modal.expect(c.title, [](QDialog& d) { d.reject(); });
+        c.button->click();
+    }
+    EXPECT_TRUE(ts.modal.allUsed());
+    EXPECT_EQ(ts.modal.shown().size(), 8);
+
+    // "Spins" shows the solo spin calculator modeless; it outlives the start form.
+    form->CalcSpins->click();
+    QWidget* spin = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == QStringLiteral("Level of Spin") && w->isVisible()) spin = w;
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->parentWidget(), nullptr);
+    spin->close();
+}
+
+TEST_F(HelloFormTest, BuildEventOpensThroughItsOpenerWhenOneIsSet) {
+    int opened = 0;
+    ctx.showBuildEvent = [&opened] { ++opened; };
+    auto form = load();
+    ASSERT_TRUE(form->Command26->isEnabled());
+    form->Command26->click();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(HelloFormTest, ContentAndPointModelButtonsOpenTheirWindows) {
+    ts.installDataFiles();
+    auto form = load();
+    const std::pair<QPushButton*, const char*> cases[] = {
+        {form->Command21, "Content Matrix"},
+        {form->Command23, "DUV Point Model"},
+        {form->Command24, "ISU Point Model"},
+    };
+    for (const auto& [button, title] : cases) {
+        button->click();
+        QWidget* found = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowTitle() == QLatin1String(title) && w->isVisible()) found = w;
+        ASSERT_NE(found, nullptr) << title;
+        found->close();
+    }
+    form->Command22->click();  // prints the content sheets
+    EXPECT_TRUE(QFile::exists(ts.path("print.pdf")));
+}

@@ -1,0 +1,72 @@
+// SAVE and LOAD of the event builder: the record to and from an event setup
+// file chosen in the builder's own file dialog.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include "eventsetup/BuildEvent.h"
+#include "model/BinaryFormat.h"
+#include "model/EventSetupCodec.h"
+#include "model/FileIO.h"
+#include "model/SharedState.h"
+#include "platform/CursorGuard.h"
+#include "startform/AppContext.h"
+
+namespace {
+
+FileDialogRequest SetupFileRequest(const QString& title, const ProgramFolder& folder) {
+    return FileDialogRequest{title, QStringLiteral("*.evt"), QStringLiteral("*.evt"), folder.path()};
+}
+
+}  // namespace
+
+void BuildEvent::saveClicked() {
+    Services& sv = services();
+    const SaveCheck check{static_cast<int>(Combo3->count()), Text2->text(), Text6->text(),
+                          static_cast<int>(Combo4->count()), MaximumElements->text(),
+                          BuildSegments->currentText()};
+    if (const auto refusal = SaveRefusal(setup(), check)) {
+        sv.dialogs.message(*refusal);
+        return;
+    }
+    // The stamp comes before the dialog: a cancelled save keeps it.
+    StampSaveTime(setup(), sv.clock.now());
+    const auto path = sv.dialogs.saveFile(SetupFileRequest(QStringLiteral("Save Setup File"), sv.folder));
+    if (!path) return;
+
+    CursorGuard busy;
+    // Written beside the chosen file and renamed over it: an old file of the
+    // name is replaced whole, and kept as it was when the write fails.
+    if (!WriteFileAtomically(*path, EncodeEventSetup(setup()))) {
+        const int number = QFileInfo(*path).absoluteDir().exists() ? FileError::AccessError
+                                                                   : FileError::PathNotFound;
+        busy.release();
+        sv.dialogs.message(BuildMessages::SetupNotSaved + QString::number(number));
+    }
+}
+
+void BuildEvent::loadClicked() {
+    Services& sv = services();
+    const auto path = sv.dialogs.openFile(SetupFileRequest(QStringLiteral("Load Setup File"), sv.folder));
+    if (!path) return;
+
+    CursorGuard busy;
+    QByteArray bytes;
+    int number = FileError::None;
+    if (!QFileInfo(*path).isFile()) {
+        number = FileError::NotFound;
+    } else if (!ReadWholeFile(*path, bytes)) {
+        number = FileError::AccessError;
+    } else if (!DecodeEventSetup(bytes, setup(), nullptr, &number)) {
+        // The record is replaced only by a whole, valid record.
+        if (number == FileError::None) number = FileError::AccessError;
+    }
+    busy.release();
+    if (number != FileError::None) {
+        sv.dialogs.message(BuildMessages::SetupNotLoaded + QString::number(number));
+        return;
+    }
+    FillForm();
+}

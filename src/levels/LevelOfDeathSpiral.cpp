@@ -1,0 +1,90 @@
+#include "levels/LevelOfDeathSpiral.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "levels/LevelWidgets.h"
+
+LevelOfDeathSpiral::LevelOfDeathSpiral(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Level of Death Spirals"));
+    buildLayout();
+    CentreOnScreen(*this);
+}
+
+void LevelOfDeathSpiral::buildLayout() {
+    auto* root = new QVBoxLayout(this);
+    Label6 = MakeLabel(QStringLiteral("Death Spirals (Free Skating)"), 15.75, true, this);
+    Label6->setAlignment(Qt::AlignCenter);
+    root->addWidget(Label6);
+
+    auto* groups = new QHBoxLayout;
+    root->addLayout(groups);
+    EntryFrame = MakeOptionFrame(QStringLiteral("ENTRY"), {{&Option1, "Basic"}, {&Option3, "Difficult"}}, this);
+    ExitFrame = MakeOptionFrame(QStringLiteral("EXIT"), {{&Option4, "Basic"}, {&Option6, "Difficult"}}, this);
+    HandholdFrame =
+        MakeOptionFrame(QStringLiteral("HANDHOLD"), {{&Option7, "Basic"}, {&Option9, "Difficult"}}, this);
+    PositionFrame = MakeOptionFrame(QStringLiteral("CHG. OF POS."), {{&Option10, "None"}, {&Option12, "1"}}, this);
+    DirectionFrame = MakeOptionFrame(QStringLiteral("DIRECTION"), {{&Option13, "One"}, {&Option15, "Both"}}, this);
+    for (QRadioButton* o : {Option1, Option4, Option7, Option10, Option13}) o->setChecked(true);
+    for (QGroupBox* g : {EntryFrame, ExitFrame, HandholdFrame, PositionFrame, DirectionFrame}) {
+        groups->addWidget(g);
+    }
+    Check1 = new QCheckBox(QStringLiteral("Difficult Variation of Man's Position"), this);
+    groups->addWidget(Check1, 0, Qt::AlignTop);
+
+    Label1 = MakeLabel(QStringLiteral("This Death Spiral is Level 1"), 13.5, true, this);
+    Label4 = MakeLabel(QStringLiteral("0 Level 2 criteria met.  1 Required."), 0, false, this);
+    Label5 = MakeLabel(QStringLiteral("0 Level 3 criteria met.  3 Required."), 0, false, this);
+    for (QLabel* l : {Label1, Label4, Label5}) {
+        l->setAlignment(Qt::AlignCenter);
+        root->addWidget(l);
+    }
+
+    auto* bottom = new QHBoxLayout;
+    root->addLayout(bottom);
+    ProgramFrame = MakeOptionFrame(QStringLiteral("PROGRAM"), {{&SPRules, "SP"}, {&LPRules, "LP"}}, this, true);
+    LPRules->setChecked(true);
+    bottom->addWidget(ProgramFrame);
+    Label2 = MakeLabel(QStringLiteral("See ISU documentation for definitions and requirements."), 0, false, this);
+    bottom->addWidget(Label2, 1, Qt::AlignRight | Qt::AlignBottom);
+
+    // Connected after the design state is set: loading computes nothing.
+    for (QRadioButton* o : {Option1, Option3, Option4, Option6, Option7, Option9, Option10, Option12, Option13,
+                            Option15}) {
+        OnSelected(o, this, [this] { DeathSpLevel(); });
+    }
+    OnToggled(Check1, this, [this] { DeathSpLevel(); });
+    OnSelected(SPRules, this, [this] { programSwitch(); });
+    OnSelected(LPRules, this, [this] { programSwitch(); });
+}
+
+DeathSpiralFeatures LevelOfDeathSpiral::features() const {
+    DeathSpiralFeatures f;
+    f.difficultEntry = Option3->isChecked();
+    f.difficultExit = Option6->isChecked();
+    f.difficultHandhold = Option9->isChecked();
+    f.changeOfPosition = Option12->isChecked();
+    f.bothDirections = Option15->isChecked();
+    f.manVariation = Check1->isChecked();
+    f.program = SPRules->isChecked() ? ProgramRules::ShortProgram : ProgramRules::LongProgram;
+    return f;
+}
+
+void LevelOfDeathSpiral::DeathSpLevel() {
+    const LevelLines lines = RateDeathSpiral(features());
+    Label1->setText(lines.levelLine);
+    Label4->setText(lines.level2Line);
+    Label5->setText(lines.level3Line);
+}
+
+void LevelOfDeathSpiral::programSwitch() {
+    const ProgramRules program = SPRules->isChecked() ? ProgramRules::ShortProgram : ProgramRules::LongProgram;
+    Label6->setText(DeathSpiralTitle(program));
+    Check1->setChecked(false);
+    Check1->setEnabled(program == ProgramRules::LongProgram);
+    DeathSpLevel();
+}

@@ -1,0 +1,125 @@
+#include "levels/LevelOfSpiral.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "levels/LevelWidgets.h"
+#include "model/SharedState.h"
+
+LevelOfSpiral::LevelOfSpiral(SharedState& state, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Level of Spiral"));
+    buildLayout();
+    state.UndoCount = 0;
+    CentreOnScreen(*this);
+}
+
+void LevelOfSpiral::buildLayout() {
+    auto* root = new QVBoxLayout(this);
+    Label6 = MakeLabel(QStringLiteral("Spiral Sequence for Singles Free Skating"), 15.75, true, this);
+    Label6->setAlignment(Qt::AlignCenter);
+    root->addWidget(Label6);
+
+    auto* groups = new QHBoxLayout;
+    root->addLayout(groups);
+    PositionsFrame = MakeOptionFrame(QStringLiteral("POSITIONS"),
+                                     {{&Option1, "1"}, {&Option2, "2"}, {&Option3, "3 or more"}}, this);
+    VariationFrame = MakeOptionFrame(QStringLiteral("DIFFICULT VARIATION"),
+                                     {{&Option4, "None"}, {&Option5, "1"}, {&Option6, "2 or more"}}, this);
+    DirectionFrame = MakeOptionFrame(QStringLiteral("DIRECTION"),
+                                     {{&Option7, "One only"}, {&Option8, "Forwards and Backwards"}}, this);
+    EdgesFrame = MakeOptionFrame(QStringLiteral("EDGES"),
+                                 {{&Option10, "One only"}, {&Option11, "Inside and Outside"}}, this);
+    BalanceFrame = MakeOptionFrame(QStringLiteral("BALANCE OF PARTNERS"),
+                                   {{&Option12, "None"}, {&Option13, "Some"}, {&Option14, "Complete"}}, this);
+    for (QRadioButton* o : {Option1, Option4, Option7, Option10, Option12}) o->setChecked(true);
+    BalanceFrame->setEnabled(false);
+    for (QGroupBox* g : {PositionsFrame, VariationFrame, DirectionFrame, EdgesFrame, BalanceFrame}) {
+        groups->addWidget(g);
+    }
+    auto* checks = new QVBoxLayout;
+    Check1 = new QCheckBox(QStringLiteral("Unsupported change of edge"), this);
+    Check2 = new QCheckBox(QStringLiteral("Unsupported position"), this);
+    Check3 = new QCheckBox(QStringLiteral("Full split position"), this);
+    checks->addWidget(Check1);
+    checks->addWidget(Check2);
+    checks->addWidget(Check3);
+    checks->addStretch();
+    groups->addLayout(checks);
+
+    Label1 = MakeLabel(QStringLiteral("This Spiral Sequence is Level 1"), 13.5, true, this);
+    Label4 = MakeLabel(QStringLiteral("0 Level 2 criteria met.  3 Required."), 0, false, this);
+    Label5 = MakeLabel(QStringLiteral("0 Level 3 criteria met.  5 Required."), 0, false, this);
+    Label3 = MakeLabel(QStringLiteral("BOTH partners must execute the difficulty factors."), 0, true, this);
+    Label3->setVisible(false);
+    for (QLabel* l : {Label1, Label4, Label5, Label3}) {
+        l->setAlignment(Qt::AlignCenter);
+        root->addWidget(l);
+    }
+
+    auto* bottom = new QHBoxLayout;
+    root->addLayout(bottom);
+    EventFrame = MakeOptionFrame(QStringLiteral("EVENT"), {{&SRules, "Singles"}, {&PRules, "Pairs"}}, this, true);
+    ProgramFrame = MakeOptionFrame(QStringLiteral("PROGRAM"), {{&SPRules, "SP"}, {&LPRules, "LP"}}, this, true);
+    SRules->setChecked(true);
+    LPRules->setChecked(true);
+    bottom->addWidget(EventFrame);
+    bottom->addWidget(ProgramFrame);
+    Label2 = MakeLabel(QStringLiteral("See ISU documentation for definitions and requirements."), 0, false, this);
+    bottom->addWidget(Label2, 1, Qt::AlignRight | Qt::AlignBottom);
+
+    // Connected after the design state is set: loading computes nothing.
+    for (QRadioButton* o : {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option10,
+                            Option11, Option12, Option13, Option14}) {
+        OnSelected(o, this, [this] { SpiralLevel(); });
+    }
+    for (QCheckBox* c : {Check1, Check2, Check3}) OnToggled(c, this, [this] { SpiralLevel(); });
+    OnSelected(SRules, this, [this] { eventSwitch(); });
+    OnSelected(PRules, this, [this] { eventSwitch(); });
+    OnSelected(SPRules, this, [this] { programSwitch(); });
+    OnSelected(LPRules, this, [this] { programSwitch(); });
+}
+
+SpiralFeatures LevelOfSpiral::features() const {
+    SpiralFeatures f;
+    f.positions = Option3->isChecked() ? 3 : Option2->isChecked() ? 2 : 1;
+    f.difficultVariations = Option6->isChecked() ? 2 : Option5->isChecked() ? 1 : 0;
+    f.forwardsAndBackwards = Option8->isChecked();
+    f.insideAndOutside = Option11->isChecked();
+    f.partnerBalance = Option14->isChecked() ? 2 : Option13->isChecked() ? 1 : 0;
+    f.unsupportedChangeOfEdge = Check1->isChecked();
+    f.unsupportedPosition = Check2->isChecked();
+    f.fullSplitPosition = Check3->isChecked();
+    f.event = SRules->isChecked() ? SkatingEvent::Singles : SkatingEvent::Pairs;
+    f.program = SPRules->isChecked() ? ProgramRules::ShortProgram : ProgramRules::LongProgram;
+    return f;
+}
+
+void LevelOfSpiral::SpiralLevel() {
+    const LevelLines lines = RateSpiral(features());
+    Label1->setText(lines.levelLine);
+    Label4->setText(lines.level2Line);
+    Label5->setText(lines.level3Line);
+}
+
+void LevelOfSpiral::eventSwitch() {
+    const bool pairs = PRules->isChecked();
+    const SpiralFeatures f = features();
+    Label6->setText(SpiralTitle(f.event, f.program));
+    Check3->setChecked(false);
+    Check3->setEnabled(!pairs);
+    Label3->setVisible(pairs);
+    BalanceFrame->setEnabled(pairs);
+    Option12->setChecked(true);
+    SpiralLevel();
+}
+
+void LevelOfSpiral::programSwitch() {
+    const SpiralFeatures f = features();
+    Label6->setText(SpiralTitle(f.event, f.program));
+    SpiralLevel();
+}

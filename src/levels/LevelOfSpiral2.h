@@ -1,0 +1,63 @@
+#pragma once
+// "Level of Spiral Sequence": a spiral sequence is described edge by edge
+// with token buttons, edited with UNDO and CLEAR over the shared undo list;
+// the report counts the changes of foot letter and the difficult variations.
+// The level lines keep the captions the dialog opens with.
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+struct SharedState;
+
+class LevelOfSpiral2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit LevelOfSpiral2(SharedState& state, QWidget* parent = nullptr);
+
+    // Writes the report box from the description; an empty one changes nothing.
+    void SpiralLevel(const QString& description);
+
+    QLabel* Label10 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label1 = nullptr;  // "POSITION"
+    QPushButton* Command4 = nullptr;   // RFO
+    QPushButton* Command8 = nullptr;   // RFO *
+    QPushButton* Command18 = nullptr;  // RFI
+    QPushButton* Command9 = nullptr;   // RFI *
+    QPushButton* Command5 = nullptr;   // RBO
+    QPushButton* Command1 = nullptr;   // RBO *
+    QPushButton* Command7 = nullptr;   // RBI
+    QPushButton* Command6 = nullptr;   // RBI *
+    QPushButton* Command15 = nullptr;  // LFO
+    QPushButton* Command14 = nullptr;  // LFO *
+    QPushButton* Command3 = nullptr;   // LFI
+    QPushButton* Command10 = nullptr;  // LFI *
+    QPushButton* Command46 = nullptr;  // LBO
+    QPushButton* Command22 = nullptr;  // LBO *
+    QPushButton* Command13 = nullptr;  // LBI
+    QPushButton* Command11 = nullptr;  // LBI *
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QCheckBox* Check5 = nullptr;
+    QPushButton* Command12 = nullptr;  // UNDO
+    QPushButton* Command2 = nullptr;   // CLEAR
+    QPlainTextEdit* Text2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label2 = nullptr;
+
+private:
+    void buildLayout();
+    void recalculate();
+    void tokenButton(const QString& token);
+    void undoButton();
+    void clearButton();
+
+    SharedState& state_;
+};

@@ -1,0 +1,124 @@
+#include "levels/LevelWidgets.h"
+
+#include <algorithm>
+
+#include <QFont>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+QFont BoldFont(double points) {
+    QFont f;
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QPushButton* MakeTokenButton(const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setFont(BoldFont(9.75));
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Button, pal.color(QPalette::Window));
+    b->setPalette(pal);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(28);
+    return b;
+}
+
+QPushButton* MakeLargeButton(const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setFont(BoldFont(18));
+    b->setAutoDefault(false);
+    b->setMinimumHeight(44);
+    return b;
+}
+
+QLabel* MakeLabel(const QString& text, double points, bool bold, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    if (points > 0) {
+        QFont f = l->font();
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        l->setFont(f);
+    } else if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QLineEdit* MakeDescriptionBox(QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setFont(BoldFont(18));
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+QPlainTextEdit* MakeReportBox(QWidget* parent) {
+    auto* t = new QPlainTextEdit(parent);
+    t->setReadOnly(true);
+    t->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return t;
+}
+
+QGroupBox* MakeRedFrame(const QString& title, QWidget* parent) {
+    auto* g = new QGroupBox(title, parent);
+    g->setStyleSheet(QStringLiteral("QGroupBox { color: #C00000; font-weight: bold; }"));
+    return g;
+}
+
+QGroupBox* MakeOptionFrame(const QString& title, std::initializer_list<OptionEntry> options,
+                           QWidget* parent, bool red) {
+    QGroupBox* frame = red ? MakeRedFrame(title, parent) : new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(frame);
+    for (const OptionEntry& o : options) {
+        *o.button = new QRadioButton(QLatin1String(o.caption), frame);
+        layout->addWidget(*o.button);
+    }
+    layout->addStretch();
+    return frame;
+}
+
+void ShowReport(QPlainTextEdit& box, const QString& crlfText) {
+    QString text = crlfText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setPlainText(text);
+}
+
+namespace {
+
+QRect ScreenArea(const QWidget& w) {
+    const QScreen* screen = w.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget& window) {
+    window.adjustSize();
+    const QRect area = ScreenArea(window);
+    if (area.isEmpty()) return;
+    const QSize size = window.frameGeometry().size();
+    // A window larger than the screen keeps its title bar on the screen.
+    window.move(std::max(area.left(), area.left() + (area.width() - size.width()) / 2),
+                std::max(area.top(), area.top() + (area.height() - size.height()) / 2));
+}
+
+void PlaceAtTopCentre(QWidget& window) {
+    window.adjustSize();
+    const QRect area = ScreenArea(window);
+    if (area.isEmpty()) return;
+    const QSize size = window.frameGeometry().size();
+    window.move(std::max(area.left(), area.left() + (area.width() - size.width()) / 2), area.top());
+}
