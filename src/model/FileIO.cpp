@@ -51,3 +51,13 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
     }
     return true;
 }
+
+QString SafeFileStem(const QString& text) {
+    QString out;
+    for (QChar c : text) {
+        const bool ok = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char(' ') ||
+                        c == QLatin1Char('-') || c == QLatin1Char('_');
+        out += ok ? c : QLatin1Char('_');
+    }
+    return out.left(64);
+}

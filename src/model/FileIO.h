@@ -14,3 +14,8 @@ bool AppendBlock(const QString& path, const QByteArray& block, QString* error = 
 
 // Reads a whole file; false (with the error text) when it cannot be read.
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error = nullptr);
+
+// Makes a text taken from a file or a message safe as part of a file name:
+// letters, digits, blank, "-" and "_" stay, anything else becomes "_", and
+// the result is cut to 64 characters.
+QString SafeFileStem(const QString& text);

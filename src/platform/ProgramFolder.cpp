@@ -20,13 +20,3 @@ QString ProgramFolder::freshFilePath(const QString& stem, const QString& stamp,
         candidate = filePath(base + QStringLiteral("_%1").arg(n) + extension);
     return candidate;
 }
-
-QString SafeFileStem(const QString& text) {
-    QString out;
-    for (QChar c : text) {
-        const bool ok = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char(' ') ||
-                        c == QLatin1Char('-') || c == QLatin1Char('_');
-        out += ok ? c : QLatin1Char('_');
-    }
-    return out.left(64);
-}

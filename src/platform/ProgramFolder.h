@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "model/FileIO.h"  // SafeFileStem
+
 class ProgramFolder {
 public:
     ProgramFolder() = default;
@@ -22,8 +24,3 @@ public:
 private:
     QString path_;
 };
-
-// Makes a text taken from a file or a message safe as part of a file name:
-// letters, digits, blank, "-" and "_" stay, anything else becomes "_", and
-// the result is cut to 64 characters.
-QString SafeFileStem(const QString& text);

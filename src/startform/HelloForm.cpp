@@ -10,6 +10,10 @@
 
 #include "levels/LevelCalculators.h"
 #include "model/ModelFiles.h"
+#include "model/ProtocolCompute.h"
+#include "model/ProtocolWriter.h"
+#include "model/Reports.h"
+#include "model/SegmentMerge.h"
 #include "model/SharedState.h"
 #include "startform/AppContext.h"
 #include "startform/ContentGrid.h"
@@ -60,6 +64,12 @@ void HelloForm::wireControls() {
     connect(Command28, &QPushButton::clicked, this, &HelloForm::saveDuvPointModelClicked);
     connect(Command27, &QPushButton::clicked, this, &HelloForm::saveIsuPointModelClicked);
     connect(Command10, &QPushButton::clicked, this, &HelloForm::exitClicked);
+
+    // The merge of station content into a protocol.
+    connect(Command30, &QPushButton::clicked, this, [this] { mergeContent(FirstJudgeFromFile); });
+    connect(Command29, &QPushButton::clicked, this, [this] { mergeContent(AddJudgeFromFile); });
+    connect(Command31, &QPushButton::clicked, this, [this] { mergeContent(AddCallerFromFile); });
+    connect(Command2, &QPushButton::clicked, this, &HelloForm::saveProtocolClicked);
 
     // The content views and the point-model editors, modeless beside this form.
     connect(Command21, &QPushButton::clicked, this, [this] { ShowContentGrid(ctx_); });
@@ -238,4 +248,36 @@ void HelloForm::closeEvent(QCloseEvent* event) {
         return;
     }
     QWidget::closeEvent(event);
+}
+
+// "First Judge", "Add Judge", "Add Caller": a content file chosen in the
+// start form's dialog is read and merged into the segment record; a cancel
+// ends the command without a message.
+void HelloForm::mergeContent(MergeResult (*merge)(SharedState&, const QString&)) {
+    SharedState& s = ctx_.state;
+    if (merge == AddJudgeFromFile && s.SegmentRecord.NumJudges >= MaxJudges) {
+        ctx_.services.dialogs.message(TooManyJudgesText);
+        return;
+    }
+    const auto path = ctx_.services.dialogs.openFile(
+        {QStringLiteral("Open Content"), QStringLiteral("*.duv"), QStringLiteral("*.duv"),
+         ctx_.services.folder.path()});
+    if (!path) return;
+    const MergeResult r = merge(s, *path);
+    for (const QString& m : r.messages) ctx_.services.dialogs.message(m);
+}
+
+// "Save Protocol": totals and places, then the segment is appended to the
+// protocol file chosen in the save dialog.
+void HelloForm::saveProtocolClicked() {
+    SharedState& s = ctx_.state;
+    ComputeProtocol(s, ctx_.services.clock);
+    const ProtocolFileDialog d = ProtocolSaveDialog(s, ctx_.services.folder.path(), ctx_.services.clock);
+    const auto path = ctx_.services.dialogs.saveFile({d.title, d.filter, d.initialName, d.folder});
+    if (!path) {
+        s.LastError = ErrorCancelled;
+        return;
+    }
+    const ProtocolWriteResult r = AppendProtocol(s, *path);
+    for (const QString& m : r.messages) ctx_.services.dialogs.message(m);
 }

@@ -11,6 +11,8 @@
 #include <QWidget>
 
 class AppContext;
+struct MergeResult;
+struct SharedState;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
@@ -94,6 +96,8 @@ private:
     void saveDuvPointModelClicked();
     void saveIsuPointModelClicked();
     void exitClicked();
+    void mergeContent(MergeResult (*merge)(SharedState&, const QString&));
+    void saveProtocolClicked();
 
     // Handlers of the buttons whose screens are built later. Each of these
     // buttons stays disabled (disableLaterButtons) until its handler is
@@ -101,10 +105,6 @@ private:
     //   Command1  judgeAnEvent: the judge or caller station, then unload.
     //   Command17 gameAnEvent: the practice station, then unload.
     //   Command32 manualAccounting: shows TechMeritACT modeless, then unload.
-    //   Command30 firstJudge: clears the segment record, loads and merges a judge's content.
-    //   Command29 addJudge: loads and merges a further judge's content.
-    //   Command31 addCaller: loads the caller's content, merges deductions and flags.
-    //   Command2  saveProtocol: totals and places, appends the segment to a protocol file.
     //   Command25 eventAnalysis: shows ROREzivodu modeless and maximised, then unload.
     //   Command26 buildEvent: shows BuildEvent modeless beside this form.
     //   Command21 contentGrid: shows ContentGrid modeless.

@@ -169,8 +169,7 @@ void HelloForm::buildControls() {
 void HelloForm::disableLaterButtons() {
     // The screens these buttons lead to come with later work; until then each
     // button is disabled rather than opening a screen that does nothing.
-    for (QPushButton* b : {Command1, Command17, Command32, Command30, Command29, Command31, Command2,
-                           Command25})
+    for (QPushButton* b : {Command1, Command17, Command32, Command25})
         b->setEnabled(false);
     Command26->setEnabled(static_cast<bool>(ctx_.showBuildEvent));
 }

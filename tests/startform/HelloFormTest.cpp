@@ -513,12 +513,12 @@ TEST_F(HelloFormTest, UnloadDeletesAFormMarkedDeleteOnClose) {
 TEST_F(HelloFormTest, ButtonsWhoseScreensAreNotThereYetAreDisabled) {
     auto form = load();
     const HelloForm& f = *form;
-    for (QPushButton* b : {f.Command1, f.Command17, f.Command32, f.Command30, f.Command29,
-                           f.Command31, f.Command2, f.Command26, f.Command25}) {
+    for (QPushButton* b : {f.Command1, f.Command17, f.Command32, f.Command26, f.Command25}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f.Combo1, f.Combo2, f.CallerFlag, f.CalcSpins, f.CalcStepSeq, f.CalcSpiralSeq,
+             f.Combo1, f.Combo2, f.CallerFlag, f.Command30, f.Command29, f.Command31, f.Command2,
+             f.CalcSpins, f.CalcStepSeq, f.CalcSpiralSeq,
              f.CalcPairLifts, f.CalcPairSpins, f.CalcDeathSpirals, f.CalcDanceLifts, f.CalcDanceSpins,
              f.CalcTwizzles, f.CalcDanceSteps, f.Command21, f.Command22, f.Command23, f.Command24,
              f.Command28, f.Command27, f.Command10}) {

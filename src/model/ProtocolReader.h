@@ -1,0 +1,68 @@
+#pragma once
+// Reading protocol files back for the results screen. The screen's two lists
+// are plain data in the state: CompetitionList with CompetitionListIndex (one
+// entry per competition line of the open file, in file order) and the segment
+// list ProtocolSegmentCodes() with EventListIndex; ComponentRowCount is the
+// number of component rows of the segment loaded. The file stays open in
+// ProtocolFile between two loads, with an index of its block lines.
+//
+// A read parses into a temporary record and replaces SegmentRecord only when
+// the whole segment was read; a damaged file gives "Error in: '" with the
+// unread rest of the line and "'", then "Protocol not loaded", and the record
+// stays as it was.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "model/SharedState.h"
+
+struct ProtocolReadResult {
+    bool ok = true;
+    QStringList messages;  // shown in order
+};
+
+inline const QString ProtocolNotLoadedText = QStringLiteral("Protocol not loaded");
+inline const QString SegmentNotFoundText = QStringLiteral("Event Segment Not Found");
+
+// The entries of the segment list: "LSP", "LFS", "MSP", "MFS", "PSP", "PFS",
+// "DCD", "DOD", "DFD".
+const QStringList& ProtocolSegmentCodes();
+
+// What the open dialog is shown with when no file name is given.
+struct ProtocolOpenDialog {
+    QString title = QStringLiteral("Open Point Model");
+    QString filter = QStringLiteral("*.txt");
+    QString initialName = QStringLiteral("*.txt");
+    QString folder;
+};
+
+// Closes the open protocol file, if any.
+void CloseProtocolFile(SharedState& s);
+
+// Opens the file (closing the one open before), lists its competitions,
+// selects the first and loads the file's first segment, whatever its code;
+// EventSegment becomes that code in lower case. ProtocolStyle starts at 0.
+ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path);
+
+// Loads the first segment with the code (compared ignoring case) that stands
+// under a competition line of the competition selected in CompetitionList,
+// from the open file. EventSegment becomes code as given. A segment that is
+// not there leaves a cleared record (NumSkaters 0).
+ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code);
+
+// The results screen's list selections. Selecting a segment loads it (its
+// code in lower case) for the selected competition and adds "Event Segment
+// Not Found" when the record has no skaters afterwards; selecting a
+// competition does the same for the selected segment, if any.
+ProtocolReadResult SelectEvent(SharedState& s, int index);
+ProtocolReadResult SelectCompetition(SharedState& s, int index);
+
+// "Open Protocol": LoadProtocolFile, then selects the segment list entry that
+// equals the loaded EventSegment ignoring case, which loads it again.
+ProtocolReadResult OpenProtocol(SharedState& s, const QString& path);
+
+// True when the bytes read as a protocol: at least one competition line,
+// every competition date readable, a competition line before each segment,
+// and every segment block whole and valid.
+bool ReadsAsProtocol(const QByteArray& bytes);

@@ -1,0 +1,143 @@
+#include "model/ProtocolWriter.h"
+
+#include <algorithm>
+
+#include <QFileInfo>
+
+#include "model/Ansi.h"
+#include "model/Clock.h"
+#include "model/Dates.h"
+#include "model/FileIO.h"
+#include "model/Numbers.h"
+#include "model/ProtocolCompute.h"
+#include "model/ProtocolReader.h"
+#include "model/Reports.h"
+#include "model/TextHelpers.h"
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+const QString LineEnd = QStringLiteral("\r\n");
+
+QString Fixed(Single v) { return FormatFixed(v, 2); }
+
+bool IsPairsOrDance(const QString& code) {
+    return code.startsWith(QLatin1Char('p'), Qt::CaseInsensitive) ||
+           code.startsWith(QLatin1Char('d'), Qt::CaseInsensitive);
+}
+bool IsDance(const QString& code) { return code.startsWith(QLatin1Char('d'), Qt::CaseInsensitive); }
+bool IsCompulsoryDance(const QString& code) {
+    return code.compare(QLatin1String("DCD"), Qt::CaseInsensitive) == 0;
+}
+
+// "first TAB rest" of a name split at its first blank.
+QString SplitName(const QString& name) {
+    QString rest = FlattenField(name);
+    const QString first = PopWord(rest);
+    return first + Tab + rest;
+}
+
+void AppendSkaterBlock(const SharedState& s, int i, int judges, QString& out) {
+    const SegmentRecordType& seg = s.SegmentRecord;
+    const SkaterRecord& sk = seg.Skaters[static_cast<std::size_t>(i)];
+    QString club = FlattenField(s.EventSetup.SkaterClub[static_cast<std::size_t>(i)]);
+    if (TrimBlanks(club).isEmpty()) club = QStringLiteral("XXX");
+
+    out += QString::number(sk.Place) + Tab + SplitName(sk.Name);
+    if (IsPairsOrDance(seg.EventSegment)) out += Tab + SplitName(sk.Partner);
+    out += Tab + club + Tab + Fixed(sk.Total) + Tab + Fixed(sk.ElementScore) + Tab +
+           Fixed(sk.ComponentScore) + Tab + Fixed(sk.Deduction) + LineEnd;
+
+    const int elements = std::clamp<int>(sk.NumElements, 0, MaxSkaterElements);
+    for (int k = 0; k < elements; ++k) {
+        const ElementRecord& e = sk.Elements[static_cast<std::size_t>(k)];
+        const bool invalid = IsSet(e.Invalid);
+        out += QString::number(k + 1) + Tab + FlattenField(e.Code) + (invalid ? QStringLiteral("*") : QString());
+        out += Tab + Fixed(invalid ? 0.0f : BonusBase(s, e)) + (IsSet(e.SecondHalf) ? QStringLiteral("x") : QString());
+        out += Tab + Fixed(e.GoePoints);
+        for (int j = 0; j < judges; ++j) out += Tab + QString::number(e.Grade[static_cast<std::size_t>(j)]);
+        out += Tab + Fixed(e.Points) + LineEnd;
+    }
+    out += Tab + Fixed(sk.BaseTotal) + Tab + Fixed(sk.ElementScore) + LineEnd;
+
+    const int components = IsCompulsoryDance(seg.EventSegment) ? 4 : 5;
+    for (int c = 0; c < components; ++c) {
+        const ComponentRecord& comp = sk.Components[static_cast<std::size_t>(c)];
+        out += Tab + Fixed(comp.Factor);
+        for (int j = 0; j < judges; ++j) out += Tab + Fixed(comp.Mark[static_cast<std::size_t>(j)]);
+        out += Tab + Fixed(comp.PanelMark) + LineEnd;
+    }
+    out += Tab + Fixed(sk.ComponentScore) + LineEnd;
+
+    auto item = [&](int d) { return Tab + Fixed(s.MiscDeductions(i, d)); };
+    if (IsDance(seg.EventSegment)) {
+        out += item(1) + item(6) + item(4) + item(0) + LineEnd;
+        out += item(2) + item(7) + item(5) + LineEnd;
+    } else {
+        out += item(1) + item(3) + item(4) + item(0) + LineEnd;
+        out += item(2) + item(5) + Tab + Fixed(0.0f) + LineEnd;
+    }
+}
+
+ProtocolWriteResult Failed(SharedState& s, const QString& text) {
+    s.LastError = ErrorFileAccess;
+    return {false, {text}};
+}
+
+}  // namespace
+
+QString ProtocolFileDialog::defaultPath() const { return folder + QLatin1Char('/') + initialName; }
+
+ProtocolFileDialog ProtocolSaveDialog(const SharedState& s, const QString& programFolder,
+                                      const Clock& clock) {
+    ProtocolFileDialog d;
+    d.title = QStringLiteral("Save Segment Protocol File");
+    d.filter = QStringLiteral("TXT files (*.txt)|*.txt|All files (*.*)|*.*");
+    d.initialName = QStringLiteral("Protocol ") + SafeFileStem(s.EventSetup.EventLevel) + QLatin1Char(' ') +
+                    SafeFileStem(s.EventSetup.EventSegment) + QLatin1Char(' ') + FileStamp(clock.now()) +
+                    QStringLiteral(".txt");
+    d.folder = programFolder;
+    return d;
+}
+
+QString ComposeProtocolBlock(const SharedState& s) {
+    const SegmentRecordType& seg = s.SegmentRecord;
+    const int judges = std::clamp<int>(seg.NumJudges, 0, MaxJudges);
+    QString out;
+    out += QStringLiteral("Competition") + Tab + FlattenField(seg.Competition) + Tab +
+           DateTimeText(FromOaDate(seg.CompetitionDate)) + LineEnd;
+    out += QStringLiteral("Segment") + Tab + FlattenField(seg.EventSegment) + Tab +
+           QString::number(seg.NumSkaters) + Tab + FormatPadded(seg.MaxElements, 2) + Tab +
+           QString::number(judges) + Tab + QString::number(judges);
+    if (IsCompulsoryDance(seg.EventSegment)) out += Tab + FlattenField(seg.DanceName);
+    out += LineEnd;
+    for (int i : PlaceOrder(seg)) AppendSkaterBlock(s, i, judges, out);
+    return out;
+}
+
+bool IsReservedFileName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    for (const char* reserved : {"ISUPointModel.txt", "DUVPointModel.txt", "EventModels.txt"})
+        if (name.compare(QLatin1String(reserved), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const QString notProtocol = QLatin1Char('\'') + name + QStringLiteral("' is not a protocol file");
+    if (IsReservedFileName(path)) return Failed(s, notProtocol);
+
+    QByteArray block = ToAnsi(ComposeProtocolBlock(s));
+    const QFileInfo info(path);
+    if (info.exists() && info.size() > 0) {
+        QByteArray existing;
+        QString error;
+        if (!ReadWholeFile(path, existing, &error)) return Failed(s, error);
+        if (!ReadsAsProtocol(existing)) return Failed(s, notProtocol);
+        if (!existing.endsWith('\n')) block.prepend("\r\n");
+    }
+    QString error;
+    if (!AppendBlock(path, block, &error)) return Failed(s, error);
+    s.LastError = 0;
+    return {true, {}};
+}

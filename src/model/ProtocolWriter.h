@@ -1,0 +1,45 @@
+#pragma once
+// The protocol file: one segment block appended per save (competition line,
+// segment line, then per skater in place order the skater line, element
+// lines, totals line, component lines, component score line and two
+// deduction lines). Windows-1252 text, TAB-separated fields, CR LF line ends;
+// decimals as "0.00", counts, places and grades as plain integers.
+
+#include <QString>
+#include <QStringList>
+
+#include "model/SharedState.h"
+
+class Clock;
+
+// What the save dialog "Save Segment Protocol File" is shown with.
+struct ProtocolFileDialog {
+    QString title;
+    QString filter;
+    QString initialName;  // "Protocol " level " " segment " " yyyymmdd_hhmmss ".txt"
+    QString folder;       // the program folder
+    QString defaultPath() const;
+};
+
+struct ProtocolWriteResult {
+    bool ok = false;
+    QStringList messages;  // shown in order when the save failed
+};
+
+// The dialog settings; level and segment come from EventSetup, made safe for
+// a file name.
+ProtocolFileDialog ProtocolSaveDialog(const SharedState& s, const QString& programFolder,
+                                      const Clock& clock);
+
+// The segment block of the scored record as text, each line ended by CR LF.
+// Clubs come from EventSetup ("XXX" for a blank club), deduction items from
+// MiscDeductions.
+QString ComposeProtocolBlock(const SharedState& s);
+
+// True for the configuration files a protocol must never be appended to.
+bool IsReservedFileName(const QString& path);
+
+// Appends the block to the file at path, in one write: the whole block or
+// nothing. Refuses the configuration files and any non-empty file that does
+// not read as a protocol. Sets LastError: 0 after a save, 75 after a failure.
+ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path);

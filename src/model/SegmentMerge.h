@@ -1,0 +1,54 @@
+#pragma once
+// Building the segment record from station content: the accountant merges the
+// first judge's program content file, each further judge's and the caller's,
+// then saves the protocol (model/ProtocolCompute.h, model/ProtocolWriter.h).
+//
+// The merge works on the state's SegmentRecord. Each merged element remembers
+// the content slot it came from (ElementSourceSlot), and each judge's content
+// is copied whole into that judge's block of JudgeMarksTable, so the panel GoE
+// mean averages the judges' real GoE values of the element's own slot.
+
+#include <QString>
+#include <QStringList>
+
+#include "model/SharedState.h"
+
+// The text shown when a fifteenth judge is merged.
+inline const QString TooManyJudgesText = QStringLiteral("TOO MANY JUDGES!");
+
+// What a merge button shows, in order; merged is false when nothing changed.
+struct MergeResult {
+    bool merged = false;
+    QStringList messages;
+};
+
+// Empties the record: header counts 0, competition and segment empty, every
+// skater entry 0..40 cleared (element groups "0", judge places -1).
+// CompetitionDate, EventLevel and DanceName keep their values.
+void ClearSegment(SegmentRecordType& segment);
+// The same on the state's record; every element's source slot becomes its
+// own index again.
+void ClearSegment(SharedState& s);
+
+// Merges ProgramContent as the next judge column. The first judge (NumJudges
+// 0) also fills the header, the dance name and the skater names from
+// EventSetup. Elements are the non-empty slots 0..19 in slot order, at most
+// 16. A fifteenth judge is refused: nothing changes, "TOO MANY JUDGES!".
+MergeResult AddJudgeContent(SharedState& s);
+
+// Merges the caller's content: competition, level, segment, skater count,
+// names, partners, clubs and dance name from the caller's EventSetup, each
+// skater's deductions and each element's second-half, sequence and invalid
+// flags. Before any judge was merged nothing is merged.
+MergeResult AddCallerContent(SharedState& s);
+
+// SkaterNameCount, SkaterNames and SkaterClubs from the EventSetup just loaded.
+void CopySkaterNames(SharedState& s);
+
+// The start form's buttons: each reads the program content file at path and,
+// only when the whole file was read, copies the names and merges it. A failed
+// read shows "Content not loaded " and its error number and changes nothing
+// (for "First Judge" the record is cleared only after a successful read).
+MergeResult FirstJudgeFromFile(SharedState& s, const QString& path);
+MergeResult AddJudgeFromFile(SharedState& s, const QString& path);
+MergeResult AddCallerFromFile(SharedState& s, const QString& path);
