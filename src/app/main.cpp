@@ -23,10 +23,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     auto state = std::make_unique<SharedState>();
-    DesktopDialogs dialogs;
+    Printers printers;
+    DesktopDialogs dialogs(&printers);
     ModalRunner modal;
     SystemClock clock;
-    Printers printers;
     const ProgramFolder folder = ProgramFolder::fromEnvironment();
     Services services{dialogs, modal, clock, printers, folder, DriveMap::fromEnvironment(folder)};
     AppContext ctx(*state, services);

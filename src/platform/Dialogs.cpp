@@ -4,9 +4,11 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+
+#include "platform/Printers.h"
 
 QString ProgramTitle() { return QStringLiteral("DUV Scoring Tool"); }
 
@@ -60,8 +62,11 @@ std::optional<QString> DesktopDialogs::saveFile(const FileDialogRequest& request
 
 std::optional<QPageLayout::Orientation> DesktopDialogs::printerSetup() {
     QPrinter printer;
-    QPageSetupDialog dialog(&printer, parent_);
+    if (printers_ && !printers_->printerName().isEmpty()) printer.setPrinterName(printers_->printerName());
+    QPrintDialog dialog(&printer, parent_);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (printers_) printers_->setPrinterName(printer.printerName());
     return printer.pageLayout().orientation();
 }
 

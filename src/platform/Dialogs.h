@@ -40,9 +40,13 @@ public:
 QString ToDialogFilter(const QString& filter);
 
 // The real dialogs on the desktop.
+class Printers;
+
 class DesktopDialogs final : public Dialogs {
 public:
-    explicit DesktopDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    // The printer set-up dialog remembers the printer picked in printers.
+    explicit DesktopDialogs(Printers* printers = nullptr, QWidget* parent = nullptr)
+        : printers_(printers), parent_(parent) {}
     void message(const QString& text, const QString& title = {}) override;
     bool ask(const QString& text, const QString& title = {}) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
@@ -51,6 +55,7 @@ public:
     std::optional<QFont> chooseFont(const QFont& initial) override;
 
 private:
+    Printers* printers_;
     QWidget* parent_;
 };
 

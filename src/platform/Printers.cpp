@@ -4,6 +4,7 @@
 
 std::unique_ptr<QPrinter> Printers::create() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printerName_.isEmpty()) printer->setPrinterName(printerName_);
     if (!pdfOutput_.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdfOutput_);

@@ -14,10 +14,16 @@ public:
     // A printer ready for a new job.
     virtual std::unique_ptr<QPrinter> create();
 
+    // The printer the user picked in the printer set-up dialog (empty: the
+    // system's default printer).
+    void setPrinterName(const QString& name) { printerName_ = name; }
+    const QString& printerName() const { return printerName_; }
+
     // Print to this PDF file instead of a printer (empty: the real printer).
     void setPdfOutput(const QString& path) { pdfOutput_ = path; }
     const QString& pdfOutput() const { return pdfOutput_; }
 
 private:
+    QString printerName_;
     QString pdfOutput_ = qEnvironmentVariable("DUV_PRINT_TO_PDF");
 };
