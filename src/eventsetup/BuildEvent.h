@@ -159,6 +159,9 @@ private:
     Integer chosenGroup() const;
     void addSkaterItem(int position, const SkaterListItem& item);
     void afterSkaterCountChange();
+    enum class ListCommand { Add, Insert, Edit };
+    void judgeListCommand(ListCommand command);
+    void skaterListCommand(ListCommand command);
     void judgeAddClicked();
     void judgeDeleteClicked();
     void judgeInsertClicked();

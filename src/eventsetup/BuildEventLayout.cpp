@@ -15,9 +15,9 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QValidator>
 
 #include "eventsetup/BuildEvent.h"
+#include "platform/RefusingValidator.h"
 
 namespace {
 
@@ -56,26 +56,7 @@ protected:
 
 // Text that goes into the event's names and, from there, into TAB- and
 // line-based files: TAB, CR and LF are refused, typed or pasted.
-class LineFieldValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override {
-        QString kept;
-        kept.reserve(input.size());
-        int keptPos = 0;
-        for (int i = 0; i < input.size(); ++i) {
-            const QChar c = input.at(i);
-            if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) continue;
-            kept += c;
-            if (i < pos) ++keptPos;
-        }
-        if (kept.size() != input.size()) {
-            input = kept;
-            pos = keptPos;
-        }
-        return Acceptable;
-    }
-};
+const QString kLineFieldRefused = QStringLiteral("\t\r\n");
 
 QLabel* MakeLabel(QWidget* parent, const QString& caption, const char* name) {
     auto* l = new QLabel(caption, parent);
@@ -87,7 +68,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, const char* name) {
 QLineEdit* MakeBox(QWidget* parent, const QString& text, const char* name, bool nameField) {
     auto* b = new QLineEdit(text, parent);
     b->setObjectName(QLatin1String(name));
-    if (nameField) b->setValidator(new LineFieldValidator(b));
+    if (nameField) b->setValidator(new RefusingValidator(kLineFieldRefused, b));
     return b;
 }
 

@@ -50,12 +50,14 @@ void BuildEvent::afterSkaterCountChange() {
 
 // Judges.
 
-void BuildEvent::judgeAddClicked() {
+// ADD, INSERT and EDIT: empty boxes warn and the command goes on; a full list
+// (ADD and INSERT only) and a comma refuse.
+void BuildEvent::judgeListCommand(ListCommand command) {
     Dialogs& dialogs = services().dialogs;
     const QString name = NameBuffer->text();
     const QString city = ClubBuffer->text();
     if (JudgeBoxesIncomplete(name, city)) dialogs.message(BuildMessages::MissingNameOrCity);
-    if (JudgeListFull(Combo3->count(), setup().NumJudges)) {
+    if (command != ListCommand::Edit && JudgeListFull(Combo3->count(), setup().NumJudges)) {
         dialogs.message(BuildMessages::TooManyJudges);
         return;
     }
@@ -63,10 +65,20 @@ void BuildEvent::judgeAddClicked() {
         dialogs.message(*refusal);
         return;
     }
-    Combo3->addItem(JudgeEntry(name, city));
-    Combo3->setCurrentIndex(Combo3->count() - 1);
+    const QString entry = JudgeEntry(name, city);
+    if (command == ListCommand::Edit) {
+        const int selected = Combo3->currentIndex();
+        if (selected >= 0) Combo3->setItemText(selected, entry);
+        if (Combo3->count() == 0) return;
+    } else {
+        const int position = command == ListCommand::Add ? Combo3->count() : Combo3->currentIndex() + 1;
+        Combo3->insertItem(position, entry);
+        Combo3->setCurrentIndex(position);
+    }
     RebuildJudgeArrays(setup(), judgeEntries());
 }
+
+void BuildEvent::judgeAddClicked() { judgeListCommand(ListCommand::Add); }
 
 void BuildEvent::judgeDeleteClicked() {
     const int selected = Combo3->currentIndex();
@@ -76,48 +88,20 @@ void BuildEvent::judgeDeleteClicked() {
     RebuildJudgeArrays(setup(), judgeEntries());
 }
 
-void BuildEvent::judgeInsertClicked() {
-    Dialogs& dialogs = services().dialogs;
-    const QString name = NameBuffer->text();
-    const QString city = ClubBuffer->text();
-    if (JudgeBoxesIncomplete(name, city)) dialogs.message(BuildMessages::MissingNameOrCity);
-    if (JudgeListFull(Combo3->count(), setup().NumJudges)) {
-        dialogs.message(BuildMessages::TooManyJudges);
-        return;
-    }
-    if (const auto refusal = JudgeCommaRefusal(name, city)) {
-        dialogs.message(*refusal);
-        return;
-    }
-    const int position = Combo3->currentIndex() + 1;
-    Combo3->insertItem(position, JudgeEntry(name, city));
-    Combo3->setCurrentIndex(position);
-    RebuildJudgeArrays(setup(), judgeEntries());
-}
+void BuildEvent::judgeInsertClicked() { judgeListCommand(ListCommand::Insert); }
 
-void BuildEvent::judgeEditClicked() {
-    Dialogs& dialogs = services().dialogs;
-    const QString name = NameBuffer->text();
-    const QString city = ClubBuffer->text();
-    if (JudgeBoxesIncomplete(name, city)) dialogs.message(BuildMessages::MissingNameOrCity);
-    if (const auto refusal = JudgeCommaRefusal(name, city)) {
-        dialogs.message(*refusal);
-        return;
-    }
-    const int selected = Combo3->currentIndex();
-    if (selected >= 0) Combo3->setItemText(selected, JudgeEntry(name, city));
-    if (Combo3->count() == 0) return;
-    RebuildJudgeArrays(setup(), judgeEntries());
-}
+void BuildEvent::judgeEditClicked() { judgeListCommand(ListCommand::Edit); }
 
 // Skaters.
 
-void BuildEvent::skaterAddClicked() {
+// ADD, INSERT and EDIT, as for the judges; ADD writes the entry in its own
+// form, INSERT and EDIT in theirs.
+void BuildEvent::skaterListCommand(ListCommand command) {
     Dialogs& dialogs = services().dialogs;
     const SkaterBoxes boxes = skaterBoxes();
     const bool pairs = pairsOrDanceShown();
     if (SkaterBoxesIncomplete(boxes, pairs)) dialogs.message(BuildMessages::MissingNameOrClub);
-    if (SkaterListFull(Combo4->count())) {
+    if (command != ListCommand::Edit && SkaterListFull(Combo4->count())) {
         dialogs.message(BuildMessages::TooManySkaters);
         return;
     }
@@ -125,10 +109,23 @@ void BuildEvent::skaterAddClicked() {
         dialogs.message(*refusal);
         return;
     }
-    addSkaterItem(Combo4->count(), SkaterListItem{SkaterEntry(boxes, pairs, EntryForm::Add), chosenGroup()});
-    afterSkaterCountChange();
+    const EntryForm form = command == ListCommand::Add ? EntryForm::Add : EntryForm::InsertOrEdit;
+    const SkaterListItem item{SkaterEntry(boxes, pairs, form), chosenGroup()};
+    if (command == ListCommand::Edit) {
+        const int selected = Combo4->currentIndex();
+        if (selected >= 0) {
+            Combo4->setItemText(selected, item.text);
+            Combo4->setItemData(selected, int(item.group));
+        }
+        if (Combo4->count() == 0) return;
+    } else {
+        addSkaterItem(command == ListCommand::Add ? Combo4->count() : Combo4->currentIndex() + 1, item);
+        afterSkaterCountChange();
+    }
     RebuildSkaterArrays(setup(), skaterItems(), pairs);
 }
+
+void BuildEvent::skaterAddClicked() { skaterListCommand(ListCommand::Add); }
 
 void BuildEvent::skaterDeleteClicked() {
     const int selected = Combo4->currentIndex();
@@ -139,39 +136,6 @@ void BuildEvent::skaterDeleteClicked() {
     RebuildSkaterArrays(setup(), skaterItems(), pairsOrDanceShown());
 }
 
-void BuildEvent::skaterInsertClicked() {
-    Dialogs& dialogs = services().dialogs;
-    const SkaterBoxes boxes = skaterBoxes();
-    const bool pairs = pairsOrDanceShown();
-    if (SkaterBoxesIncomplete(boxes, pairs)) dialogs.message(BuildMessages::MissingNameOrClub);
-    if (SkaterListFull(Combo4->count())) {
-        dialogs.message(BuildMessages::TooManySkaters);
-        return;
-    }
-    if (const auto refusal = SkaterCommaRefusal(boxes)) {
-        dialogs.message(*refusal);
-        return;
-    }
-    addSkaterItem(Combo4->currentIndex() + 1,
-                  SkaterListItem{SkaterEntry(boxes, pairs, EntryForm::InsertOrEdit), chosenGroup()});
-    afterSkaterCountChange();
-    RebuildSkaterArrays(setup(), skaterItems(), pairs);
-}
+void BuildEvent::skaterInsertClicked() { skaterListCommand(ListCommand::Insert); }
 
-void BuildEvent::skaterEditClicked() {
-    Dialogs& dialogs = services().dialogs;
-    const SkaterBoxes boxes = skaterBoxes();
-    const bool pairs = pairsOrDanceShown();
-    if (SkaterBoxesIncomplete(boxes, pairs)) dialogs.message(BuildMessages::MissingNameOrClub);
-    if (const auto refusal = SkaterCommaRefusal(boxes)) {
-        dialogs.message(*refusal);
-        return;
-    }
-    const int selected = Combo4->currentIndex();
-    if (selected >= 0) {
-        Combo4->setItemText(selected, SkaterEntry(boxes, pairs, EntryForm::InsertOrEdit));
-        Combo4->setItemData(selected, int(chosenGroup()));
-    }
-    if (Combo4->count() == 0) return;
-    RebuildSkaterArrays(setup(), skaterItems(), pairs);
-}
+void BuildEvent::skaterEditClicked() { skaterListCommand(ListCommand::Edit); }

@@ -1,18 +1,14 @@
 #include "levels/DeathSpiralLevelRules.h"
 
 LevelLines RateDeathSpiral(const DeathSpiralFeatures& f) {
-    int l2 = 0;
-    int l3 = 0;
+    CriteriaCounts n;
     for (bool holds : {f.difficultEntry, f.difficultExit, f.difficultHandhold, f.changeOfPosition,
                        f.bothDirections}) {
-        if (holds) {
-            ++l2;
-            ++l3;
-        }
+        n.both(holds);
     }
-    if (f.manVariation) ++l3;
+    if (f.manVariation) ++n.level3;
     const int req3 = f.program == ProgramRules::ShortProgram ? 2 : 3;
-    return MakeLevelLines(l2, l3, 1, req3, QStringLiteral("This Death Spiral is Level "));
+    return n.lines(1, req3, QStringLiteral("This Death Spiral is Level "));
 }
 
 QString DeathSpiralTitle(ProgramRules program) {

@@ -1,5 +1,7 @@
 #include "levels/LevelCalculators.h"
 
+#include <utility>
+
 #include <QApplication>
 
 #include "levels/LevelOfDeathSpiral.h"
@@ -11,6 +13,17 @@
 #include "levels/LevelOfStep.h"
 #include "levels/RecommendSpin.h"
 #include "platform/Services.h"
+
+namespace {
+
+// Loads a calculator dialog and runs it modal; it is unloaded when it closes.
+template <class Dialog, class... Args>
+void RunCalculator(Services& services, Args&&... args) {
+    Dialog dialog(std::forward<Args>(args)...);
+    services.modal.run(dialog);
+}
+
+}  // namespace
 
 LevelOfSpin* ShowLevelOfSpin(SharedState& state, Services& services) {
     LevelOfSpin* form = nullptr;
@@ -31,45 +44,13 @@ LevelOfSpin* ShowLevelOfSpin(SharedState& state, Services& services) {
 void ShowLevelCalculator(CalculatorButton which, SharedState& state, Services& services, QWidget* parent) {
     switch (which) {
     case CalculatorButton::CalcSpins: ShowLevelOfSpin(state, services); return;
-    case CalculatorButton::CalcStepSeq: {
-        LevelOfStep dialog(state, parent);
-        services.modal.run(dialog);
-        return;
-    }
-    case CalculatorButton::CalcSpiralSeq: {
-        LevelOfSpiral dialog(state, parent);
-        services.modal.run(dialog);
-        return;
-    }
-    case CalculatorButton::CalcPairLifts: {
-        LevelOfPairLift dialog(parent);
-        services.modal.run(dialog);
-        return;
-    }
-    case CalculatorButton::CalcPairSpins: {
-        LevelOfPairSpin dialog(state, services, parent);
-        services.modal.run(dialog);
-        return;
-    }
-    case CalculatorButton::CalcDeathSpirals: {
-        LevelOfDeathSpiral dialog(parent);
-        services.modal.run(dialog);
-        return;
-    }
-    case CalculatorButton::CalcDanceLifts: {
-        RecommendSpin dialog(state, services, parent);
-        services.modal.run(dialog);
-        return;
-    }
-    case CalculatorButton::CalcDanceSpins: {
-        RecommendSpin2 dialog(state, services, parent);
-        services.modal.run(dialog);
-        return;
-    }
-    case CalculatorButton::CalcTwizzles: {
-        LevelOfSpiral2 dialog(state, parent);
-        services.modal.run(dialog);
-        return;
-    }
+    case CalculatorButton::CalcStepSeq: RunCalculator<LevelOfStep>(services, state, parent); return;
+    case CalculatorButton::CalcSpiralSeq: RunCalculator<LevelOfSpiral>(services, state, parent); return;
+    case CalculatorButton::CalcPairLifts: RunCalculator<LevelOfPairLift>(services, parent); return;
+    case CalculatorButton::CalcPairSpins: RunCalculator<LevelOfPairSpin>(services, state, services, parent); return;
+    case CalculatorButton::CalcDeathSpirals: RunCalculator<LevelOfDeathSpiral>(services, parent); return;
+    case CalculatorButton::CalcDanceLifts: RunCalculator<RecommendSpin>(services, state, services, parent); return;
+    case CalculatorButton::CalcDanceSpins: RunCalculator<RecommendSpin2>(services, state, services, parent); return;
+    case CalculatorButton::CalcTwizzles: RunCalculator<LevelOfSpiral2>(services, state, parent); return;
     }
 }

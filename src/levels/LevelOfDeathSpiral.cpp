@@ -9,20 +9,15 @@
 
 #include "levels/LevelWidgets.h"
 
-LevelOfDeathSpiral::LevelOfDeathSpiral(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Level of Death Spirals"));
+LevelOfDeathSpiral::LevelOfDeathSpiral(QWidget* parent)
+    : LevelFeatureForm(QStringLiteral("Level of Death Spirals"), parent) {
     buildLayout();
     CentreOnScreen(*this);
 }
 
 void LevelOfDeathSpiral::buildLayout() {
-    auto* root = new QVBoxLayout(this);
-    Label6 = MakeLabel(QStringLiteral("Death Spirals (Free Skating)"), 15.75, true, this);
-    Label6->setAlignment(Qt::AlignCenter);
-    root->addWidget(Label6);
-
-    auto* groups = new QHBoxLayout;
-    root->addLayout(groups);
+    QHBoxLayout* groups = nullptr;
+    QVBoxLayout* root = beginLayout(QStringLiteral("Death Spirals (Free Skating)"), groups);
     EntryFrame = MakeOptionFrame(QStringLiteral("ENTRY"), {{&Option1, "Basic"}, {&Option3, "Difficult"}}, this);
     ExitFrame = MakeOptionFrame(QStringLiteral("EXIT"), {{&Option4, "Basic"}, {&Option6, "Difficult"}}, this);
     HandholdFrame =
@@ -36,28 +31,17 @@ void LevelOfDeathSpiral::buildLayout() {
     Check1 = new QCheckBox(QStringLiteral("Difficult Variation of Man's Position"), this);
     groups->addWidget(Check1, 0, Qt::AlignTop);
 
-    Label1 = MakeLabel(QStringLiteral("This Death Spiral is Level 1"), 13.5, true, this);
-    Label4 = MakeLabel(QStringLiteral("0 Level 2 criteria met.  1 Required."), 0, false, this);
-    Label5 = MakeLabel(QStringLiteral("0 Level 3 criteria met.  3 Required."), 0, false, this);
-    for (QLabel* l : {Label1, Label4, Label5}) {
-        l->setAlignment(Qt::AlignCenter);
-        root->addWidget(l);
-    }
+    addLevelLines(*root, QStringLiteral("This Death Spiral is Level 1"),
+                  QStringLiteral("0 Level 2 criteria met.  1 Required."),
+                  QStringLiteral("0 Level 3 criteria met.  3 Required."));
 
-    auto* bottom = new QHBoxLayout;
-    root->addLayout(bottom);
     ProgramFrame = MakeOptionFrame(QStringLiteral("PROGRAM"), {{&SPRules, "SP"}, {&LPRules, "LP"}}, this, true);
     LPRules->setChecked(true);
-    bottom->addWidget(ProgramFrame);
-    Label2 = MakeLabel(QStringLiteral("See ISU documentation for definitions and requirements."), 0, false, this);
-    bottom->addWidget(Label2, 1, Qt::AlignRight | Qt::AlignBottom);
+    addRulesRow(*root, {ProgramFrame});
 
     // Connected after the design state is set: loading computes nothing.
-    for (QRadioButton* o : {Option1, Option3, Option4, Option6, Option7, Option9, Option10, Option12, Option13,
-                            Option15}) {
-        OnSelected(o, this, [this] { DeathSpLevel(); });
-    }
-    OnToggled(Check1, this, [this] { DeathSpLevel(); });
+    onEveryChange({Option1, Option3, Option4, Option6, Option7, Option9, Option10, Option12, Option13, Option15},
+                  {Check1}, [this] { DeathSpLevel(); });
     OnSelected(SPRules, this, [this] { programSwitch(); });
     OnSelected(LPRules, this, [this] { programSwitch(); });
 }
@@ -75,10 +59,7 @@ DeathSpiralFeatures LevelOfDeathSpiral::features() const {
 }
 
 void LevelOfDeathSpiral::DeathSpLevel() {
-    const LevelLines lines = RateDeathSpiral(features());
-    Label1->setText(lines.levelLine);
-    Label4->setText(lines.level2Line);
-    Label5->setText(lines.level3Line);
+    showLevelLines(RateDeathSpiral(features()));
 }
 
 void LevelOfDeathSpiral::programSwitch() {

@@ -3,16 +3,13 @@
 // in option groups and one check box, under short or long program rules.
 // Every change recomputes the result lines.
 
-#include <QDialog>
-
 #include "levels/DeathSpiralLevelRules.h"
+#include "levels/LevelFeatureForm.h"
 
 class QCheckBox;
 class QGroupBox;
-class QLabel;
-class QRadioButton;
 
-class LevelOfDeathSpiral : public QDialog {
+class LevelOfDeathSpiral : public LevelFeatureForm {
     Q_OBJECT
 public:
     explicit LevelOfDeathSpiral(QWidget* parent = nullptr);
@@ -40,11 +37,6 @@ public:
     QGroupBox* ProgramFrame = nullptr;
     QRadioButton* SPRules = nullptr;
     QRadioButton* LPRules = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label2 = nullptr;
 
 private:
     void buildLayout();

@@ -9,20 +9,14 @@
 
 #include "levels/LevelWidgets.h"
 
-LevelOfPairLift::LevelOfPairLift(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Level of Pair Lifts"));
+LevelOfPairLift::LevelOfPairLift(QWidget* parent) : LevelFeatureForm(QStringLiteral("Level of Pair Lifts"), parent) {
     buildLayout();
     CentreOnScreen(*this);
 }
 
 void LevelOfPairLift::buildLayout() {
-    auto* root = new QVBoxLayout(this);
-    Label6 = MakeLabel(QStringLiteral("Pair Lifts"), 15.75, true, this);
-    Label6->setAlignment(Qt::AlignCenter);
-    root->addWidget(Label6);
-
-    auto* groups = new QHBoxLayout;
-    root->addLayout(groups);
+    QHBoxLayout* groups = nullptr;
+    QVBoxLayout* root = beginLayout(QStringLiteral("Pair Lifts"), groups);
     TakeoffFrame = MakeOptionFrame(QStringLiteral("TAKEOFF"),
                                    {{&Option1, "Basic"}, {&Option2, "Variation"}, {&Option3, "Difficult"}}, this);
     HoldFrame = MakeOptionFrame(QStringLiteral("CHG. OF HOLD/POSITION"),
@@ -48,22 +42,15 @@ void LevelOfPairLift::buildLayout() {
     checks->addStretch();
     groups->addLayout(checks);
 
-    Label1 = MakeLabel(QStringLiteral("This Pair Lift is Level 1"), 13.5, true, this);
-    Label4 = MakeLabel(QStringLiteral("0 Level 2 criteria met.  3 Required."), 0, false, this);
-    Label5 = MakeLabel(QStringLiteral("0 Level 3 criteria met.  4 Required."), 0, false, this);
-    Label2 = MakeLabel(QStringLiteral("See ISU documentation for definitions and requirements."), 0, false, this);
-    for (QLabel* l : {Label1, Label4, Label5, Label2}) {
-        l->setAlignment(Qt::AlignCenter);
-        root->addWidget(l);
-    }
+    addLevelLines(*root, QStringLiteral("This Pair Lift is Level 1"),
+                  QStringLiteral("0 Level 2 criteria met.  3 Required."),
+                  QStringLiteral("0 Level 3 criteria met.  4 Required."));
+    addNote(*root);
 
     // Connected after the design state is set: loading computes nothing.
-    for (QRadioButton* o : {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9,
-                            Option10, Option11, Option12, Option16, Option17, Option13, Option14, Option15}) {
-        OnSelected(o, this, [this] { LiftLevel(); });
-    }
-    OnToggled(Check1, this, [this] { LiftLevel(); });
-    OnToggled(Check2, this, [this] { LiftLevel(); });
+    onEveryChange({Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9, Option10,
+                   Option11, Option12, Option16, Option17, Option13, Option14, Option15},
+                  {Check1, Check2}, [this] { LiftLevel(); });
 }
 
 PairLiftFeatures LevelOfPairLift::features() const {
@@ -83,8 +70,5 @@ PairLiftFeatures LevelOfPairLift::features() const {
 }
 
 void LevelOfPairLift::LiftLevel() {
-    const LevelLines lines = RatePairLift(features());
-    Label1->setText(lines.levelLine);
-    Label4->setText(lines.level2Line);
-    Label5->setText(lines.level3Line);
+    showLevelLines(RatePairLift(features()));
 }

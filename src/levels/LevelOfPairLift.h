@@ -2,16 +2,13 @@
 // "Level of Pair Lifts": the level of a pair lift from features picked in
 // option groups and check boxes. Every change recomputes the result lines.
 
-#include <QDialog>
-
+#include "levels/LevelFeatureForm.h"
 #include "levels/PairLiftLevelRules.h"
 
 class QCheckBox;
 class QGroupBox;
-class QLabel;
-class QRadioButton;
 
-class LevelOfPairLift : public QDialog {
+class LevelOfPairLift : public LevelFeatureForm {
     Q_OBJECT
 public:
     explicit LevelOfPairLift(QWidget* parent = nullptr);
@@ -44,11 +41,6 @@ public:
     QRadioButton* Option15 = nullptr;
     QCheckBox* Check1 = nullptr;
     QCheckBox* Check2 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label2 = nullptr;
 
 private:
     void buildLayout();

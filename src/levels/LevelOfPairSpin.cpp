@@ -16,37 +16,24 @@
 #include "platform/Services.h"
 
 LevelOfPairSpin::LevelOfPairSpin(SharedState& state, Services& services, QWidget* parent)
-    : QDialog(parent), state_(state), services_(services) {
+    : QDialog(parent), DescriptionForm(state, *this), services_(services) {
     setWindowTitle(QStringLiteral("Level of Pair Spin"));
     buildLayout();
-    ClearDescription(state_);
-    CentreOnScreen(*this);
+    finishLoad();
 }
 
 void LevelOfPairSpin::buildLayout() {
-    auto* root = new QVBoxLayout(this);
-    Label10 = MakeLabel(QStringLiteral(" Pair Spins"), 13.5, true, this);
-    Label10->setAlignment(Qt::AlignCenter);
-    root->addWidget(Label10);
-    Text1 = MakeDescriptionBox(this);
-    root->addWidget(Text1);
+    QVBoxLayout* root = beginLayout(QStringLiteral(" Pair Spins"));
 
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
 
-    auto* entry = new QVBoxLayout;
-    Label4 = MakeLabel(QStringLiteral("ENTRY"), 0, true, this);
-    Label4->setAlignment(Qt::AlignCenter);
+    QVBoxLayout* entry = beginButtonColumn(*buttons, Label4, QStringLiteral("ENTRY"));
     Command27 = MakeTokenButton(QStringLiteral("Backward"), this);
-    entry->addWidget(Label4);
     entry->addWidget(Command27);
     entry->addStretch();
-    buttons->addLayout(entry);
 
-    auto* transition = new QVBoxLayout;
-    Label5 = MakeLabel(QStringLiteral("TRANSITION"), 0, true, this);
-    Label5->setAlignment(Qt::AlignCenter);
-    transition->addWidget(Label5);
+    QVBoxLayout* transition = beginButtonColumn(*buttons, Label5, QStringLiteral("TRANSITION"));
     const struct {
         QPushButton** button;
         const char* caption;
@@ -64,7 +51,6 @@ void LevelOfPairSpin::buildLayout() {
         connect(*t.button, &QPushButton::clicked, this, [this, token] { transitionButton(token); });
     }
     transition->addStretch();
-    buttons->addLayout(transition);
 
     auto* position = new QGridLayout;
     Label1 = MakeLabel(QStringLiteral("POSITION"), 0, true, this);
@@ -115,43 +101,19 @@ void LevelOfPairSpin::buildLayout() {
     Check2 = new QCheckBox(QStringLiteral("Balance of both partners"), this);
     right->addWidget(Check1);
     right->addWidget(Check2);
-    Text2 = MakeReportBox(this);
-    Text2->setMinimumSize(470, 220);
-    right->addWidget(Text2);
-    auto* edit = new QHBoxLayout;
-    Command12 = MakeLargeButton(QStringLiteral("UNDO"), this);
-    Command2 = MakeLargeButton(QStringLiteral("CLEAR"), this);
-    edit->addWidget(Command12);
-    edit->addWidget(Command2);
-    right->addLayout(edit);
-    Label3 = MakeLabel(QStringLiteral("This Spin is Level X"), 13.5, true, this);
-    Label6 = MakeLabel(QStringLiteral("This is a xxx spin"), 12, true, this);
-    Label7 = MakeLabel(QStringLiteral("0 Level 2 criteria met"), 0, false, this);
-    Label8 = MakeLabel(QStringLiteral("0 Level 3 criteria met"), 0, false, this);
-    for (QLabel* l : {Label3, Label6, Label7, Label8}) {
-        l->setAlignment(Qt::AlignCenter);
-        right->addWidget(l);
-    }
+    right->addWidget(makeReportBox(470, 220));
+    right->addLayout(makeEditButtons());
+    addResultLines(*right, QStringLiteral("This Spin is Level X"), &Label6, QStringLiteral("This is a xxx spin"));
     right->addStretch();
     buttons->addLayout(right, 1);
 
-    Label2 = MakeLabel(QStringLiteral("See ISU documentation for definitions and requirements."), 0, false, this);
-    Label2->setAlignment(Qt::AlignCenter);
-    root->addWidget(Label2);
+    addFootNote(*root);
 
     connect(Command27, &QPushButton::clicked, this, [this] { backwardButton(); });
-    connect(Command12, &QPushButton::clicked, this, [this] { undoButton(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { clearButton(); });
-    OnToggled(Check1, this, [this] { recalculate(); });
-    OnToggled(Check2, this, [this] { recalculate(); });
+    watchCriteria({Check1, Check2});
 }
 
 void LevelOfPairSpin::recalculate() { PairSpinLevel(Text1->text()); }
-
-void LevelOfPairSpin::tokenButton(const QString& token) {
-    Text1->setText(AppendToken(state_, Text1->text(), token));
-    recalculate();
-}
 
 void LevelOfPairSpin::transitionButton(const QString& token) {
     if (!PairSpinTransitionAllowed(Text1->text())) {
@@ -162,33 +124,13 @@ void LevelOfPairSpin::transitionButton(const QString& token) {
 }
 
 void LevelOfPairSpin::backwardButton() {
-    const auto text = PrefixToken(state_, Text1->text(), QStringLiteral("back"));
-    if (!text) {
-        services_.dialogs.message(QStringLiteral("Invalid entry"));
-        return;
-    }
-    Text1->setText(*text);
-    recalculate();
+    if (!prefixButton(QStringLiteral("back"))) services_.dialogs.message(QStringLiteral("Invalid entry"));
 }
 
-void LevelOfPairSpin::undoButton() {
-    const auto text = UndoDescription(state_);
-    if (!text) return;
-    Text1->setText(*text);
-    recalculate();
-}
-
-void LevelOfPairSpin::clearButton() {
-    Text1->clear();
-    Text2->clear();
-    Check1->setChecked(false);
-    Check2->setChecked(false);
-    ClearDescription(state_);
-    Label3->setText(QStringLiteral("This Spin is Level X"));
+void LevelOfPairSpin::resetResultLines() {
+    DescriptionForm::resetResultLines();
     // CLEAR's class line differs from the one the dialog opens with.
     Label6->setText(QStringLiteral("This is a xxx pair spin"));
-    Label7->setText(QStringLiteral("0 Level 2 criteria met"));
-    Label8->setText(QStringLiteral("0 Level 3 criteria met"));
 }
 
 void LevelOfPairSpin::PairSpinLevel(const QString& description) {
@@ -196,11 +138,7 @@ void LevelOfPairSpin::PairSpinLevel(const QString& description) {
     checks.balancedDifficulty = Check1->isChecked();
     checks.balanceOfPartners = Check2->isChecked();
     const PairSpinRating r = RatePairSpin(description, checks);
-    if (!r.reportWritten) return;
-    ShowReport(*Text2, r.report);
-    if (!r.resultWritten) return;
-    Label3->setText(r.lines.levelLine);
+    if (!showReport(r) || !r.resultWritten) return;
+    showLevelLines(r.lines);
     Label6->setText(r.classLine);
-    Label7->setText(r.lines.level2Line);
-    Label8->setText(r.lines.level3Line);
 }

@@ -5,15 +5,15 @@
 
 #include <QDialog>
 
+#include "levels/DescriptionForm.h"
+
 class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 struct Services;
 struct SharedState;
 
-class LevelOfPairSpin : public QDialog {
+class LevelOfPairSpin : public QDialog, public DescriptionForm {
     Q_OBJECT
 public:
     LevelOfPairSpin(SharedState& state, Services& services, QWidget* parent = nullptr);
@@ -22,8 +22,6 @@ public:
     // the entry alone, the result lines. An empty description changes nothing.
     void PairSpinLevel(const QString& description);
 
-    QLabel* Label10 = nullptr;
-    QLineEdit* Text1 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label1 = nullptr;
@@ -66,24 +64,14 @@ public:
     QLabel* Label13 = nullptr;
     QCheckBox* Check1 = nullptr;
     QCheckBox* Check2 = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
-    QPushButton* Command12 = nullptr;  // UNDO
-    QPushButton* Command2 = nullptr;   // CLEAR
-    QLabel* Label3 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Label6 = nullptr;  // the class line
 
 private:
     void buildLayout();
-    void recalculate();
-    void tokenButton(const QString& token);
+    void recalculate() override;
+    void resetResultLines() override;
     void transitionButton(const QString& token);
     void backwardButton();
-    void undoButton();
-    void clearButton();
 
-    SharedState& state_;
     Services& services_;
 };

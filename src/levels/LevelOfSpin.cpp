@@ -23,51 +23,35 @@ const QString kInvalidEntry = QStringLiteral("Invalid entry");
 }  // namespace
 
 LevelOfSpin::LevelOfSpin(SharedState& state, Services& services)
-    : QWidget(nullptr, Qt::Window), state_(state), services_(services) {
+    : QWidget(nullptr, Qt::Window), DescriptionForm(state, *this), services_(services) {
     setWindowTitle(QStringLiteral("Level of Spin"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout();
     connectHandlers();
-    // Load: the description starts afresh, the old entries stay out of reach.
-    ClearDescription(state_);
-    CentreOnScreen(*this);
+    finishLoad();
 }
 
 void LevelOfSpin::buildLayout() {
-    auto* root = new QVBoxLayout(this);
-
-    Label10 = MakeLabel(QStringLiteral("Solo Spins for Singles Free Skating"), 13.5, true, this);
-    Label10->setAlignment(Qt::AlignCenter);
-    root->addWidget(Label10);
-    Text1 = MakeDescriptionBox(this);
-    root->addWidget(Text1);
+    QVBoxLayout* root = beginLayout(QStringLiteral("Solo Spins for Singles Free Skating"));
 
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
 
-    auto* entry = new QVBoxLayout;
-    Label4 = MakeLabel(QStringLiteral("ENTRY"), 0, true, this);
-    Label4->setAlignment(Qt::AlignCenter);
+    QVBoxLayout* entry = beginButtonColumn(*buttons, Label4, QStringLiteral("ENTRY"));
     Command61 = MakeTokenButton(QStringLiteral("Flying"), this);
     Command27 = MakeTokenButton(QStringLiteral("Backward"), this);
-    entry->addWidget(Label4);
     entry->addWidget(Command61);
     entry->addWidget(Command27);
     entry->addStretch();
-    buttons->addLayout(entry);
 
-    auto* transition = new QVBoxLayout;
-    Label5 = MakeLabel(QStringLiteral("TRANSITION"), 0, true, this);
-    Label5->setAlignment(Qt::AlignCenter);
+    QVBoxLayout* transition = beginButtonColumn(*buttons, Label5, QStringLiteral("TRANSITION"));
     Command24 = MakeTokenButton(QStringLiteral("COF"), this);
     Command33 = MakeTokenButton(QStringLiteral("COE"), this);
     Command23 = MakeTokenButton(QStringLiteral("COD"), this);
-    transition->addWidget(Label5);
     transition->addWidget(Command24);
     transition->addWidget(Command33);
     transition->addWidget(Command23);
     transition->addStretch();
-    buttons->addLayout(transition);
 
     auto* position = new QGridLayout;
     Label1 = MakeLabel(QStringLiteral("POSITION"), 0, true, this);
@@ -132,31 +116,14 @@ void LevelOfSpin::buildLayout() {
 
     auto* lower = new QHBoxLayout;
     root->addLayout(lower);
-    Text2 = MakeReportBox(this);
-    Text2->setMinimumSize(330, 200);
-    lower->addWidget(Text2);
+    lower->addWidget(makeReportBox(330, 200));
     auto* results = new QVBoxLayout;
-    auto* edit = new QHBoxLayout;
-    Command12 = MakeLargeButton(QStringLiteral("UNDO"), this);
-    Command2 = MakeLargeButton(QStringLiteral("CLEAR"), this);
-    edit->addWidget(Command12);
-    edit->addWidget(Command2);
-    results->addLayout(edit);
-    Label3 = MakeLabel(QString(), 13.5, true, this);
-    Label6 = MakeLabel(QString(), 12, true, this);
-    Label7 = MakeLabel(QString(), 0, false, this);
-    Label8 = MakeLabel(QString(), 0, false, this);
-    for (QLabel* l : {Label3, Label6, Label7, Label8}) {
-        l->setAlignment(Qt::AlignCenter);
-        results->addWidget(l);
-    }
+    results->addLayout(makeEditButtons());
+    addResultLines(*results, QStringLiteral("This Spin is Level X"), &Label6, QStringLiteral("This is a xxx spin"));
     results->addStretch();
     lower->addLayout(results, 1);
-    resetResultLines();
 
-    Label2 = MakeLabel(QStringLiteral("See ISU documentation for definitions and requirements."), 0, false, this);
-    Label2->setAlignment(Qt::AlignCenter);
-    root->addWidget(Label2);
+    addFootNote(*root);
 }
 
 void LevelOfSpin::connectHandlers() {
@@ -174,11 +141,7 @@ void LevelOfSpin::connectHandlers() {
     }
     connect(Command27, &QPushButton::clicked, this, [this] { backwardButton(); });
     connect(Command61, &QPushButton::clicked, this, [this] { flyingButton(); });
-    connect(Command12, &QPushButton::clicked, this, [this] { undoButton(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { clearButton(); });
-    for (QCheckBox* box : {Check1, Check2, Check3, Check4, Check5}) {
-        OnToggled(box, this, [this] { recalculate(); });
-    }
+    watchCriteria({Check1, Check2, Check3, Check4, Check5});
     OnSelected(SRules, this, [this] { rulesChanged(true); });
     OnSelected(PRules, this, [this] { rulesChanged(true); });
     OnSelected(SPRules, this, [this] { rulesChanged(false); });
@@ -186,11 +149,6 @@ void LevelOfSpin::connectHandlers() {
 }
 
 void LevelOfSpin::recalculate() { SpinLevel(Text1->text()); }
-
-void LevelOfSpin::tokenButton(const QString& token) {
-    Text1->setText(AppendToken(state_, Text1->text(), token));
-    recalculate();
-}
 
 void LevelOfSpin::backwardButton() {
     if (!SpinBackwardAllowed(Text1->text())) {
@@ -201,35 +159,12 @@ void LevelOfSpin::backwardButton() {
 }
 
 void LevelOfSpin::flyingButton() {
-    const auto text = PrefixToken(state_, Text1->text(), QStringLiteral("fly"));
-    if (!text) {
-        services_.dialogs.message(kInvalidEntry);
-        return;
-    }
-    Text1->setText(*text);
-    recalculate();
-}
-
-void LevelOfSpin::undoButton() {
-    const auto text = UndoDescription(state_);
-    if (!text) return;
-    Text1->setText(*text);
-    recalculate();
-}
-
-void LevelOfSpin::clearButton() {
-    Text1->clear();
-    Text2->clear();
-    for (QCheckBox* box : {Check1, Check2, Check3, Check4, Check5}) box->setChecked(false);
-    ClearDescription(state_);
-    resetResultLines();
+    if (!prefixButton(QStringLiteral("fly"))) services_.dialogs.message(kInvalidEntry);
 }
 
 void LevelOfSpin::resetResultLines() {
-    Label3->setText(QStringLiteral("This Spin is Level X"));
+    DescriptionForm::resetResultLines();
     Label6->setText(QStringLiteral("This is a xxx spin"));
-    Label7->setText(QStringLiteral("0 Level 2 criteria met"));
-    Label8->setText(QStringLiteral("0 Level 3 criteria met"));
 }
 
 void LevelOfSpin::rulesChanged(bool eventChanged) {
@@ -254,11 +189,7 @@ void LevelOfSpin::SpinLevel(const QString& description) {
     const ProgramRules program = SPRules->isChecked() ? ProgramRules::ShortProgram : ProgramRules::LongProgram;
 
     const SpinRating r = RateSpin(description, checks, event, program);
-    if (!r.reportWritten) return;
-    ShowReport(*Text2, r.report);
-    if (!r.resultWritten) return;
-    Label3->setText(r.lines.levelLine);
+    if (!showReport(r) || !r.resultWritten) return;
+    showLevelLines(r.lines);
     Label6->setText(r.classLine);
-    Label7->setText(r.lines.level2Line);
-    Label8->setText(r.lines.level3Line);
 }

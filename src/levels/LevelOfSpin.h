@@ -6,19 +6,18 @@
 
 #include <QWidget>
 
+#include "levels/DescriptionForm.h"
 #include "levels/SpinLevelRules.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 struct Services;
 struct SharedState;
 
-class LevelOfSpin : public QWidget {
+class LevelOfSpin : public QWidget, public DescriptionForm {
     Q_OBJECT
 public:
     LevelOfSpin(SharedState& state, Services& services);
@@ -29,8 +28,6 @@ public:
 
     SharedState& state() const { return state_; }
 
-    QLabel* Label10 = nullptr;
-    QLineEdit* Text1 = nullptr;
     QLabel* Label4 = nullptr;  // "ENTRY"
     QLabel* Label5 = nullptr;  // "TRANSITION"
     QLabel* Label1 = nullptr;  // "POSITION"
@@ -62,27 +59,16 @@ public:
     QGroupBox* ProgramFrame = nullptr;
     QRadioButton* SPRules = nullptr;
     QRadioButton* LPRules = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
-    QPushButton* Command12 = nullptr;  // UNDO
-    QPushButton* Command2 = nullptr;   // CLEAR
-    QLabel* Label3 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Label6 = nullptr;  // the class line
 
 private:
     void buildLayout();
     void connectHandlers();
-    void recalculate();
-    void tokenButton(const QString& token);
+    void recalculate() override;
+    void resetResultLines() override;
     void backwardButton();
     void flyingButton();
-    void undoButton();
-    void clearButton();
     void rulesChanged(bool eventChanged);
-    void resetResultLines();
 
-    SharedState& state_;
     Services& services_;
 };

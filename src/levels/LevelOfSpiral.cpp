@@ -11,21 +11,16 @@
 #include "levels/LevelWidgets.h"
 #include "model/SharedState.h"
 
-LevelOfSpiral::LevelOfSpiral(SharedState& state, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Level of Spiral"));
+LevelOfSpiral::LevelOfSpiral(SharedState& state, QWidget* parent)
+    : LevelFeatureForm(QStringLiteral("Level of Spiral"), parent) {
     buildLayout();
     state.UndoCount = 0;
     CentreOnScreen(*this);
 }
 
 void LevelOfSpiral::buildLayout() {
-    auto* root = new QVBoxLayout(this);
-    Label6 = MakeLabel(QStringLiteral("Spiral Sequence for Singles Free Skating"), 15.75, true, this);
-    Label6->setAlignment(Qt::AlignCenter);
-    root->addWidget(Label6);
-
-    auto* groups = new QHBoxLayout;
-    root->addLayout(groups);
+    QHBoxLayout* groups = nullptr;
+    QVBoxLayout* root = beginLayout(QStringLiteral("Spiral Sequence for Singles Free Skating"), groups);
     PositionsFrame = MakeOptionFrame(QStringLiteral("POSITIONS"),
                                      {{&Option1, "1"}, {&Option2, "2"}, {&Option3, "3 or more"}}, this);
     VariationFrame = MakeOptionFrame(QStringLiteral("DIFFICULT VARIATION"),
@@ -51,33 +46,24 @@ void LevelOfSpiral::buildLayout() {
     checks->addStretch();
     groups->addLayout(checks);
 
-    Label1 = MakeLabel(QStringLiteral("This Spiral Sequence is Level 1"), 13.5, true, this);
-    Label4 = MakeLabel(QStringLiteral("0 Level 2 criteria met.  3 Required."), 0, false, this);
-    Label5 = MakeLabel(QStringLiteral("0 Level 3 criteria met.  5 Required."), 0, false, this);
+    addLevelLines(*root, QStringLiteral("This Spiral Sequence is Level 1"),
+                  QStringLiteral("0 Level 2 criteria met.  3 Required."),
+                  QStringLiteral("0 Level 3 criteria met.  5 Required."));
     Label3 = MakeLabel(QStringLiteral("BOTH partners must execute the difficulty factors."), 0, true, this);
     Label3->setVisible(false);
-    for (QLabel* l : {Label1, Label4, Label5, Label3}) {
-        l->setAlignment(Qt::AlignCenter);
-        root->addWidget(l);
-    }
+    Label3->setAlignment(Qt::AlignCenter);
+    root->addWidget(Label3);
 
-    auto* bottom = new QHBoxLayout;
-    root->addLayout(bottom);
     EventFrame = MakeOptionFrame(QStringLiteral("EVENT"), {{&SRules, "Singles"}, {&PRules, "Pairs"}}, this, true);
     ProgramFrame = MakeOptionFrame(QStringLiteral("PROGRAM"), {{&SPRules, "SP"}, {&LPRules, "LP"}}, this, true);
     SRules->setChecked(true);
     LPRules->setChecked(true);
-    bottom->addWidget(EventFrame);
-    bottom->addWidget(ProgramFrame);
-    Label2 = MakeLabel(QStringLiteral("See ISU documentation for definitions and requirements."), 0, false, this);
-    bottom->addWidget(Label2, 1, Qt::AlignRight | Qt::AlignBottom);
+    addRulesRow(*root, {EventFrame, ProgramFrame});
 
     // Connected after the design state is set: loading computes nothing.
-    for (QRadioButton* o : {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option10,
-                            Option11, Option12, Option13, Option14}) {
-        OnSelected(o, this, [this] { SpiralLevel(); });
-    }
-    for (QCheckBox* c : {Check1, Check2, Check3}) OnToggled(c, this, [this] { SpiralLevel(); });
+    onEveryChange({Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option10, Option11,
+                   Option12, Option13, Option14},
+                  {Check1, Check2, Check3}, [this] { SpiralLevel(); });
     OnSelected(SRules, this, [this] { eventSwitch(); });
     OnSelected(PRules, this, [this] { eventSwitch(); });
     OnSelected(SPRules, this, [this] { programSwitch(); });
@@ -100,10 +86,7 @@ SpiralFeatures LevelOfSpiral::features() const {
 }
 
 void LevelOfSpiral::SpiralLevel() {
-    const LevelLines lines = RateSpiral(features());
-    Label1->setText(lines.levelLine);
-    Label4->setText(lines.level2Line);
-    Label5->setText(lines.level3Line);
+    showLevelLines(RateSpiral(features()));
 }
 
 void LevelOfSpiral::eventSwitch() {

@@ -3,17 +3,15 @@
 // option groups and check boxes, under singles or pairs and short or long
 // program rules. Every change recomputes the result lines.
 
-#include <QDialog>
-
+#include "levels/LevelFeatureForm.h"
 #include "levels/SpiralLevelRules.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QRadioButton;
 struct SharedState;
 
-class LevelOfSpiral : public QDialog {
+class LevelOfSpiral : public LevelFeatureForm {
     Q_OBJECT
 public:
     explicit LevelOfSpiral(SharedState& state, QWidget* parent = nullptr);
@@ -50,12 +48,7 @@ public:
     QGroupBox* ProgramFrame = nullptr;
     QRadioButton* SPRules = nullptr;
     QRadioButton* LPRules = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;  // the pairs note
 
 private:
     void buildLayout();

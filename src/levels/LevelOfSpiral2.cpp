@@ -15,20 +15,15 @@
 #include "levels/SpiralEdgeRules.h"
 #include "model/SharedState.h"
 
-LevelOfSpiral2::LevelOfSpiral2(SharedState& state, QWidget* parent) : QDialog(parent), state_(state) {
+LevelOfSpiral2::LevelOfSpiral2(SharedState& state, QWidget* parent)
+    : QDialog(parent), DescriptionForm(state, *this) {
     setWindowTitle(QStringLiteral("Level of Spiral Sequence"));
     buildLayout();
-    ClearDescription(state_);
-    CentreOnScreen(*this);
+    finishLoad();
 }
 
 void LevelOfSpiral2::buildLayout() {
-    auto* root = new QVBoxLayout(this);
-    Label10 = MakeLabel(QStringLiteral("Spiral Sequence for Singles and Pairs (Free Skating)"), 13.5, true, this);
-    Label10->setAlignment(Qt::AlignCenter);
-    root->addWidget(Label10);
-    Text1 = MakeDescriptionBox(this);
-    root->addWidget(Text1);
+    QVBoxLayout* root = beginLayout(QStringLiteral("Spiral Sequence for Singles and Pairs (Free Skating)"));
 
     auto* middle = new QHBoxLayout;
     root->addLayout(middle);
@@ -68,21 +63,14 @@ void LevelOfSpiral2::buildLayout() {
     right->addWidget(Check1);
     right->addWidget(Check2);
     right->addWidget(Check5);
-    auto* edit = new QHBoxLayout;
-    Command12 = MakeLargeButton(QStringLiteral("UNDO"), this);
-    Command2 = MakeLargeButton(QStringLiteral("CLEAR"), this);
-    edit->addWidget(Command12);
-    edit->addWidget(Command2);
-    right->addLayout(edit);
+    right->addLayout(makeEditButtons());
     right->addStretch();
     middle->addLayout(right);
 
     auto* lower = new QHBoxLayout;
     root->addLayout(lower);
     auto* report = new QVBoxLayout;
-    Text2 = MakeReportBox(this);
-    Text2->setMinimumSize(280, 120);
-    report->addWidget(Text2);
+    report->addWidget(makeReportBox(280, 120));
     Label9 = MakeLabel(QStringLiteral("Some Short Program requirements differ."), 0, true, this);
     QPalette red = Label9->palette();
     red.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
@@ -90,51 +78,15 @@ void LevelOfSpiral2::buildLayout() {
     report->addWidget(Label9);
     lower->addLayout(report);
     auto* results = new QVBoxLayout;
-    Label3 = MakeLabel(QStringLiteral("This Spiral is Level X"), 13.5, true, this);
-    Label7 = MakeLabel(QStringLiteral("0 Level 2 criteria met"), 0, false, this);
-    Label8 = MakeLabel(QStringLiteral("0 Level 3 criteria met"), 0, false, this);
-    for (QLabel* l : {Label3, Label7, Label8}) {
-        l->setAlignment(Qt::AlignCenter);
-        results->addWidget(l);
-    }
+    addResultLines(*results, QStringLiteral("This Spiral is Level X"));
     results->addStretch();
     lower->addLayout(results, 1);
 
-    Label2 = MakeLabel(QStringLiteral("See ISU documentation for definitions and requirements."), 0, false, this);
-    Label2->setAlignment(Qt::AlignCenter);
-    root->addWidget(Label2);
+    addFootNote(*root);
 
-    connect(Command12, &QPushButton::clicked, this, [this] { undoButton(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { clearButton(); });
-    for (QCheckBox* box : {Check1, Check2, Check5}) OnToggled(box, this, [this] { recalculate(); });
+    watchCriteria({Check1, Check2, Check5});
 }
 
 void LevelOfSpiral2::recalculate() { SpiralLevel(Text1->text()); }
 
-void LevelOfSpiral2::tokenButton(const QString& token) {
-    Text1->setText(AppendToken(state_, Text1->text(), token));
-    recalculate();
-}
-
-void LevelOfSpiral2::undoButton() {
-    const auto text = UndoDescription(state_);
-    if (!text) return;
-    Text1->setText(*text);
-    recalculate();
-}
-
-void LevelOfSpiral2::clearButton() {
-    Text1->clear();
-    Text2->clear();
-    for (QCheckBox* box : {Check1, Check2, Check5}) box->setChecked(false);
-    ClearDescription(state_);
-    Label3->setText(QStringLiteral("This Spiral is Level X"));
-    Label7->setText(QStringLiteral("0 Level 2 criteria met"));
-    Label8->setText(QStringLiteral("0 Level 3 criteria met"));
-}
-
-void LevelOfSpiral2::SpiralLevel(const QString& description) {
-    const SpiralEdgeReport r = ReportSpiralEdges(description);
-    if (!r.reportWritten) return;
-    ShowReport(*Text2, r.report);
-}
+void LevelOfSpiral2::SpiralLevel(const QString& description) { showReport(ReportSpiralEdges(description)); }

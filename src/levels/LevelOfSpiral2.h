@@ -6,14 +6,14 @@
 
 #include <QDialog>
 
+#include "levels/DescriptionForm.h"
+
 class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 struct SharedState;
 
-class LevelOfSpiral2 : public QDialog {
+class LevelOfSpiral2 : public QDialog, public DescriptionForm {
     Q_OBJECT
 public:
     explicit LevelOfSpiral2(SharedState& state, QWidget* parent = nullptr);
@@ -21,8 +21,6 @@ public:
     // Writes the report box from the description; an empty one changes nothing.
     void SpiralLevel(const QString& description);
 
-    QLabel* Label10 = nullptr;
-    QLineEdit* Text1 = nullptr;
     QLabel* Label1 = nullptr;  // "POSITION"
     QPushButton* Command4 = nullptr;   // RFO
     QPushButton* Command8 = nullptr;   // RFO *
@@ -43,21 +41,9 @@ public:
     QCheckBox* Check1 = nullptr;
     QCheckBox* Check2 = nullptr;
     QCheckBox* Check5 = nullptr;
-    QPushButton* Command12 = nullptr;  // UNDO
-    QPushButton* Command2 = nullptr;   // CLEAR
-    QPlainTextEdit* Text2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
-    QLabel* Label2 = nullptr;
 
 private:
     void buildLayout();
-    void recalculate();
-    void tokenButton(const QString& token);
-    void undoButton();
-    void clearButton();
-
-    SharedState& state_;
+    void recalculate() override;
 };

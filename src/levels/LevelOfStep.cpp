@@ -10,21 +10,16 @@
 #include "levels/LevelWidgets.h"
 #include "model/SharedState.h"
 
-LevelOfStep::LevelOfStep(SharedState& state, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Level of Step"));
+LevelOfStep::LevelOfStep(SharedState& state, QWidget* parent)
+    : LevelFeatureForm(QStringLiteral("Level of Step"), parent) {
     buildLayout();
     state.UndoCount = 0;
     CentreOnScreen(*this);
 }
 
 void LevelOfStep::buildLayout() {
-    auto* root = new QVBoxLayout(this);
-    Label6 = MakeLabel(QStringLiteral("Step Sequence for Singles"), 15.75, true, this);
-    Label6->setAlignment(Qt::AlignCenter);
-    root->addWidget(Label6);
-
-    auto* groups = new QHBoxLayout;
-    root->addLayout(groups);
+    QHBoxLayout* groups = nullptr;
+    QVBoxLayout* root = beginLayout(QStringLiteral("Step Sequence for Singles"), groups);
     DifficultyFrame = MakeOptionFrame(QStringLiteral("DIFFICULTY"),
                                       {{&Option1, "Basic"}, {&Option2, "Variety"}, {&Option3, "Complex"}}, this);
     DirectionFrame = MakeOptionFrame(
@@ -45,28 +40,18 @@ void LevelOfStep::buildLayout() {
     Check1->setEnabled(false);
     groups->addWidget(Check1, 0, Qt::AlignTop);
 
-    Label1 = MakeLabel(QStringLiteral("This Step Sequence is Level 1"), 13.5, true, this);
-    Label4 = MakeLabel(QStringLiteral("0 Level 2 criteria met.  3 Required."), 0, false, this);
-    Label5 = MakeLabel(QStringLiteral("0 Level 3 criteria met.  4 Required."), 0, false, this);
-    for (QLabel* l : {Label1, Label4, Label5}) {
-        l->setAlignment(Qt::AlignCenter);
-        root->addWidget(l);
-    }
+    addLevelLines(*root, QStringLiteral("This Step Sequence is Level 1"),
+                  QStringLiteral("0 Level 2 criteria met.  3 Required."),
+                  QStringLiteral("0 Level 3 criteria met.  4 Required."));
 
-    auto* bottom = new QHBoxLayout;
-    root->addLayout(bottom);
     EventFrame = MakeOptionFrame(QStringLiteral("EVENT"), {{&SRules, "Singles"}, {&PRules, "Pairs"}}, this, true);
     SRules->setChecked(true);
-    bottom->addWidget(EventFrame);
-    Label2 = MakeLabel(QStringLiteral("See ISU documentation for definitions and requirements."), 0, false, this);
-    bottom->addWidget(Label2, 1, Qt::AlignRight | Qt::AlignBottom);
+    addRulesRow(*root, {EventFrame});
 
     // Connected after the design state is set: loading computes nothing.
-    for (QRadioButton* o : {Option1, Option2, Option3, Option4a, Option4b, Option5, Option6, Option7, Option8,
-                            Option9, Option10, Option11, Option12, Option13, Option14}) {
-        OnSelected(o, this, [this] { StepLevel(); });
-    }
-    OnToggled(Check1, this, [this] { StepLevel(); });
+    onEveryChange({Option1, Option2, Option3, Option4a, Option4b, Option5, Option6, Option7, Option8, Option9,
+                   Option10, Option11, Option12, Option13, Option14},
+                  {Check1}, [this] { StepLevel(); });
     OnSelected(SRules, this, [this] { eventSwitch(); });
     OnSelected(PRules, this, [this] { eventSwitch(); });
 }
@@ -84,10 +69,7 @@ StepFeatures LevelOfStep::features() const {
 }
 
 void LevelOfStep::StepLevel() {
-    const LevelLines lines = RateStep(features());
-    Label1->setText(lines.levelLine);
-    Label4->setText(lines.level2Line);
-    Label5->setText(lines.level3Line);
+    showLevelLines(RateStep(features()));
 }
 
 void LevelOfStep::eventSwitch() {

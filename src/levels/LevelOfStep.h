@@ -3,17 +3,14 @@
 // option groups, under singles or pairs rules. Every change recomputes the
 // result lines.
 
-#include <QDialog>
-
+#include "levels/LevelFeatureForm.h"
 #include "levels/StepLevelRules.h"
 
 class QCheckBox;
 class QGroupBox;
-class QLabel;
-class QRadioButton;
 struct SharedState;
 
-class LevelOfStep : public QDialog {
+class LevelOfStep : public LevelFeatureForm {
     Q_OBJECT
 public:
     explicit LevelOfStep(SharedState& state, QWidget* parent = nullptr);
@@ -46,11 +43,6 @@ public:
     QGroupBox* EventFrame = nullptr;
     QRadioButton* SRules = nullptr;
     QRadioButton* PRules = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label2 = nullptr;
 
 private:
     void buildLayout();

@@ -39,3 +39,29 @@ struct LevelLines {
 // levelPrefix is the calculator's own wording, such as "This Spin is Level ".
 LevelLines MakeLevelLines(int level2Count, int level3Count, int level2Required, int level3Required,
                           const QString& levelPrefix);
+
+// The Level 2 and Level 3 criteria counts of one calculation as the rules
+// add to them.
+struct CriteriaCounts {
+    int level2 = 0;
+    int level3 = 0;
+
+    // A criterion that counts for both levels.
+    void both(bool holds) {
+        if (holds) {
+            ++level2;
+            ++level3;
+        }
+    }
+
+    // A count that meets the Level 2 criterion from level2From and the Level 3
+    // criterion from level3From.
+    void counted(int count, int level2From, int level3From) {
+        if (count >= level2From) ++level2;
+        if (count >= level3From) ++level3;
+    }
+
+    LevelLines lines(int level2Required, int level3Required, const QString& levelPrefix) const {
+        return MakeLevelLines(level2, level3, level2Required, level3Required, levelPrefix);
+    }
+};

@@ -64,6 +64,10 @@ QLineEdit* MakeDescriptionBox(QWidget* parent) {
     return e;
 }
 
+QLabel* MakeDocumentationNote(QWidget* parent) {
+    return MakeLabel(QStringLiteral("See ISU documentation for definitions and requirements."), 0, false, parent);
+}
+
 QPlainTextEdit* MakeReportBox(QWidget* parent) {
     auto* t = new QPlainTextEdit(parent);
     t->setReadOnly(true);

@@ -27,6 +27,9 @@ QPushButton* MakeLargeButton(const QString& caption, QWidget* parent = nullptr);
 QLabel* MakeLabel(const QString& text, double points = 0, bool bold = false, QWidget* parent = nullptr);
 // The one-line description box: centred, 18-point bold.
 QLineEdit* MakeDescriptionBox(QWidget* parent = nullptr);
+// "See ISU documentation for definitions and requirements.", the note at the
+// foot of every calculator.
+QLabel* MakeDocumentationNote(QWidget* parent);
 // A read-only report box of several lines.
 QPlainTextEdit* MakeReportBox(QWidget* parent = nullptr);
 // A frame with a red caption (the rules frames); its contents keep their colour.

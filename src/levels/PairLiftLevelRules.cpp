@@ -1,31 +1,24 @@
 #include "levels/PairLiftLevelRules.h"
 
 LevelLines RatePairLift(const PairLiftFeatures& f) {
-    int l2 = 0;
-    int l3 = 0;
+    CriteriaCounts n;
     // A feature at its first step adds to Level 2, at its second to both.
     auto graded = [&](int step) {
-        if (step == 1) ++l2;
-        if (step == 2) {
-            ++l2;
-            ++l3;
-        }
+        if (step == 1) ++n.level2;
+        n.both(step == 2);
     };
     graded(f.takeoff);
     graded(f.holdChanges);
     graded(f.carry);
     switch (f.oneHandHolds) {
     case OneHandHolds::None: break;
-    case OneHandHolds::OneSimple: ++l2; break;
-    case OneHandHolds::OneDifficult:
-        ++l2;
-        ++l3;
-        break;
-    case OneHandHolds::TwoDifficult: l3 += 2; break;
-    case OneHandHolds::ThreeDifficult: l3 += 3; break;
+    case OneHandHolds::OneSimple: ++n.level2; break;
+    case OneHandHolds::OneDifficult: n.both(true); break;
+    case OneHandHolds::TwoDifficult: n.level3 += 2; break;
+    case OneHandHolds::ThreeDifficult: n.level3 += 3; break;
     }
     graded(f.landing);
-    if (f.manChangesDirection) ++l3;
-    if (f.unexpectedTakeoff) ++l3;
-    return MakeLevelLines(l2, l3, 3, 4, QStringLiteral("This Pair Lift is Level "));
+    if (f.manChangesDirection) ++n.level3;
+    if (f.unexpectedTakeoff) ++n.level3;
+    return n.lines(3, 4, QStringLiteral("This Pair Lift is Level "));
 }

@@ -97,40 +97,30 @@ PairSpinRating RatePairSpin(const QString& description, const PairSpinChecks& ch
     if (description == WrapToken(QStringLiteral("back"))) return rating;
     rating.resultWritten = true;
 
-    int l2 = 0;
-    int l3 = 0;
-    auto both = [&](bool holds) {
-        if (holds) {
-            ++l2;
-            ++l3;
-        }
-    };
+    CriteriaCounts n;
     const QString prefix = QStringLiteral("This Spin is Level ");
     if (c.LadyFootChanges == 0 && c.ManFootChanges == 0) {
-        if (c.BothSameVariations >= 1) ++l2;
-        if (c.BothSameVariations >= 2) ++l3;
-        if (c.OnePartnerVariations >= 1) ++l2;
-        both(c.BothDifferentVariations >= 1);
-        both(c.BackwardEntry);
-        if (checks.balancedDifficulty) ++l3;
+        n.counted(c.BothSameVariations, 1, 2);
+        if (c.OnePartnerVariations >= 1) ++n.level2;
+        n.both(c.BothDifferentVariations >= 1);
+        n.both(c.BackwardEntry);
+        if (checks.balancedDifficulty) ++n.level3;
         rating.classLine = QStringLiteral("This is a pair spin");
-        rating.lines = MakeLevelLines(l2, l3, 1, 2, prefix);
+        rating.lines = n.lines(1, 2, prefix);
         return rating;
     }
 
     rating.combination = true;
-    if (c.LadyPositionChanges >= 2 && c.ManPositionChanges >= 2) ++l2;
-    if (c.LadyPositionChanges >= 3 && c.ManPositionChanges >= 3) ++l3;
-    if (c.BothSameVariations >= 2) ++l2;
-    if (c.BothSameVariations >= 3) ++l3;
-    if (c.OnePartnerVariations >= 1) ++l2;
-    if (c.OnePartnerVariations >= 2) ++l3;
-    both(c.BothDifferentVariations >= 2);
-    both(c.BackwardEntry);
-    both(c.DirectionChanges >= 1);
-    both(checks.balanceOfPartners);
+    if (c.LadyPositionChanges >= 2 && c.ManPositionChanges >= 2) ++n.level2;
+    if (c.LadyPositionChanges >= 3 && c.ManPositionChanges >= 3) ++n.level3;
+    n.counted(c.BothSameVariations, 2, 3);
+    n.counted(c.OnePartnerVariations, 1, 2);
+    n.both(c.BothDifferentVariations >= 2);
+    n.both(c.BackwardEntry);
+    n.both(c.DirectionChanges >= 1);
+    n.both(checks.balanceOfPartners);
     rating.classLine = QStringLiteral("This is a pair spin combination");
-    rating.lines = MakeLevelLines(l2, l3, 2, 3, prefix);
+    rating.lines = n.lines(2, 3, prefix);
     if (rating.requirementsNotMet) rating.lines.levelLine = kNotMeetRequirements;
     return rating;
 }

@@ -150,86 +150,74 @@ SpinRating RateSpin(const QString& description, const SpinChecks& checks, Skatin
 
     const bool pairs = event == SkatingEvent::Pairs;
     const bool entry = c.BackwardEntry || c.FlyingEntry;
-    int l2 = 0;
-    int l3 = 0;
+    CriteriaCounts n;
     int req2 = 0;
     int req3 = 0;
-    auto both = [&](bool holds) {
-        if (holds) {
-            ++l2;
-            ++l3;
-        }
-    };
     switch (k) {
     case SpinClass::Layback:
-        if (c.LaybackKinds == 3) ++l2;
-        if (checks.speedIncreaseInLayback) ++l2;
-        if (c.VariationCount >= 1) ++l2;
-        l3 = l2;
-        if (checks.bielmannAfterLayback) ++l3;
+        if (c.LaybackKinds == 3) ++n.level2;
+        if (checks.speedIncreaseInLayback) ++n.level2;
+        if (c.VariationCount >= 1) ++n.level2;
+        n.level3 = n.level2;
+        if (checks.bielmannAfterLayback) ++n.level3;
         req2 = 2;
         req3 = 3;
         break;
     case SpinClass::OneFootOnePosition:
-        if (c.VariationCount >= 1) ++l2;
-        if (c.VariationCount >= 2) ++l3;
-        both(c.EdgeChanges >= 1);
-        both(c.BackwardEntry);
+        n.counted(c.VariationCount, 1, 2);
+        n.both(c.EdgeChanges >= 1);
+        n.both(c.BackwardEntry);
         req2 = 2;
         req3 = 2;
         break;
     case SpinClass::FlyingOnePosition:
-        if (c.VariationCount >= 1) ++l2;
-        if (c.VariationCount >= 2) ++l3;
-        both(c.EdgeChanges >= 1);
-        both(checks.landsOnTakeoffFoot);
-        both(checks.difficultAirOrLanding);
+        n.counted(c.VariationCount, 1, 2);
+        n.both(c.EdgeChanges >= 1);
+        n.both(checks.landsOnTakeoffFoot);
+        n.both(checks.difficultAirOrLanding);
         req2 = 2;
         req3 = 3;
         break;
     case SpinClass::ChangeFoot:
-        if (c.VariationCount >= 1) ++l2;
-        if (c.VariationCount >= 2) ++l3;
-        both(entry);
-        both(c.FootChanges >= 2);
-        both(c.EdgeChanges >= 1);
-        both(c.DirectionChanges >= 1);
-        if (checks.balancedRotations) ++l3;
+        n.counted(c.VariationCount, 1, 2);
+        n.both(entry);
+        n.both(c.FootChanges >= 2);
+        n.both(c.EdgeChanges >= 1);
+        n.both(c.DirectionChanges >= 1);
+        if (checks.balancedRotations) ++n.level3;
         req2 = pairs ? 2 : 3;
         req3 = pairs ? 3 : 4;
         break;
     case SpinClass::ChangePosition:
-        if (c.VariationCount >= 1) ++l2;
-        if (c.VariationCount >= 2) ++l3;
-        both(entry);
-        if (c.PositionChanges >= 2) ++l2;
-        if (c.allThreePositions()) ++l3;
-        both(c.EdgeChanges >= 1);
-        if (checks.balancedRotations) ++l3;
+        n.counted(c.VariationCount, 1, 2);
+        n.both(entry);
+        if (c.PositionChanges >= 2) ++n.level2;
+        if (c.allThreePositions()) ++n.level3;
+        n.both(c.EdgeChanges >= 1);
+        if (checks.balancedRotations) ++n.level3;
         req2 = pairs ? 2 : 3;
         req3 = pairs ? 3 : 4;
         break;
     case SpinClass::Combination:
         if (pairs) {
-            if (c.VariationCount >= 1) ++l2;
-            if (c.variationsInTwoGroups()) ++l3;
-            both(entry);
-            if (c.allThreePositions()) ++l2;
-            if (c.allThreePositions() && c.PositionChanges >= 3) ++l3;
-            both(c.EdgeChanges >= 1);
-            both(c.FootChanges >= 2);
-            both(c.DirectionChanges >= 1);
+            if (c.VariationCount >= 1) ++n.level2;
+            if (c.variationsInTwoGroups()) ++n.level3;
+            n.both(entry);
+            if (c.allThreePositions()) ++n.level2;
+            if (c.allThreePositions() && c.PositionChanges >= 3) ++n.level3;
+            n.both(c.EdgeChanges >= 1);
+            n.both(c.FootChanges >= 2);
+            n.both(c.DirectionChanges >= 1);
         } else {
-            if (c.variationsInTwoGroups()) ++l2;
-            if (c.variationsInTwoGroups() && c.VariationFeet == 3) ++l3;
-            both(entry);
-            if (c.PositionChanges >= 3) ++l2;
-            if (c.PositionChanges >= 4) ++l3;
-            both(c.EdgeChanges >= 1);
-            if (c.FootChanges >= 2) ++l2;
-            both(c.DirectionChanges >= 1);
+            if (c.variationsInTwoGroups()) ++n.level2;
+            if (c.variationsInTwoGroups() && c.VariationFeet == 3) ++n.level3;
+            n.both(entry);
+            n.counted(c.PositionChanges, 3, 4);
+            n.both(c.EdgeChanges >= 1);
+            if (c.FootChanges >= 2) ++n.level2;
+            n.both(c.DirectionChanges >= 1);
         }
-        if (checks.balancedRotations) ++l3;
+        if (checks.balancedRotations) ++n.level3;
         req2 = 3;
         req3 = 4;
         break;
@@ -242,7 +230,7 @@ SpinRating RateSpin(const QString& description, const SpinChecks& checks, Skatin
         rating.requirementsNotMet = true;
     }
 
-    rating.lines = MakeLevelLines(l2, l3, req2, req3, QStringLiteral("This Spin is Level "));
+    rating.lines = n.lines(req2, req3, QStringLiteral("This Spin is Level "));
     if (rating.requirementsNotMet) rating.lines.levelLine = kNotMeetRequirements;
     return rating;
 }

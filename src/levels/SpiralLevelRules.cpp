@@ -2,29 +2,22 @@
 
 LevelLines RateSpiral(const SpiralFeatures& f) {
     const bool pairs = f.event == SkatingEvent::Pairs;
-    int l2 = 0;
-    int l3 = 0;
-    auto both = [&](bool holds) {
-        if (holds) {
-            ++l2;
-            ++l3;
-        }
-    };
-    both(f.positions == 2 && pairs);
-    both(f.positions >= 3);
-    if (f.difficultVariations == 1) ++l2;
-    both(f.difficultVariations >= 2);
-    both(f.forwardsAndBackwards);
-    both(f.insideAndOutside);
+    CriteriaCounts n;
+    n.both(f.positions == 2 && pairs);
+    n.both(f.positions >= 3);
+    if (f.difficultVariations == 1) ++n.level2;
+    n.both(f.difficultVariations >= 2);
+    n.both(f.forwardsAndBackwards);
+    n.both(f.insideAndOutside);
     if (pairs) {
-        if (f.partnerBalance == 1) ++l2;
-        both(f.partnerBalance == 2);
+        if (f.partnerBalance == 1) ++n.level2;
+        n.both(f.partnerBalance == 2);
     }
-    if (f.unsupportedChangeOfEdge) ++l3;
-    if (f.unsupportedPosition) ++l3;
-    if (f.fullSplitPosition) ++l3;
+    if (f.unsupportedChangeOfEdge) ++n.level3;
+    if (f.unsupportedPosition) ++n.level3;
+    if (f.fullSplitPosition) ++n.level3;
 
-    LevelLines lines = MakeLevelLines(l2, l3, 3, 5, QStringLiteral("This Spiral Sequence is Level "));
+    LevelLines lines = n.lines(3, 5, QStringLiteral("This Spiral Sequence is Level "));
     if (f.program == ProgramRules::ShortProgram) {
         const bool tooFew = pairs ? f.positions <= 1 : f.positions < 3;
         if (tooFew) {

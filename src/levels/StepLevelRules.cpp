@@ -2,32 +2,25 @@
 
 LevelLines RateStep(const StepFeatures& f) {
     const bool pairs = f.event == SkatingEvent::Pairs;
-    int l2 = 0;
-    int l3 = 0;
-    auto both = [&](bool holds) {
-        if (holds) {
-            ++l2;
-            ++l3;
-        }
-    };
-    if (f.difficulty == 1) ++l2;
-    both(f.difficulty == 2);
-    if (f.directionChanges == 2 && pairs) ++l2;
+    CriteriaCounts n;
+    if (f.difficulty == 1) ++n.level2;
+    n.both(f.difficulty == 2);
+    if (f.directionChanges == 2 && pairs) ++n.level2;
     if (f.directionChanges == 3) {
         if (pairs) {
-            both(true);
+            n.both(true);
         } else {
-            ++l2;
+            ++n.level2;
         }
     }
-    both(f.directionChanges >= 4);
-    if (f.speedChange == 1) ++l2;
-    both(f.speedChange == 2);
-    if (f.upperBody == 1) ++l2;
-    both(f.upperBody == 2);
-    if (f.quickTurns) ++l3;
-    if (pairs && f.holdAndPositionChanges) ++l3;
-    return MakeLevelLines(l2, l3, 3, 4, QStringLiteral("This Step Sequence is Level "));
+    n.both(f.directionChanges >= 4);
+    if (f.speedChange == 1) ++n.level2;
+    n.both(f.speedChange == 2);
+    if (f.upperBody == 1) ++n.level2;
+    n.both(f.upperBody == 2);
+    if (f.quickTurns) ++n.level3;
+    if (pairs && f.holdAndPositionChanges) ++n.level3;
+    return n.lines(3, 4, QStringLiteral("This Step Sequence is Level "));
 }
 
 QString StepTitle(SkatingEvent event) {

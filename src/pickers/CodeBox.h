@@ -5,15 +5,15 @@
 // double-click.
 
 #include <QLineEdit>
-#include <QValidator>
 
-class CodeBoxValidator : public QValidator {
+#include "platform/RefusingValidator.h"
+
+// Removes refused characters (keeping the cursor on the same text) and
+// accepts what remains.
+class CodeBoxValidator : public RefusingValidator {
     Q_OBJECT
 public:
-    using QValidator::QValidator;
-    // Removes refused characters (keeping the cursor on the same text) and
-    // accepts what remains.
-    State validate(QString& input, int& pos) const override;
+    explicit CodeBoxValidator(QObject* parent = nullptr);
 };
 
 class CodeBox : public QLineEdit {
