@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "startform/AppContext.h"
 #include "startform/HelloForm.h"
+#include "stations/StationScreen.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     // a close event, so no closing steps run.
     ctx.exitProgram = [] { QCoreApplication::exit(0); };
     ctx.showBuildEvent = [&ctx] { ShowBuildEvent(ctx); };
+    ctx.showStation = [&ctx] { ShowStation(ctx); };
 
     ctx.showStartForm();
     return QApplication::exec();

@@ -40,12 +40,15 @@ struct DuvModule {
     Integer SkaterNameCount = 0;
     std::array<QString, MaxSkaters> SkaterNames{};  // 32-character texts
     std::array<QString, MaxSkaters> SkaterClubs{};  // 32-character texts
+    std::array<QString, MaxSkaters> PartnerNames{};  // 32-character texts (pairs)
+    std::array<QString, MaxSkaters> PartnerClubs{};  // 32-character texts (pairs)
     Integer CurrentSkater = 0;
     QString CurrentSkaterName;
 
     // The element being entered and the dialogs' hand-back.
     Integer NextSlot = 0;
     std::array<QString, ElementRows> SlotKinds{};
+    Integer ClearMode = 0;  // the next row click on the station empties the row
     QString PickedCode;
     QString PickedKind;
     // The spin picker's half-made choice: position half and level half.
@@ -124,6 +127,21 @@ struct PointModelModule {
     Single CostumeDeduction = 0;
     Single IllegalElementDeduction = 0;
     Single ExtraElementDeduction = 0;
+
+    // The program statistics of the current skater (the station's CalcPoints).
+    Single PointsFromJumps = 0;
+    Single PointsFromJumpCombinations = 0;
+    Single PointsFromSpins = 0;
+    Single PointsFromSequences = 0;
+    Single PointsFromLifts = 0;
+    Single PointsFromThrows = 0;
+    Single PointsFromDeathSpirals = 0;
+    Single PointsFromTwizzles = 0;
+    Single PointsFromTechnicalPC = 0;
+    Single PointsFromPresentationPC = 0;
+    Single PotentialMaxElements = 0;
+    Single PotentialMinElements = 0;
+    Single PotentialMaxTotal = 0;
 };
 
 // The segment record and the results screen's shared values.

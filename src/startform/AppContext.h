@@ -43,6 +43,9 @@ public:
     // them, as those subsystems build on this one. An unset opener leaves its
     // start-form button disabled.
     std::function<void()> showBuildEvent;
+    // The station screen in the role the start form has set (judge, caller or
+    // practice); the start form unloads itself after it.
+    std::function<void()> showStation;
 
 private:
     QPointer<InputHistory> inputHistory_;

@@ -13,11 +13,6 @@ struct Grade {
     Long colour;
 };
 
-constexpr Long LightRed = ColourValue(255, 0, 0);
-constexpr Long LightYellow = ColourValue(255, 255, 0);
-constexpr Long LightGreen = ColourValue(0, 255, 0);
-constexpr Long LightCyan = ColourValue(0, 255, 255);
-
 constexpr std::array<Grade, 8> kGrades = {{
     {"failed", LightRed},
     {"-3", LightYellow},
@@ -28,8 +23,6 @@ constexpr std::array<Grade, 8> kGrades = {{
     {"+2", LightCyan},
     {"+3", LightCyan},
 }};
-
-QColor ToQColor(Long value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
 QString GradeText(int index) { return QString::fromLatin1(kGrades.at(index).text); }
 Long GradeColour(int index) { return kGrades.at(index).colour; }

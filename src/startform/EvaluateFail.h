@@ -8,12 +8,10 @@
 #include <QDialog>
 
 #include "model/Types.h"
+#include "startform/GradeColours.h"
 
 struct SharedState;
 class SSRibbon;
-
-// A colour as the Long value R + 256 G + 65536 B.
-constexpr Long ColourValue(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
 class EvaluateFail : public QDialog {
     Q_OBJECT

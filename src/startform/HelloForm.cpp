@@ -19,6 +19,7 @@
 #include "startform/ContentGrid.h"
 #include "startform/ContentViews.h"
 #include "startform/InputHistory.h"
+#include "startform/JudgingStart.h"
 #include "startform/PointModelGrid.h"
 
 namespace {
@@ -78,6 +79,10 @@ void HelloForm::wireControls() {
             [this] { ShowPointModelEditor(ctx_, PointModelKind::Duv); });
     connect(Command24, &QPushButton::clicked, this,
             [this] { ShowPointModelEditor(ctx_, PointModelKind::Isu); });
+
+    // "Judge an Event" and "Game an Event": the station, then this form unloads.
+    connect(Command1, &QPushButton::clicked, this, [this] { startStation(JudgeAnEvent); });
+    connect(Command17, &QPushButton::clicked, this, [this] { startStation(GameAnEvent); });
 
     // "Build Event": the event builder beside this form, which stays open.
     connect(Command26, &QPushButton::clicked, this, [this] {
@@ -235,6 +240,16 @@ void HelloForm::saveIsuPointModelClicked() {
 void HelloForm::exitClicked() {
     unload();
     if (ctx_.exitProgram) ctx_.exitProgram();
+}
+
+// Sets the station's role and values; when the start succeeds the station is
+// shown (its loading reads them) and this form unloads. After a message or a
+// cancel the form stays.
+void HelloForm::startStation(bool (*start)(SharedState&, Services&)) {
+    if (!ctx_.showStation) return;
+    if (!start(ctx_.state, ctx_.services)) return;
+    ctx_.showStation();
+    unload();
 }
 
 void HelloForm::unload() {

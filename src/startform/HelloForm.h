@@ -12,6 +12,7 @@
 
 class AppContext;
 struct MergeResult;
+struct Services;
 struct SharedState;
 class QCheckBox;
 class QCloseEvent;
@@ -96,21 +97,15 @@ private:
     void saveDuvPointModelClicked();
     void saveIsuPointModelClicked();
     void exitClicked();
+    void startStation(bool (*start)(SharedState&, Services&));
     void mergeContent(MergeResult (*merge)(SharedState&, const QString&));
     void saveProtocolClicked();
 
     // Handlers of the buttons whose screens are built later. Each of these
     // buttons stays disabled (disableLaterButtons) until its handler is
     // written and connected in wireControls:
-    //   Command1  judgeAnEvent: the judge or caller station, then unload.
-    //   Command17 gameAnEvent: the practice station, then unload.
     //   Command32 manualAccounting: shows TechMeritACT modeless, then unload.
     //   Command25 eventAnalysis: shows ROREzivodu modeless and maximised, then unload.
-    //   Command26 buildEvent: shows BuildEvent modeless beside this form.
-    //   Command21 contentGrid: shows ContentGrid modeless.
-    //   Command22 printContent: prints the program content.
-    //   Command23 editDuvPointModel: shows DUVGrid modeless.
-    //   Command24 editIsuPointModel: shows ISUGrid modeless.
 
     AppContext& ctx_;
     bool unloading_ = false;

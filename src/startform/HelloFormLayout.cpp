@@ -169,7 +169,9 @@ void HelloForm::buildControls() {
 void HelloForm::disableLaterButtons() {
     // The screens these buttons lead to come with later work; until then each
     // button is disabled rather than opening a screen that does nothing.
-    for (QPushButton* b : {Command1, Command17, Command32, Command25})
+    for (QPushButton* b : {Command32, Command25})
         b->setEnabled(false);
     Command26->setEnabled(static_cast<bool>(ctx_.showBuildEvent));
+    Command1->setEnabled(static_cast<bool>(ctx_.showStation));
+    Command17->setEnabled(static_cast<bool>(ctx_.showStation));
 }

@@ -513,6 +513,8 @@ TEST_F(HelloFormTest, UnloadDeletesAFormMarkedDeleteOnClose) {
 TEST_F(HelloFormTest, ButtonsWhoseScreensAreNotThereYetAreDisabled) {
     auto form = load();
     const HelloForm& f = *form;
+    // No station or event builder opener is set here: their buttons are
+    // disabled as well.
     for (QPushButton* b : {f.Command1, f.Command17, f.Command32, f.Command26, f.Command25}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
@@ -603,6 +605,18 @@ TEST_F(HelloFormTest, BuildEventOpensThroughItsOpenerWhenOneIsSet) {
     ASSERT_TRUE(form->Command26->isEnabled());
     form->Command26->click();
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(HelloFormTest, StationButtonsAreEnabledWhenAStationOpenerIsSet) {
+    int opened = 0;
+    ctx.showStation = [&opened] { ++opened; };
+    auto form = load();
+    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_TRUE(form->Command17->isEnabled());
+    // The other later screens stay disabled.
+    EXPECT_FALSE(form->Command32->isEnabled());
+    EXPECT_FALSE(form->Command25->isEnabled());
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_F(HelloFormTest, ContentAndPointModelButtonsOpenTheirWindows) {

@@ -1,0 +1,109 @@
+#include "stations/HandshakeSender.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "model/Ansi.h"
+#include "model/FileIO.h"
+#include "model/Numbers.h"
+#include "model/SharedState.h"
+#include "model/TextHelpers.h"
+#include "platform/Services.h"
+
+namespace {
+
+constexpr qint64 MaxHoldMs = 600000;
+// How often a drive that could not be written is tried again by the timer
+// (at least; pump() called from outside tries at once).
+constexpr qint64 RetryMs = 500;
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+QString TwoDigits(int n) { return FormatPadded(n, 2); }
+
+}  // namespace
+
+qint64 HandshakeSender::HoldMsFromEnvironment() {
+    const QString text = qEnvironmentVariable("DUV_HANDSHAKE_HOLD_MS").trimmed();
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < 0 || value > MaxHoldMs) return DefaultHoldMs;
+    return value;
+}
+
+HandshakeSender::HandshakeSender(const SharedState& state, Services& services, qint64 holdMs)
+    : state_(state), services_(services), holdMs_(std::clamp<qint64>(holdMs, 0, MaxHoldMs)) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { pump(); });
+}
+
+void HandshakeSender::SendHandshake(const QString& message) {
+    if (!state_.CallerStation) return;
+    for (Mailbox& box : mailboxes_) {
+        if (!services_.drives.folderOf(QLatin1Char(box.letter))) continue;
+        box.queue.push_back(message);
+    }
+    pump();
+}
+
+void HandshakeSender::pump() {
+    const qint64 now = services_.clock.elapsedMs();
+    for (Mailbox& box : mailboxes_) {
+        if (box.queue.empty()) continue;
+        if (box.lastWriteMs && now - *box.lastWriteMs < holdMs_) continue;
+        const auto path = services_.drives.resolve(QStringLiteral("%1:\\handshake.txt").arg(QLatin1Char(box.letter)));
+        // A drive unmapped since, or a folder that is gone: keep the queue.
+        box.lastWriteFailed = !path || !WriteFileAtomically(*path, ToAnsi(box.queue.front()));
+        if (box.lastWriteFailed) continue;
+        box.queue.pop_front();
+        box.lastWriteMs = now;
+    }
+    scheduleNextPump();
+}
+
+int HandshakeSender::pending(QChar drive) const {
+    for (const Mailbox& box : mailboxes_)
+        if (QLatin1Char(box.letter) == drive.toUpper()) return static_cast<int>(box.queue.size());
+    return 0;
+}
+
+void HandshakeSender::scheduleNextPump() {
+    const qint64 now = services_.clock.elapsedMs();
+    qint64 wait = std::numeric_limits<qint64>::max();
+    for (const Mailbox& box : mailboxes_) {
+        if (box.queue.empty()) continue;
+        qint64 due = 0;
+        if (box.lastWriteFailed)
+            due = RetryMs;
+        else if (box.lastWriteMs)
+            due = *box.lastWriteMs + holdMs_ - now;
+        wait = std::min(wait, due);
+    }
+    if (wait == std::numeric_limits<qint64>::max()) {
+        timer_.stop();
+        return;
+    }
+    timer_.start(static_cast<int>(std::max<qint64>(wait, 1)));
+}
+
+QString InitMessage(const QString& level, const QString& segmentCode) {
+    return QStringLiteral("init,") + FlattenField(level) + FlattenField(segmentCode) + LineEnd;
+}
+
+QString StartOrderMessage(int skaterCount, const QStringList& names) {
+    QString message = QStringLiteral("startorder,") + TwoDigits(skaterCount) + LineEnd;
+    for (int i = 0; i < skaterCount && i < names.size(); ++i) message += FlattenField(names.at(i)) + LineEnd;
+    return message;
+}
+
+QString ElementMessage(int row, const QString& code, const QString& kind) {
+    return QStringLiteral("Element,") + TwoDigits(row) + QLatin1Char(',') + FlattenField(code) +
+           QLatin1Char(',') + FlattenField(kind) + LineEnd;
+}
+
+QString ClearMessage(int row) { return QStringLiteral("clear,") + TwoDigits(row) + LineEnd; }
+QString StartMessage() { return QStringLiteral("start") + LineEnd; }
+QString PauseMessage() { return QStringLiteral("pause") + LineEnd; }
+QString ContinueMessage() { return QStringLiteral("continue") + LineEnd; }
+QString EndMessage() { return QStringLiteral("end") + LineEnd; }
+QString SkaterMessage(int skater) { return QStringLiteral("skater,") + TwoDigits(skater) + LineEnd; }

@@ -1,0 +1,15 @@
+#include "stations/StationScreen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "stations/TechMeritSFS.h"
+
+void ShowStation(AppContext& ctx) {
+    auto* station = new TechMeritSFS(ctx);
+    station->setAttribute(Qt::WA_DeleteOnClose);
+    // The whole screen also where no window manager maximises windows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        station->setGeometry(screen->availableGeometry());
+    station->showMaximized();
+}

@@ -1,0 +1,180 @@
+#pragma once
+// The station screen, one screen for three roles decided by the shared flags
+// at load: the caller (CallerStation set) enters and sends every element, the
+// practice station (GameMode set) enters and grades alone, a judge station
+// (both clear) grades what the caller sends.
+//
+// Each instance is one load of the screen: the constructor runs the loading
+// steps (caption, layout by role and discipline, log header, skater list,
+// compulsory-dance rows); closing it runs the closing steps (the creator sets
+// WA_DeleteOnClose).
+//
+// The sources are split by concern: TechMeritSFSLayout.cpp (controls and their
+// places), TechMeritSFSLoad.cpp (loading, closing, the timer),
+// TechMeritSFSEntry.cpp (element entry, corrections, "T", "X", clear mode,
+// UNDO), TechMeritSFSGrade.cpp (grading and the totals).
+
+#include <array>
+#include <memory>
+
+#include <QString>
+#include <QWidget>
+
+#include "model/Records.h"
+
+class AppContext;
+class ClickBox;
+class ClickLabel;
+class HandshakeSender;
+class QCheckBox;
+class QCloseEvent;
+class QColor;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+struct SharedState;
+
+class TechMeritSFS : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TechMeritSFS(AppContext& ctx, QWidget* parent = nullptr);
+    ~TechMeritSFS() override;
+
+    // The tag of an empty element row: "E1".."E17".
+    static QString RowTag(int row);
+
+    // The entry core (the element-row click): row 0..16 from the user, or
+    // row + 100 for an entry handed over by the handshake receiver. A row
+    // click in clear mode empties the row; a click on a stored element
+    // re-identifies it through its picker; an entry from the handshake stores
+    // PickedCode / PickedKind into the row.
+    void RowClick(int index);
+
+    // Recomputes the program statistics of the current skater (the rows' "T"
+    // boxes give the second-half bonus of the jumps). Changes no control.
+    void CalcPoints();
+
+    // Recomputes the running element total and shows it in Text4.
+    void UpdateRunningTotal();
+
+    // One tick of Timer1 (every 400 ms): the handshake sender's pump.
+    void Timer1Tick();
+
+    // Lays the element-kind buttons out by the first letter of
+    // CurrentSegmentCode (caller and practice only).
+    void LayoutKindButtons();
+
+    HandshakeSender& Sender() { return *sender_; }
+
+    // Element rows 0..16.
+    std::array<ClickLabel*, ElementRows> IDLabel{};  // code, or the tag "E1".."E17"
+    std::array<ClickBox*, ElementRows> Assess{};     // grade box
+    std::array<QCheckBox*, ElementRows> Check1{};    // "T": second half
+    std::array<QCheckBox*, ElementRows> Check2{};    // "X": invalid element
+    QLabel* Label1 = nullptr;          // "T"
+    QLabel* Label2 = nullptr;          // "X"
+    ClickLabel* ClearElement = nullptr;  // "Enter" / "Clear"
+    ClickBox* Text4 = nullptr;         // running element total
+
+    // Log, skaters, clock, totals.
+    QPlainTextEdit* LocalContent = nullptr;
+    QPushButton* Command1 = nullptr;  // "Enter PCs"
+    ClickBox* Text3 = nullptr;        // component total
+    QPushButton* DeductionsCommand = nullptr;
+    QLineEdit* Text5 = nullptr;       // deduction total
+    QComboBox* SkaterList = nullptr;
+    std::array<QPushButton*, 1> Command3{};  // "<"
+    std::array<QPushButton*, 1> Command2{};  // ">"
+    QPushButton* StartTimer = nullptr;
+    QPushButton* PauseTimer = nullptr;
+    QPushButton* EndTimer = nullptr;
+    QLineEdit* Text1 = nullptr;  // clock display
+    QTimer* Timer1 = nullptr;
+
+    // The button frame and its grid of three rows of five buttons.
+    QFrame* Frame3 = nullptr;
+    QPushButton* SendStart = nullptr;
+    QPushButton* Initialize = nullptr;
+    QPushButton* UndoCommand = nullptr;
+    QPushButton* Command11 = nullptr;  // "JUMP"
+    QPushButton* Command12 = nullptr;  // "SPIN"
+    QPushButton* Command13 = nullptr;  // "SEQN"
+    QPushButton* Command14 = nullptr;  // "MITF / CM"
+    QPushButton* Command21 = nullptr;  // "PAIR LIFT"
+    QPushButton* Command22 = nullptr;  // "PAIR SPIN"
+    QPushButton* Command23 = nullptr;  // "THROW"
+    QPushButton* Command24 = nullptr;  // "DEATH SPIRAL"
+    QPushButton* Command31 = nullptr;  // "DANCE LIFT"
+    QPushButton* Command32 = nullptr;  // "DANCE SPIN"
+    QPushButton* Command33 = nullptr;  // "DANCE SEQN"
+    QPushButton* Command34 = nullptr;  // "TWIZZLE"
+
+    // The practice station's file buttons.
+    QFrame* Frame5 = nullptr;
+    QPushButton* LoadContentCommand = nullptr;
+    QPushButton* SaveContentCommand = nullptr;
+    QPushButton* SaveTrendCommand = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Roles, read from the shared flags each time.
+    bool isCaller() const;
+    bool isPractice() const;
+    bool entersElements() const { return isCaller() || isPractice(); }
+
+    // Layout (TechMeritSFSLayout.cpp).
+    void buildControls();
+    void buildRows();
+    void buildRightPane();
+    void placeRightPane();
+    void buildButtonFrames();
+    void placeKindButton(QPushButton* button, int row, int column);
+    void layoutByRole();
+    void disableLaterControls();
+    void moveTotalsToRow(int row);
+    void showRowEmpty(int row);
+    void showRowStored(int row, const QString& code);
+    void showGrade(int row, const QString& text, const QColor& colour);
+
+    // Loading and closing (TechMeritSFSLoad.cpp).
+    void load();
+    void writeLogHeader();
+    void fillSkaterList();
+    void showSkaterRows();
+    void loadDanceRows();
+    void log(const QString& entry);
+    QString timeText() const;
+
+    // Element entry (TechMeritSFSEntry.cpp).
+    void wireEntry();
+    void kindButtonClicked(const QString& kind);
+    void entryCore(int index, bool fromRowClick);
+    void storeRow(int row, bool newEntry);
+    void emptyRow(int row);
+    void secondHalfClicked(int row, bool ticked);
+    void invalidClicked(int row, bool ticked);
+    void clearModeClicked();
+    void undoClicked();
+    bool afterHalfTime() const;
+    int firstEmptyRow() const;
+    void send(const QString& message);
+
+    // Grading and totals (TechMeritSFSGrade.cpp).
+    void wireGrading();
+    void assessClicked(int row);
+    void text3Clicked();
+    void applySecondHalf(int row, bool newEntry, Integer previousFlag);
+
+    AppContext& ctx_;
+    SharedState& s_;
+    std::unique_ptr<HandshakeSender> sender_;
+    bool closing_ = false;
+};

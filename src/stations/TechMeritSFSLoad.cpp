@@ -1,0 +1,190 @@
+// Loading and closing the station screen, and its timer.
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "model/Dates.h"
+#include "model/Numbers.h"
+#include "model/ProgramContentFile.h"
+#include "model/Reports.h"
+#include "model/SharedState.h"
+#include "startform/AppContext.h"
+#include "startform/GradeColours.h"
+#include "startform/InputLog.h"
+#include "stations/Evaluate.h"
+#include "stations/HandshakeSender.h"
+#include "stations/SelectDance.h"
+#include "stations/TechMeritSFS.h"
+#include "stations/TechMeritSFSSetup.h"
+#include "stations/TechMeritSFSWidgets.h"
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+constexpr int TimerIntervalMs = 400;
+
+}  // namespace
+
+TechMeritSFS::TechMeritSFS(AppContext& ctx, QWidget* parent)
+    : QWidget(parent),
+      ctx_(ctx),
+      s_(ctx.state),
+      sender_(std::make_unique<HandshakeSender>(ctx.state, ctx.services)) {
+    // Maximised, without a minimise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    buildControls();
+    wireEntry();
+    wireGrading();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(TimerIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &TechMeritSFS::Timer1Tick);
+    Timer1->start();
+
+    load();
+}
+
+TechMeritSFS::~TechMeritSFS() = default;
+
+bool TechMeritSFS::isCaller() const { return IsSet(s_.CallerStation); }
+bool TechMeritSFS::isPractice() const { return IsSet(s_.GameMode); }
+
+void TechMeritSFS::load() {
+    QString caption = s_.SelectedLevel + QStringLiteral("  ") + s_.CurrentSegmentCode;
+    if (isCaller()) caption += QStringLiteral("  CALLER");
+    setWindowTitle(caption);
+
+    s_.NextSlot = 0;
+    for (QString& kind : s_.SlotKinds) kind.clear();
+    s_.LastHandshakeLine.clear();
+    if (const auto mailbox = ctx_.services.drives.resolve(QStringLiteral("c:\\handshake.txt")))
+        QFile::remove(*mailbox);
+    s_.ClearMode = FlagClear;
+
+    layoutByRole();
+    LayoutKindButtons();
+    disableLaterControls();
+
+    s_.LogTextBox = LocalContent;
+    writeLogHeader();
+
+    fillSkaterList();
+
+    s_.SlotGoeMax.fill(0);
+    s_.SlotGoeMin.fill(0);
+
+    if (s_.CurrentSegmentCode == QLatin1String("DCD")) loadDanceRows();
+}
+
+void TechMeritSFS::writeLogHeader() {
+    log(timeText() + QStringLiteral("  EVENT=") + s_.SelectedLevel + QStringLiteral(" ") + s_.CurrentSegmentCode +
+        CrLf);
+    const QString tabs = QStringLiteral("\t\t");
+    log(tabs + QStringLiteral("Max Elements = ") + FormatGeneral(static_cast<Single>(s_.SegmentMaxElements)) + CrLf);
+    log(tabs + QStringLiteral("Max Time = ") + FormatGeneral(s_.SegmentMaxTime) + CrLf);
+    log(tabs + QStringLiteral("Half Time = ") + FormatGeneral(s_.SegmentHalfTime) + CrLf);
+    for (int w = 0; w < 5; ++w)
+        log(tabs + QStringLiteral("Weight %1 = ").arg(w + 1) + FormatGeneral(s_.weight(w)) + CrLf);
+}
+
+void TechMeritSFS::fillSkaterList() {
+    SkaterList->clear();
+    SkaterList->addItems(PrepareSkaterNames(s_, isCaller()));
+    // The first skater is the current one and its rows are shown. The rest of
+    // a skater selection (its log line, the header slot, the autosave, the
+    // skater message, the component and deduction totals) comes with skater
+    // navigation.
+    s_.CurrentSkater = 0;
+    if (SkaterList->count() > 0) {
+        SkaterList->setCurrentIndex(0);
+        s_.CurrentSkaterName = SkaterList->itemText(0);
+    }
+    showSkaterRows();
+}
+
+// The element rows of the current skater as its content holds them.
+void TechMeritSFS::showSkaterRows() {
+    s_.NextSlot = 0;
+    for (int r = 0; r < ElementRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        const ContentRecord& slot = s_.ProgramContent(s_.CurrentSkater, r);
+        const QSignalBlocker quietT(Check1[i]);
+        const QSignalBlocker quietX(Check2[i]);
+        if (slot.Code.isEmpty()) {
+            s_.SlotKinds[i].clear();
+            showRowEmpty(r);
+            continue;
+        }
+        s_.SlotKinds[i] = slot.Kind;
+        showRowStored(r, slot.Code);
+        const QString grade = GoeLabel(s_, slot.Grade);
+        showGrade(r, grade, ToQColor(s_.GoeColour));
+        s_.NextSlot = static_cast<Integer>(s_.NextSlot + 1);
+        Check1[i]->setChecked(entersElements() && IsSet(slot.SecondHalf));
+        Check2[i]->setChecked(isCaller() && IsSet(slot.Invalid));
+    }
+    UpdateRunningTotal();
+}
+
+void TechMeritSFS::loadDanceRows() {
+    if (!s_.EventSetup.DanceName.isEmpty()) {
+        s_.SelectedDance = s_.EventSetup.DanceName;
+    } else {
+        SelectDance dialog(s_, this);
+        ctx_.services.modal.run(dialog);
+    }
+
+    const std::vector<int> rows = DancePatternRows(s_);
+    s_.DanceRowCount = static_cast<Integer>(rows.size());
+    setWindowTitle(windowTitle() + QStringLiteral("  ") + s_.SelectedDance);
+
+    for (int r = s_.DanceRowCount; r < ElementRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        for (QWidget* w : std::initializer_list<QWidget*>{IDLabel[i], Assess[i], Check1[i], Check2[i]})
+            w->setVisible(false);
+    }
+    moveTotalsToRow(s_.DanceRowCount);
+
+    StoreDanceRows(s_, ctx_.services.clock, rows);
+    for (int r = 0; r < s_.DanceRowCount; ++r)
+        showRowStored(r, s_.IsuPointModel[static_cast<std::size_t>(rows[static_cast<std::size_t>(r)])].Code);
+    s_.CurrentSkater = 0;
+    UpdateRunningTotal();
+}
+
+void TechMeritSFS::log(const QString& entry) { LogInput(ctx_, entry); }
+
+QString TechMeritSFS::timeText() const { return LogTime(ctx_.services.clock.now().time()); }
+
+void TechMeritSFS::Timer1Tick() {
+    // The clock part and the judges' handshake poll come with the program
+    // clock and the receiver.
+    sender_->pump();
+}
+
+void TechMeritSFS::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    closing_ = true;
+    Timer1->stop();
+    const bool practice = isPractice();
+    if (!practice) {
+        CloseHistoryFile(s_);
+        SaveContentFile(s_);
+    }
+    ctx_.unloadInputHistory();
+    event->accept();
+    if (practice) {
+        if (ctx_.showStartForm) ctx_.showStartForm();
+    } else {
+        if (ctx_.exitProgram) ctx_.exitProgram();
+    }
+}

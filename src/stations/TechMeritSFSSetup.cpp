@@ -1,0 +1,121 @@
+#include "stations/TechMeritSFSSetup.h"
+
+#include <algorithm>
+
+#include "model/ElementValues.h"
+#include "model/Numbers.h"
+#include "model/TextHelpers.h"
+
+namespace {
+
+constexpr int TestJudges = 7;
+constexpr int TestSkaters = 12;
+
+QString Numbered(const char* word, int index) {
+    return QString::fromLatin1(word) + FormatPadded(index + 1, 2);
+}
+
+bool IsPairsSegment(const QString& segment) {
+    return segment.startsWith(QLatin1Char('p'), Qt::CaseInsensitive);
+}
+
+int ModelRowCount(const SharedState& s) {
+    return std::clamp(static_cast<int>(s.IsuModelCount), 0, PointModelRows);
+}
+
+}  // namespace
+
+void WriteStationTestEvent(SharedState& s) {
+    EventSetupRecord& e = s.EventSetup;
+    e.Competition = QStringLiteral("Test Competition");
+    e.EventLevel = s.SelectedLevel;
+    e.EventSegment = s.SelectedSegment;
+    e.DanceName.clear();
+    e.NumJudges = TestJudges;
+    e.NumSkaters = TestSkaters;
+    e.RefereeName = QStringLiteral("Chief Referee");
+    e.RefereeCity = QStringLiteral("Los Angeles");
+    e.AsstRefereeName = QStringLiteral("Asst Referee");
+    e.AsstRefereeCity = QStringLiteral("Los Angeles");
+    e.AccountantName = QStringLiteral("Chief Accountant");
+    e.AccountantCity = QStringLiteral("New York");
+    e.AsstAccountantName = QStringLiteral("Asst Accountant");
+    e.AsstAccountantCity = QStringLiteral("New York");
+    for (int j = 0; j < TestJudges; ++j) {
+        e.JudgeName[static_cast<std::size_t>(j)] = Numbered("Judge ", j);
+        e.JudgeCity[static_cast<std::size_t>(j)] = Numbered("City ", j);
+    }
+    const bool pairs = IsPairsSegment(s.SelectedSegment);
+    for (int k = 0; k < TestSkaters; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        e.SkaterName[i] = Numbered("Skater ", k);
+        e.SkaterClub[i] = Numbered("Club ", k);
+        if (pairs) {
+            e.PartnerName[i] = Numbered("PSkater ", k);
+            e.PartnerClub[i] = Numbered("Club ", k);
+        }
+    }
+    e.MaxElements = s.SegmentMaxElements;
+    for (int w = 0; w < 5; ++w) e.ComponentWeight[static_cast<std::size_t>(w)] = s.weight(w);
+}
+
+QStringList PrepareSkaterNames(SharedState& s, bool caller) {
+    QStringList names;
+    if (caller) {
+        const int count = std::clamp(static_cast<int>(s.SkaterNameCount), 0, MaxSkaters);
+        for (int k = 0; k < count; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const QString name = TrimBlanks(s.SkaterNames[i]);
+            s.SkaterNames[i] = FixedText32(name);
+            names << name;
+        }
+        return names;
+    }
+    WriteStationTestEvent(s);
+    s.SkaterNameCount = s.EventSetup.NumSkaters;
+    const bool pairs = IsPairsSegment(s.SelectedSegment);
+    for (int k = 0; k < s.SkaterNameCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        s.SkaterNames[i] = FixedText32(s.EventSetup.SkaterName[i]);
+        s.SkaterClubs[i] = FixedText32(s.EventSetup.SkaterClub[i]);
+        names << TrimBlanks(s.EventSetup.SkaterName[i]);
+        if (pairs) {
+            s.PartnerNames[i] = FixedText32(s.EventSetup.PartnerName[i]);
+            s.PartnerClubs[i] = FixedText32(s.EventSetup.PartnerClub[i]);
+        }
+    }
+    return names;
+}
+
+std::vector<int> DancePatternRows(const SharedState& s) {
+    std::vector<int> rows;
+    const int count = ModelRowCount(s);
+    for (int i = 0; i < count && static_cast<int>(rows.size()) < ElementRows; ++i) {
+        const PointModelRow& row = s.IsuPointModel[static_cast<std::size_t>(i)];
+        if (row.Extra == 0 && row.Group.compare(s.SelectedDance, Qt::CaseInsensitive) == 0) rows.push_back(i);
+    }
+    return rows;
+}
+
+void StoreDanceRows(SharedState& s, const Clock& clock, const std::vector<int>& rows) {
+    const int skaters = std::clamp(static_cast<int>(s.EventSetup.NumSkaters), 0, MaxSkaters);
+    const int count = std::min(static_cast<int>(rows.size()), ElementRows);
+    for (int r = 0; r < count; ++r) {
+        const auto ri = static_cast<std::size_t>(r);
+        const int modelRow = rows[ri];
+        const PointModelRow& row = s.IsuPointModel[static_cast<std::size_t>(modelRow)];
+        s.SlotKinds[ri] = QStringLiteral("CDSEQ");
+        const Single base = row.Base;
+        const Single points = base + GoeValue(s, modelRow, 0);
+        s.SlotGoeMax[ri] = row.GoePlus3;
+        s.SlotGoeMin[ri] = row.GoeMinus3;
+        for (int k = 0; k < skaters; ++k) {
+            s.CurrentSkater = static_cast<Integer>(k);
+            StoreElementInput(s, clock, static_cast<Integer>(r), s.SlotKinds[ri], row.Code, base, 0, 0, 0, points);
+            ContentRecord& slot = s.ProgramContent(k, r);
+            slot.GoeMax = s.SlotGoeMax[ri];
+            slot.GoeMin = s.SlotGoeMin[ri];
+        }
+    }
+    s.CurrentSkater = 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The small controls of the station screen that answer a click although Qt's
+// own label and text box do not: a label (element code, clear mode) and a
+// read-only text box (grade box, totals). click() emits clicked() exactly as
+// a mouse click does, so code and tests act the way the user does.
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
+
+    void click() { emit clicked(); }
+    // The back colour (the label fills its background).
+    void setBackColour(const QColor& colour);
+    QColor backColour() const;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class ClickBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ClickBox(const QString& text, QWidget* parent = nullptr);
+
+    void click() { emit clicked(); }
+    void setBackColour(const QColor& colour);
+    QColor backColour() const;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
