@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include "model/ModelFiles.h"
 #include "startform/AppContext.h"
+#include "startform/HelloForm.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -294,6 +297,41 @@ TEST(PointModelGridTest, ShowingAnOpenEditorOnlyBringsItForward) {
     OpenEditor(PointModelKind::Isu)->close();
     OpenEditor(PointModelKind::Duv)->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+namespace {
+
+// An edit made in the editor opened from the start form is what the start
+// form's save button writes.
+TEST(PointModelGridTest, StartFormSavesWhatWasEdited) {
+    TestServices t;
+    t.installDataFiles();
+    AppContext ctx(*t.state, t.services);
+    HelloForm form(ctx);
+    SharedState& s = *t.state;
+    ASSERT_EQ(s.IsuPointModel[0].Code.isEmpty(), false);
+
+    form.Command24->click();
+    ISUGrid* editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<ISUGrid*>(w); e && e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    Click(*editor->Grid1, 1, 2);
+    Type(*editor->Grid1, "9.25");
+    Click(*editor->Grid1, 1, 1);
+    Type(*editor->Grid1, "X\tY");  // the TAB is refused in a code
+    EXPECT_FLOAT_EQ(s.IsuPointModel[0].Base, 9.25f);
+    EXPECT_EQ(s.IsuPointModel[0].Code, "XY");
+    editor->close();
+
+    form.Command27->click();
+    auto back = std::make_unique<SharedState>();
+    ASSERT_TRUE(LoadPointModel(*back, back->IsuPointModel, t.path("ISUPointModel.txt")).ok);
+    EXPECT_FLOAT_EQ(back->IsuPointModel[0].Base, 9.25f);
+    EXPECT_EQ(back->IsuPointModel[0].Code, "XY");
+    EXPECT_EQ(back->LoadedRowCount, s.IsuModelCount);
 }
 
 }  // namespace
