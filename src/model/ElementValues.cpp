@@ -363,8 +363,13 @@ Single ElementPoints(SharedState& s, const QString& kind, const QString& code, S
 
 Single StationElementPoints(SharedState& s, const QString& kind, const QString& code, Single grade,
                             const QString& segmentCode) {
+    // Nothing of the previous element carries over: not its GoE value, its
+    // row, nor its combination and sequence marks (which the plain spin,
+    // sequence and move lookups would otherwise pass on).
     s.ElementGoeValue = 0;
     s.LastModelRow = NoModelRow;
+    s.CombinationFlag = FlagClear;
+    s.SequenceFlag = FlagClear;
     const KindRule* rule = RuleOf(kind);
     if (rule == nullptr) return 0;
     const int discipline = DisciplineOf(segmentCode);

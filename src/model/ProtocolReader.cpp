@@ -36,10 +36,12 @@ struct Scan {
 
 // The segment scan from entry `from`: style lines set the style, competition
 // lines the name and date, a single-TAB line ends the scan, and the first
-// segment line that is wanted is read. After it, style lines up to the next
-// competition, segment or single-TAB line still count.
+// segment line that is wanted is read; a segment line before any competition
+// line belongs to no competition and is passed over. After it, style lines up
+// to the next competition, segment or single-TAB line still count.
 void RunScan(ProtocolFileIndex& index, std::size_t from, Scan& scan, SegmentRecordType& rec) {
     const auto& entries = index.entries;
+    bool underCompetition = false;
     for (std::size_t n = from; n < entries.size(); ++n) {
         const Entry& e = entries[n];
         if (e.kind == Entry::Stop) return;
@@ -50,7 +52,8 @@ void RunScan(ProtocolFileIndex& index, std::size_t from, Scan& scan, SegmentReco
             rec.Competition = e.field;
             if (!date) throw ProtocolParseError{e.rest};
             rec.CompetitionDate = *date;
-        } else if ((scan.wantedCode.isEmpty() || e.field == scan.wantedCode) &&
+            underCompetition = true;
+        } else if (underCompetition && (scan.wantedCode.isEmpty() || e.field == scan.wantedCode) &&
                    (!scan.competition || rec.Competition == *scan.competition)) {
             if (!index.file || !index.file->seek(e.offset)) throw ProtocolParseError{};
             SegmentBlockContext context;

@@ -60,15 +60,14 @@ int TechMeritSFS::firstEmptyRow() const {
     return -1;
 }
 
-// The caller's half-time test: the time from START to the element, counted
-// in minutes and seconds (hours dropped), beyond the half time.
+// The caller's half-time test: the time from START to the element, hours
+// included, beyond the half time.
 bool TechMeritSFS::afterHalfTime() const {
     if (!IsSet(s_.CallerStation) || !IsSet(s_.ClockRunning)) return false;
     constexpr double SecondsPerDay = 86400.0;
     long long seconds = std::llround((s_.ElementClockTime.value - s_.ClockStart.value) * SecondsPerDay);
     if (seconds < 0) seconds += static_cast<long long>(SecondsPerDay);
-    const long long minutesAndSeconds = seconds % 3600;
-    return static_cast<double>(minutesAndSeconds) > static_cast<double>(s_.SegmentHalfTime);
+    return static_cast<double>(seconds) > static_cast<double>(s_.SegmentHalfTime);
 }
 
 void TechMeritSFS::kindButtonClicked(const QString& kind) {

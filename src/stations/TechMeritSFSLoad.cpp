@@ -178,7 +178,12 @@ void TechMeritSFS::closeEvent(QCloseEvent* event) {
     const bool practice = isPractice();
     if (!practice) {
         CloseHistoryFile(s_);
-        SaveContentFile(s_);
+        // The station's marks are in memory only: a content file that cannot
+        // be written is said, never dropped without a word.
+        const ContentSaveResult saved = SaveContentFile(s_);
+        if (!saved.ok)
+            ctx_.services.dialogs.message(QStringLiteral("Content not saved ") + QString::number(saved.errorNumber) +
+                                          QStringLiteral("\n") + saved.errorText);
     }
     ctx_.unloadInputHistory();
     event->accept();

@@ -559,14 +559,20 @@ TEST_F(ElementValues, StationLookupsPreferTheGroupsOfTheKindAndDiscipline) {
     }
 }
 
-TEST_F(ElementValues, StationLookupsKeepTheFlagRulesOfTheirKind) {
-    Mark();
-    StationElementPoints(*s, "SPIN", "CCoSp4", 0, "PSP");
+TEST_F(ElementValues, StationLookupsNeverCarryThePreviousElementsMarks) {
+    // The plain spin lookup passes on the marks of the lookup before it; a
+    // station storing a spin after a jump combination must not.
+    for (const char* kind : {"SPIN", "PSPIN", "CM", "MITF", "SEQN"}) {
+        Mark();
+        StationElementPoints(*s, kind, "CCoSp4", 0, "PSP");
+        EXPECT_EQ(s->CombinationFlag, FlagClear) << kind;
+        EXPECT_EQ(s->SequenceFlag, FlagClear) << kind;
+    }
+    StationElementPoints(*s, "JUMP", "3T+2T+comb", 0, "LSP");
     EXPECT_EQ(s->CombinationFlag, FlagSet);
+    StationElementPoints(*s, "JUMP", "3T+seq", 0, "LSP");
     EXPECT_EQ(s->SequenceFlag, FlagSet);
-    StationElementPoints(*s, "PSPIN", "CCoSp4", 0, "PSP");
     EXPECT_EQ(s->CombinationFlag, FlagClear);
-    EXPECT_EQ(s->SequenceFlag, FlagClear);
 }
 
 TEST_F(ElementValues, StationJumpsAndDanceLiftsPreferGroupsPartByPart) {

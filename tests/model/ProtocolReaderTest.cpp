@@ -129,6 +129,22 @@ TEST_F(ProtocolReaderTest, ASegmentIsFoundOnlyUnderItsOwnCompetition) {
     EXPECT_EQ(s->SegmentRecord.NumSkaters, 0);
 }
 
+// A segment written above every competition line belongs to none: opening the
+// file shows the first competition's own segment, not that one.
+TEST_F(ProtocolReaderTest, ASegmentBeforeAnyCompetitionIsNotLoaded) {
+    const QByteArray file = Segment("LFS", "Stray") + "Competition\tCup A\t2005-03-01 10:00:00\n" + Segment("LSP", "Ann");
+    const ProtocolReadResult r = OpenProtocol(*s, write("stray.txt", CrLf(file)));
+    ASSERT_TRUE(r.ok) << r.messages.join(" ").toStdString();
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(" ").toStdString();
+    EXPECT_EQ(s->CompetitionList, QStringList{"Cup A"});
+    const SegmentRecordType& seg = s->SegmentRecord;
+    EXPECT_EQ(seg.Competition, "Cup A");
+    EXPECT_EQ(seg.EventSegment, "lsp");
+    EXPECT_EQ(s->EventListIndex, 0);
+    EXPECT_EQ(seg.NumSkaters, 1);
+    EXPECT_EQ(seg.Skaters[0].Name, "Ann X");
+}
+
 TEST_F(ProtocolReaderTest, OlderLayoutScalesValuesAndSkipsTheUsa03Lines) {
     for (const QByteArray& competition : {QByteArray("Old Cup"), QByteArray("USA03")}) {
         const bool usa = competition == "USA03";

@@ -317,9 +317,9 @@ TEST_F(EntryTest, TheCallersHalfTimeDecidesForEveryKindButJumps) {
     spin();
     EXPECT_EQ(slot(2).SecondHalf, FlagSet);
     EXPECT_TRUE(station->Check1[2]->isChecked());
-    ts.clock.set(QDateTime(QDate(2005, 3, 1), QTime(11, 1, 0)));  // hours are not counted: 60 s
+    ts.clock.set(QDateTime(QDate(2005, 3, 1), QTime(11, 1, 0)));  // hours count: 3660 s, not 60 s
     spin();
-    EXPECT_EQ(slot(3).SecondHalf, FlagClear);
+    EXPECT_EQ(slot(3).SecondHalf, FlagSet);
     s.ClockRunning = FlagClear;
     ts.clock.set(QDateTime(QDate(2005, 3, 1), QTime(10, 3, 0)));
     spin();

@@ -426,4 +426,22 @@ TEST_F(LayoutTest, ClosingACallerOrJudgeSavesClosesTheLogAndEndsTheProgram) {
     }
 }
 
+// A content file that cannot be written on closing is reported; the program
+// still ends.
+TEST_F(LayoutTest, ClosingWithAContentFileThatCannotBeWrittenSaysSo) {
+    for (Role role : {Role::Caller, Role::Judge}) {
+        SCOPED_TRACE(RoleName(role));
+        choose(role, "SENIOR", "LFS");
+        s.ContentFileReady = FlagSet;
+        s.ContentFilePath = ts.path("gone/station.duv");  // its folder does not exist
+        programEnded = 0;
+        open();
+        ts.dialogs.expectMessageStartingWith("Content not saved 76");
+        station->close();
+        EXPECT_TRUE(ts.dialogs.allAnswered());
+        EXPECT_EQ(programEnded, 1);
+        station.reset();
+    }
+}
+
 }  // namespace
