@@ -15,6 +15,8 @@
 #include "model/ElementValues.h"
 #include "model/ModelFiles.h"
 
+namespace duv {
+
 namespace {
 
 // Group words of the generated model and the letter their codes start with.
@@ -167,5 +169,7 @@ BENCHMARK(BM_StationElementPoints_Elements)->Arg(1000)->Arg(5000)->Arg(10000)->U
 BENCHMARK(BM_ElementPoints_Rows)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_StationElementPoints_Rows)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_LoadPointModel)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace duv
 
 BENCHMARK_MAIN();

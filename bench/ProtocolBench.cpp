@@ -18,6 +18,8 @@
 #include "model/ProtocolWriter.h"
 #include "model/SegmentMerge.h"
 
+namespace duv {
+
 namespace {
 
 constexpr int Blocks = 1000;
@@ -132,5 +134,7 @@ void BM_LoadSegment(benchmark::State& state) {
 BENCHMARK(BM_LoadSegment)->Arg(0)->Arg(Blocks / 2)->Arg(Blocks - 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace duv
 
 BENCHMARK_MAIN();

@@ -1,20 +1,36 @@
 # One static library per source folder: every .cpp/.h in the folder belongs to it.
+#
+# Each library has an include root of its own that holds only its folder, so
+# "model/Types.h" is found only by targets that link duv_model (directly or
+# through their declared dependencies).
 function(duv_add_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(duv_${folder} STATIC ${_sources})
-  target_include_directories(duv_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  set(_root ${CMAKE_BINARY_DIR}/include-roots/${folder})
+  file(MAKE_DIRECTORY ${_root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${_root}/${folder} SYMBOLIC)
+  target_include_directories(duv_${folder} PUBLIC ${_root})
   target_link_libraries(duv_${folder} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test executable per test folder, registered with CTest.
+# How many processes share each test executable's cases. Starting a process
+# (and its QApplication) per case cost most of the test time; a few shards
+# per executable keep every core busy instead.
+set(DUV_TEST_SHARDS 4 CACHE STRING "Processes per test executable")
+
+# One test executable per test folder, registered with CTest as shards.
 function(duv_add_test folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(test_${folder} ${_sources})
   target_link_libraries(test_${folder} PRIVATE duv_testsupport ${ARG_DEPS})
-  gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  math(EXPR _last "${DUV_TEST_SHARDS} - 1")
+  foreach(i RANGE ${_last})
+    add_test(NAME ${folder}.shard${i} COMMAND test_${folder})
+    set_tests_properties(${folder}.shard${i} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${DUV_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()

@@ -14,9 +14,11 @@
 #include "model/Clock.h"
 #include "model/SharedState.h"
 #include "platform/Services.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 #include "startform/HelloForm.h"
 #include "stations/StationScreen.h"
+
+using namespace duv;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

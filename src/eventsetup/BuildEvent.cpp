@@ -17,7 +17,9 @@
 #include "model/Numbers.h"
 #include "model/SharedState.h"
 #include "model/TextHelpers.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
+
+namespace duv {
 
 namespace {
 
@@ -299,3 +301,5 @@ BuildEvent& ShowBuildEvent(AppContext& ctx) {
     builder->show();
     return *builder;
 }
+
+}  // namespace duv

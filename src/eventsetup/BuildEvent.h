@@ -19,7 +19,6 @@
 
 #include "eventsetup/EventSetupRules.h"
 
-class AppContext;
 class QCloseEvent;
 class QComboBox;
 class QFrame;
@@ -27,6 +26,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace duv {
+
+class AppContext;
 struct EventSetupRecord;
 struct SharedState;
 struct Services;
@@ -183,3 +186,5 @@ private:
 // Shows the event builder beside the start form: the open builder of this
 // context is brought forward, otherwise a new one is loaded and shown.
 BuildEvent& ShowBuildEvent(AppContext& ctx);
+
+}  // namespace duv

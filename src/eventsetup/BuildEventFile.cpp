@@ -12,7 +12,9 @@
 #include "model/FileIO.h"
 #include "model/SharedState.h"
 #include "platform/CursorGuard.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
+
+namespace duv {
 
 namespace {
 
@@ -70,3 +72,5 @@ void BuildEvent::loadClicked() {
     }
     FillForm();
 }
+
+}  // namespace duv

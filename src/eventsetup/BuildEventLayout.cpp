@@ -19,6 +19,8 @@
 #include "eventsetup/BuildEvent.h"
 #include "platform/RefusingValidator.h"
 
+namespace duv {
+
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
@@ -253,3 +255,5 @@ void BuildEvent::buildControls() {
         Place(skaterCommands[i], commandLefts[i], 7020, 912, 432);
     }
 }
+
+}  // namespace duv

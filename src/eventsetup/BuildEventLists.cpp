@@ -11,7 +11,9 @@
 #include "eventsetup/BuildEvent.h"
 #include "model/Numbers.h"
 #include "model/SharedState.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
+
+namespace duv {
 
 bool BuildEvent::pairsOrDanceShown() const { return IsPairsOrDance(BuildSegments->currentText()); }
 
@@ -139,3 +141,5 @@ void BuildEvent::skaterDeleteClicked() {
 void BuildEvent::skaterInsertClicked() { skaterListCommand(ListCommand::Insert); }
 
 void BuildEvent::skaterEditClicked() { skaterListCommand(ListCommand::Edit); }
+
+}  // namespace duv

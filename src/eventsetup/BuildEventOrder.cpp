@@ -10,7 +10,9 @@
 #include "eventsetup/BuildEvent.h"
 #include "model/SharedState.h"
 #include "model/TextHelpers.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
+
+namespace duv {
 
 void BuildEvent::randomizeClicked() {
     const int n = Combo4->count();
@@ -48,3 +50,5 @@ void BuildEvent::testEventClicked() {
     FillTestEvent(setup(), TrimBlanks(CompetitionName->text()), sv.clock.now());
     FillForm();
 }
+
+}  // namespace duv

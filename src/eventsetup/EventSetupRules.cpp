@@ -9,6 +9,8 @@
 #include "model/Numbers.h"
 #include "model/TextHelpers.h"
 
+namespace duv {
+
 namespace {
 
 const QString kComma = QStringLiteral(",");
@@ -244,3 +246,5 @@ std::vector<int> ShuffledOrder(int n, std::mt19937& random) {
     }
     return order;
 }
+
+}  // namespace duv

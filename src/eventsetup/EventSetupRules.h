@@ -15,6 +15,8 @@
 
 #include "model/Records.h"
 
+namespace duv {
+
 // The messages of the builder.
 namespace BuildMessages {
 inline const QString IncorrectJudges = QStringLiteral("Incorrect number of judges!");
@@ -139,3 +141,5 @@ QString StartOrderSheet(const EventSetupRecord& setup, int judgeCount, int skate
 // A uniformly random order of n positions (Fisher-Yates): element i is the
 // former position of the entry that goes to position i.
 std::vector<int> ShuffledOrder(int n, std::mt19937& random);
+
+}  // namespace duv

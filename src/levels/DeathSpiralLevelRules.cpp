@@ -1,5 +1,7 @@
 #include "levels/DeathSpiralLevelRules.h"
 
+namespace duv {
+
 LevelLines RateDeathSpiral(const DeathSpiralFeatures& f) {
     CriteriaCounts n;
     for (bool holds : {f.difficultEntry, f.difficultExit, f.difficultHandhold, f.changeOfPosition,
@@ -15,3 +17,5 @@ QString DeathSpiralTitle(ProgramRules program) {
     return program == ProgramRules::ShortProgram ? QStringLiteral("Death Spirals (Short Program)")
                                                  : QStringLiteral("Death Spirals (Free Skating)");
 }
+
+}  // namespace duv

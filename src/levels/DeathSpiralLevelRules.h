@@ -6,6 +6,8 @@
 
 #include "levels/LevelText.h"
 
+namespace duv {
+
 struct DeathSpiralFeatures {
     bool difficultEntry = false;
     bool difficultExit = false;
@@ -22,3 +24,5 @@ LevelLines RateDeathSpiral(const DeathSpiralFeatures& f);
 
 // "Death Spirals (Short Program)" or "Death Spirals (Free Skating)".
 QString DeathSpiralTitle(ProgramRules program);
+
+}  // namespace duv

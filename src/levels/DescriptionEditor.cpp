@@ -2,6 +2,8 @@
 
 #include "model/UndoList.h"
 
+namespace duv {
+
 QString WrapToken(const QString& token) {
     return QLatin1Char('.') + token + QLatin1Char('.');
 }
@@ -41,3 +43,5 @@ std::optional<QString> PrefixToken(DuvModule& state, const QString& description,
 std::optional<QString> UndoDescription(DuvModule& state) { return PopUndo(state); }
 
 void ClearDescription(DuvModule& state) { ResetUndo(state); }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace duv {
+
 struct DuvModule;
 
 // "." + token + "."
@@ -38,3 +40,5 @@ std::optional<QString> UndoDescription(DuvModule& state);
 
 // CLEAR: the undo list is emptied (its entries stay, out of reach).
 void ClearDescription(DuvModule& state);
+
+}  // namespace duv

@@ -13,6 +13,8 @@
 #include "levels/LevelWidgets.h"
 #include "model/SharedState.h"
 
+namespace duv {
+
 DescriptionForm::DescriptionForm(SharedState& state, QWidget& window) : state_(state), window_(window) {}
 
 QVBoxLayout* DescriptionForm::beginLayout(const QString& heading) {
@@ -128,3 +130,5 @@ void DescriptionForm::showLevelLines(const LevelLines& lines) {
 }
 
 void DescriptionForm::showReportText(const QString& crlfText) { ShowReport(*Text2, crlfText); }
+
+}  // namespace duv

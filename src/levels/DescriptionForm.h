@@ -19,6 +19,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
+
+namespace duv {
+
 struct LevelLines;
 struct SharedState;
 
@@ -99,3 +102,5 @@ bool DescriptionForm::showReport(const Rating& r) {
     showReportText(r.report);
     return true;
 }
+
+}  // namespace duv

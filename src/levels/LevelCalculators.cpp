@@ -14,6 +14,8 @@
 #include "levels/RecommendSpin.h"
 #include "platform/Services.h"
 
+namespace duv {
+
 namespace {
 
 // Loads a calculator dialog and runs it modal; it is unloaded when it closes.
@@ -54,3 +56,5 @@ void ShowLevelCalculator(CalculatorButton which, SharedState& state, Services& s
     case CalculatorButton::CalcTwizzles: RunCalculator<LevelOfSpiral2>(services, state, parent); return;
     }
 }
+
+}  // namespace duv

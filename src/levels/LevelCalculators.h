@@ -1,4 +1,9 @@
 #pragma once
+
+class QWidget;
+
+namespace duv {
+
 // How the start form shows the level calculators: one call per calculator
 // button. "Spins" shows the solo spin calculator modeless (shown again, not
 // reloaded, while it is open); every other button shows its calculator modal
@@ -6,7 +11,6 @@
 // back.
 
 class LevelOfSpin;
-class QWidget;
 struct Services;
 struct SharedState;
 
@@ -31,3 +35,5 @@ void ShowLevelCalculator(CalculatorButton which, SharedState& state, Services& s
 // The modeless solo spin calculator of this state: the open one, shown and
 // raised, or a new one loaded and shown. It deletes itself when closed.
 LevelOfSpin* ShowLevelOfSpin(SharedState& state, Services& services);
+
+}  // namespace duv

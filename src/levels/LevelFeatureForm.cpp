@@ -7,6 +7,8 @@
 
 #include "levels/LevelText.h"
 
+namespace duv {
+
 LevelFeatureForm::LevelFeatureForm(const QString& windowTitle, QWidget* parent) : QDialog(parent) {
     setWindowTitle(windowTitle);
 }
@@ -51,3 +53,5 @@ void LevelFeatureForm::showLevelLines(const LevelLines& lines) {
     Label4->setText(lines.level2Line);
     Label5->setText(lines.level3Line);
 }
+
+}  // namespace duv

@@ -16,6 +16,9 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
+
+namespace duv {
+
 struct LevelLines;
 
 class LevelFeatureForm : public QDialog {
@@ -52,3 +55,5 @@ protected:
         for (QCheckBox* c : boxes) OnToggled(c, this, handler);
     }
 };
+
+}  // namespace duv

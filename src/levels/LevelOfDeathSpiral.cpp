@@ -9,6 +9,8 @@
 
 #include "levels/LevelWidgets.h"
 
+namespace duv {
+
 LevelOfDeathSpiral::LevelOfDeathSpiral(QWidget* parent)
     : LevelFeatureForm(QStringLiteral("Level of Death Spirals"), parent) {
     buildLayout();
@@ -69,3 +71,5 @@ void LevelOfDeathSpiral::programSwitch() {
     Check1->setEnabled(program == ProgramRules::LongProgram);
     DeathSpLevel();
 }
+
+}  // namespace duv

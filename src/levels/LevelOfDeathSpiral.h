@@ -9,6 +9,8 @@
 class QCheckBox;
 class QGroupBox;
 
+namespace duv {
+
 class LevelOfDeathSpiral : public LevelFeatureForm {
     Q_OBJECT
 public:
@@ -42,3 +44,5 @@ private:
     void buildLayout();
     void programSwitch();
 };
+
+}  // namespace duv

@@ -9,6 +9,8 @@
 
 #include "levels/LevelWidgets.h"
 
+namespace duv {
+
 LevelOfPairLift::LevelOfPairLift(QWidget* parent) : LevelFeatureForm(QStringLiteral("Level of Pair Lifts"), parent) {
     buildLayout();
     CentreOnScreen(*this);
@@ -72,3 +74,5 @@ PairLiftFeatures LevelOfPairLift::features() const {
 void LevelOfPairLift::LiftLevel() {
     showLevelLines(RatePairLift(features()));
 }
+
+}  // namespace duv

@@ -8,6 +8,8 @@
 class QCheckBox;
 class QGroupBox;
 
+namespace duv {
+
 class LevelOfPairLift : public LevelFeatureForm {
     Q_OBJECT
 public:
@@ -45,3 +47,5 @@ public:
 private:
     void buildLayout();
 };
+
+}  // namespace duv

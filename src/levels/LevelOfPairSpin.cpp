@@ -15,6 +15,8 @@
 #include "model/SharedState.h"
 #include "platform/Services.h"
 
+namespace duv {
+
 LevelOfPairSpin::LevelOfPairSpin(SharedState& state, Services& services, QWidget* parent)
     : QDialog(parent), DescriptionForm(state, *this), services_(services) {
     setWindowTitle(QStringLiteral("Level of Pair Spin"));
@@ -142,3 +144,5 @@ void LevelOfPairSpin::PairSpinLevel(const QString& description) {
     showLevelLines(r.lines);
     Label6->setText(r.classLine);
 }
+
+}  // namespace duv

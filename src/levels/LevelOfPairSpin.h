@@ -10,6 +10,9 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+
+namespace duv {
+
 struct Services;
 struct SharedState;
 
@@ -75,3 +78,5 @@ private:
 
     Services& services_;
 };
+
+}  // namespace duv

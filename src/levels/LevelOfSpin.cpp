@@ -16,6 +16,8 @@
 #include "model/SharedState.h"
 #include "platform/Services.h"
 
+namespace duv {
+
 namespace {
 
 const QString kInvalidEntry = QStringLiteral("Invalid entry");
@@ -193,3 +195,5 @@ void LevelOfSpin::SpinLevel(const QString& description) {
     showLevelLines(r.lines);
     Label6->setText(r.classLine);
 }
+
+}  // namespace duv

@@ -14,6 +14,9 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+
+namespace duv {
+
 struct Services;
 struct SharedState;
 
@@ -72,3 +75,5 @@ private:
 
     Services& services_;
 };
+
+}  // namespace duv

@@ -11,6 +11,8 @@
 #include "levels/LevelWidgets.h"
 #include "model/SharedState.h"
 
+namespace duv {
+
 LevelOfSpiral::LevelOfSpiral(SharedState& state, QWidget* parent)
     : LevelFeatureForm(QStringLiteral("Level of Spiral"), parent) {
     buildLayout();
@@ -106,3 +108,5 @@ void LevelOfSpiral::programSwitch() {
     Label6->setText(SpiralTitle(f.event, f.program));
     SpiralLevel();
 }
+
+}  // namespace duv

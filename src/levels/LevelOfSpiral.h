@@ -9,6 +9,9 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+
+namespace duv {
+
 struct SharedState;
 
 class LevelOfSpiral : public LevelFeatureForm {
@@ -55,3 +58,5 @@ private:
     void eventSwitch();
     void programSwitch();
 };
+
+}  // namespace duv

@@ -15,6 +15,8 @@
 #include "levels/SpiralEdgeRules.h"
 #include "model/SharedState.h"
 
+namespace duv {
+
 LevelOfSpiral2::LevelOfSpiral2(SharedState& state, QWidget* parent)
     : QDialog(parent), DescriptionForm(state, *this) {
     setWindowTitle(QStringLiteral("Level of Spiral Sequence"));
@@ -90,3 +92,5 @@ void LevelOfSpiral2::buildLayout() {
 void LevelOfSpiral2::recalculate() { SpiralLevel(Text1->text()); }
 
 void LevelOfSpiral2::SpiralLevel(const QString& description) { showReport(ReportSpiralEdges(description)); }
+
+}  // namespace duv

@@ -11,6 +11,9 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+
+namespace duv {
+
 struct SharedState;
 
 class LevelOfSpiral2 : public QDialog, public DescriptionForm {
@@ -47,3 +50,5 @@ private:
     void buildLayout();
     void recalculate() override;
 };
+
+}  // namespace duv

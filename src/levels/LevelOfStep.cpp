@@ -10,6 +10,8 @@
 #include "levels/LevelWidgets.h"
 #include "model/SharedState.h"
 
+namespace duv {
+
 LevelOfStep::LevelOfStep(SharedState& state, QWidget* parent)
     : LevelFeatureForm(QStringLiteral("Level of Step"), parent) {
     buildLayout();
@@ -79,3 +81,5 @@ void LevelOfStep::eventSwitch() {
     Check1->setEnabled(event == SkatingEvent::Pairs);
     StepLevel();
 }
+
+}  // namespace duv

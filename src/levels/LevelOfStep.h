@@ -8,6 +8,9 @@
 
 class QCheckBox;
 class QGroupBox;
+
+namespace duv {
+
 struct SharedState;
 
 class LevelOfStep : public LevelFeatureForm {
@@ -48,3 +51,5 @@ private:
     void buildLayout();
     void eventSwitch();
 };
+
+}  // namespace duv

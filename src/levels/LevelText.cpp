@@ -1,5 +1,7 @@
 #include "levels/LevelText.h"
 
+namespace duv {
+
 int LevelFromCounts(int level2Count, int level3Count, int level2Required, int level3Required) {
     if (level3Count >= level3Required) return 3;
     if (level2Count >= level2Required) return 2;
@@ -24,3 +26,5 @@ LevelLines MakeLevelLines(int level2Count, int level3Count, int level2Required, 
     l.level3Line = CriteriaLine(level3Count, 3, level3Required);
     return l;
 }
+
+}  // namespace duv

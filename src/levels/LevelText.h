@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace duv {
+
 enum class SkatingEvent { Singles, Pairs };
 enum class ProgramRules { ShortProgram, LongProgram };
 
@@ -65,3 +67,5 @@ struct CriteriaCounts {
         return MakeLevelLines(level2, level3, level2Required, level3Required, levelPrefix);
     }
 };
+
+}  // namespace duv

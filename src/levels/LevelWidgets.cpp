@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+namespace duv {
+
 QFont BoldFont(double points) {
     QFont f;
     f.setPointSizeF(points);
@@ -99,30 +101,4 @@ void ShowReport(QPlainTextEdit& box, const QString& crlfText) {
     box.setPlainText(text);
 }
 
-namespace {
-
-QRect ScreenArea(const QWidget& w) {
-    const QScreen* screen = w.screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect();
-}
-
-}  // namespace
-
-void CentreOnScreen(QWidget& window) {
-    window.adjustSize();
-    const QRect area = ScreenArea(window);
-    if (area.isEmpty()) return;
-    const QSize size = window.frameGeometry().size();
-    // A window larger than the screen keeps its title bar on the screen.
-    window.move(std::max(area.left(), area.left() + (area.width() - size.width()) / 2),
-                std::max(area.top(), area.top() + (area.height() - size.height()) / 2));
-}
-
-void PlaceAtTopCentre(QWidget& window) {
-    window.adjustSize();
-    const QRect area = ScreenArea(window);
-    if (area.isEmpty()) return;
-    const QSize size = window.frameGeometry().size();
-    window.move(std::max(area.left(), area.left() + (area.width() - size.width()) / 2), area.top());
-}
+}  // namespace duv

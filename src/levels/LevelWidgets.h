@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/WindowPlacement.h"
+
 class QFont;
 class QGroupBox;
 class QLabel;
@@ -16,6 +18,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+
+namespace duv {
 
 QFont BoldFont(double points);
 
@@ -46,10 +50,6 @@ QGroupBox* MakeOptionFrame(const QString& title, std::initializer_list<OptionEnt
 // Shows a text whose lines end in CR LF in a box of several lines.
 void ShowReport(QPlainTextEdit& box, const QString& crlfText);
 
-// Places a window in the middle of the screen.
-void CentreOnScreen(QWidget& window);
-// Places a window at the top edge of the screen, centred across.
-void PlaceAtTopCentre(QWidget& window);
 
 // Runs the handler when the option button becomes the selected one, by a
 // click or from code.
@@ -66,3 +66,5 @@ template <class Handler>
 void OnToggled(QAbstractButton* box, QObject* context, Handler handler) {
     QObject::connect(box, &QAbstractButton::toggled, context, [handler](bool) { handler(); });
 }
+
+}  // namespace duv

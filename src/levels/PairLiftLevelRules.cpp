@@ -1,5 +1,7 @@
 #include "levels/PairLiftLevelRules.h"
 
+namespace duv {
+
 LevelLines RatePairLift(const PairLiftFeatures& f) {
     CriteriaCounts n;
     // A feature at its first step adds to Level 2, at its second to both.
@@ -22,3 +24,5 @@ LevelLines RatePairLift(const PairLiftFeatures& f) {
     if (f.unexpectedTakeoff) ++n.level3;
     return n.lines(3, 4, QStringLiteral("This Pair Lift is Level "));
 }
+
+}  // namespace duv

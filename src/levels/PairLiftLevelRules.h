@@ -3,6 +3,8 @@
 
 #include "levels/LevelText.h"
 
+namespace duv {
+
 enum class OneHandHolds { None, OneSimple, OneDifficult, TwoDifficult, ThreeDifficult };
 
 struct PairLiftFeatures {
@@ -18,3 +20,5 @@ struct PairLiftFeatures {
 // Level 2 needs 3 criteria and Level 3 needs 4. Two or three difficult one
 // hand holds add 2 or 3 to the Level 3 count and nothing to the Level 2 count.
 LevelLines RatePairLift(const PairLiftFeatures& f);
+
+}  // namespace duv

@@ -2,6 +2,8 @@
 
 #include "levels/DescriptionEditor.h"
 
+namespace duv {
+
 namespace {
 
 bool IsPairPositionLetter(QChar c) {
@@ -128,3 +130,5 @@ PairSpinRating RatePairSpin(const QString& description, const PairSpinChecks& ch
 bool PairSpinTransitionAllowed(const QString& description) {
     return !description.isEmpty() && description != WrapToken(QStringLiteral("back"));
 }
+
+}  // namespace duv

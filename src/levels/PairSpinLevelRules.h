@@ -9,6 +9,8 @@
 
 #include "levels/LevelText.h"
 
+namespace duv {
+
 struct PairSpinCounts {
     int LadyPositionChanges = 0;
     int ManPositionChanges = 0;
@@ -50,3 +52,5 @@ PairSpinRating RatePairSpin(const QString& description, const PairSpinChecks& ch
 // The guard of the transition buttons: a change of foot or direction needs
 // something before it other than the entry.
 bool PairSpinTransitionAllowed(const QString& description);
+
+}  // namespace duv

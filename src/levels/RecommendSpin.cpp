@@ -18,6 +18,8 @@
 #include "model/SharedState.h"
 #include "platform/Services.h"
 
+namespace duv {
+
 namespace {
 
 // The criteria frames are tall: their rows stand close together.
@@ -222,3 +224,5 @@ RecommendSpin2::RecommendSpin2(SharedState& state, Services& services, QWidget* 
                       1, 2);
     place();
 }
+
+}  // namespace duv

@@ -11,6 +11,9 @@ class QCheckBox;
 class QGridLayout;
 class QPushButton;
 class QTextEdit;
+
+namespace duv {
+
 struct Services;
 struct SharedState;
 
@@ -61,3 +64,5 @@ class RecommendSpin2 : public RecommendSpinBase {
 public:
     RecommendSpin2(SharedState& state, Services& services, QWidget* parent = nullptr);
 };
+
+}  // namespace duv

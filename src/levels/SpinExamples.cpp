@@ -4,6 +4,8 @@
 
 #include "levels/LevelText.h"
 
+namespace duv {
+
 int ExampleMaskFor(bool backEntry, bool oneDifficultVariation, bool changeOfEdge) {
     return (backEntry ? 1 : 0) + (oneDifficultVariation ? 2 : 0) + (changeOfEdge ? 4 : 0);
 }
@@ -39,3 +41,5 @@ QString ExamplesBody(const SpinExampleSet& e) {
            kLineEnd + QStringLiteral("Always verify your program content against the current rulebooks!") +
            kLineEnd;
 }
+
+}  // namespace duv

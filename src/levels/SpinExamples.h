@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace duv {
+
 struct SpinExampleSet {
     QString upright;
     QString sit;
@@ -26,3 +28,5 @@ QString ExamplesHeading();
 QString ExamplesBody(const SpinExampleSet& examples);
 
 inline const QString kOverkillMessage = QStringLiteral("This group of options is overkill!");
+
+}  // namespace duv

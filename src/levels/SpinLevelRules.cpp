@@ -2,6 +2,8 @@
 
 #include "levels/DescriptionEditor.h"
 
+namespace duv {
+
 namespace {
 
 bool IsPositionLetter(QChar c) {
@@ -253,3 +255,5 @@ QString BalancedRotationsCaption(SkatingEvent event) {
 bool SpinBackwardAllowed(const QString& description) {
     return description.isEmpty() || description == WrapToken(QStringLiteral("fly"));
 }
+
+}  // namespace duv

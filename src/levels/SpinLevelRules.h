@@ -11,6 +11,8 @@
 
 #include "levels/LevelText.h"
 
+namespace duv {
+
 // What one reading of a description counts.
 struct SpinCounts {
     int PositionChanges = 0;
@@ -84,3 +86,5 @@ QString BalancedRotationsCaption(SkatingEvent event);
 // The guard of the "Backward" button: a backward entry can only open the
 // description or follow a flying entry.
 bool SpinBackwardAllowed(const QString& description);
+
+}  // namespace duv

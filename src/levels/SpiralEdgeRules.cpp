@@ -3,6 +3,8 @@
 #include "levels/DescriptionEditor.h"
 #include "levels/LevelText.h"
 
+namespace duv {
+
 SpiralEdgeCounts ReadSpiralEdges(const QString& description) {
     SpiralEdgeCounts c;
     for (const QString& t : ReadTokens(description)) {
@@ -26,3 +28,5 @@ SpiralEdgeReport ReportSpiralEdges(const QString& description) {
                QString::number(r.counts.VariationCount) + QStringLiteral(" difficult variation(s)") + kLineEnd;
     return r;
 }
+
+}  // namespace duv

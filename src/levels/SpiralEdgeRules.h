@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace duv {
+
 struct SpiralEdgeCounts {
     int PositionChanges = 0;  // edge tokens whose foot letter differs from the previous one's
     int VariationCount = 0;   // edge tokens ending in "*"
@@ -22,3 +24,5 @@ struct SpiralEdgeReport {
 };
 
 SpiralEdgeReport ReportSpiralEdges(const QString& description);
+
+}  // namespace duv

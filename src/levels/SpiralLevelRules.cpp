@@ -1,5 +1,7 @@
 #include "levels/SpiralLevelRules.h"
 
+namespace duv {
+
 LevelLines RateSpiral(const SpiralFeatures& f) {
     const bool pairs = f.event == SkatingEvent::Pairs;
     CriteriaCounts n;
@@ -40,3 +42,5 @@ QString SpiralTitle(SkatingEvent event, ProgramRules program) {
     return sp ? QStringLiteral("Spiral Sequences for Pairs Short Program")
               : QStringLiteral("Spiral Sequences for Pairs Free Skating");
 }
+
+}  // namespace duv

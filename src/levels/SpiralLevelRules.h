@@ -6,6 +6,8 @@
 
 #include "levels/LevelText.h"
 
+namespace duv {
+
 struct SpiralFeatures {
     int positions = 1;              // 1, 2, or 3 for "3 or more"
     int difficultVariations = 0;    // 0, 1, or 2 for "2 or more"
@@ -26,3 +28,5 @@ LevelLines RateSpiral(const SpiralFeatures& f);
 
 // "Spiral Sequences for Singles Short Program" and its three siblings.
 QString SpiralTitle(SkatingEvent event, ProgramRules program);
+
+}  // namespace duv

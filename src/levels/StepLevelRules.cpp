@@ -1,5 +1,7 @@
 #include "levels/StepLevelRules.h"
 
+namespace duv {
+
 LevelLines RateStep(const StepFeatures& f) {
     const bool pairs = f.event == SkatingEvent::Pairs;
     CriteriaCounts n;
@@ -27,3 +29,5 @@ QString StepTitle(SkatingEvent event) {
     return event == SkatingEvent::Singles ? QStringLiteral("Step Sequences for Singles")
                                           : QStringLiteral("Step Sequences for Pairs");
 }
+
+}  // namespace duv

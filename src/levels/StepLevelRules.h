@@ -6,6 +6,8 @@
 
 #include "levels/LevelText.h"
 
+namespace duv {
+
 struct StepFeatures {
     int difficulty = 0;        // 0 basic, 1 variety, 2 complex
     int directionChanges = 1;  // 1 for "1 or less", 2, 3, or 4 for "4 or more"
@@ -21,3 +23,5 @@ LevelLines RateStep(const StepFeatures& f);
 
 // "Step Sequences for Singles" or "Step Sequences for Pairs".
 QString StepTitle(SkatingEvent event);
+
+}  // namespace duv

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace duv {
+
 namespace {
 
 // Code points of the bytes 0x80..0x9F; the five undefined bytes map to the
@@ -51,3 +53,5 @@ QString FromAnsi(const char* data, qsizetype size) {
 }
 
 QString FromAnsi(const QByteArray& bytes) { return FromAnsi(bytes.constData(), bytes.size()); }
+
+}  // namespace duv

@@ -4,7 +4,11 @@
 #include <QByteArray>
 #include <QString>
 
+namespace duv {
+
 // Characters that Windows-1252 cannot hold are written as "?".
 QByteArray ToAnsi(const QString& text);
 QString FromAnsi(const QByteArray& bytes);
 QString FromAnsi(const char* data, qsizetype size);
+
+}  // namespace duv

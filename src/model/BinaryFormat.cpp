@@ -8,6 +8,8 @@
 
 #include "model/Ansi.h"
 
+namespace duv {
+
 namespace {
 
 template <typename U>
@@ -127,3 +129,5 @@ bool BinaryReader::readVariant(Variant& v) {
     v = Variant{static_cast<Variant::Type>(code), value};
     return true;
 }
+
+}  // namespace duv

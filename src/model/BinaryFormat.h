@@ -12,6 +12,8 @@
 
 #include "model/Types.h"
 
+namespace duv {
+
 // Error numbers of the binary file routines, the number shown after texts such
 // as "Content not loaded " or "Setup not loaded ". They keep the numbers of
 // the classic BASIC file errors so that a station operator's report means the
@@ -86,3 +88,5 @@ private:
     int errorNumber_ = FileError::None;
     QString errorText_;
 };
+
+}  // namespace duv

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 
+namespace duv {
+
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -39,3 +41,5 @@ private:
     QDateTime now_;
     qint64 elapsed_ = 0;
 };
+
+}  // namespace duv

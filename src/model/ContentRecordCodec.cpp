@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace duv {
+
 void WriteContentRecord(BinaryWriter& out, const ContentRecord& r) {
     out.writeString(r.Kind);
     out.writeString(r.Code);
@@ -64,3 +66,5 @@ bool ReadDeductionBlock(BinaryReader& in, DeductionTable& table) {
     }
     return true;
 }
+
+}  // namespace duv

@@ -8,6 +8,8 @@
 #include "model/BinaryFormat.h"
 #include "model/Records.h"
 
+namespace duv {
+
 void WriteContentRecord(BinaryWriter& out, const ContentRecord& record);
 // Replaces the record only when it was read whole and valid.
 bool ReadContentRecord(BinaryReader& in, ContentRecord& record);
@@ -25,3 +27,5 @@ void WriteDeductionBlock(BinaryWriter& out, const DeductionTable& table);
 bool ReadContentBlock(BinaryReader& in, ProgramContentTable& table);
 bool ReadIntegerBlock(BinaryReader& in, IntegerTableType& table);
 bool ReadDeductionBlock(BinaryReader& in, DeductionTable& table);
+
+}  // namespace duv

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace duv {
+
 namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
@@ -44,3 +46,5 @@ QString LogTime(const QTime& time) {
 QString DateTimeText(const QDateTime& when) {
     return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
+
+}  // namespace duv

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTime>
 
+namespace duv {
+
 double ToOaDate(const QDateTime& when);
 double ToOaDate(const QDate& day);
 double ToOaTime(const QTime& time);  // the fraction of a day only
@@ -18,3 +20,5 @@ QString FileStamp(const QDateTime& when);
 QString LogTime(const QTime& time);
 // "yyyy-mm-dd hh:mm:ss" (24-hour clock), the date-time text of protocol files.
 QString DateTimeText(const QDateTime& when);
+
+}  // namespace duv

@@ -9,6 +9,8 @@
 
 #include "model/TextHelpers.h"
 
+namespace duv {
+
 namespace {
 
 constexpr double JumpSequenceFactor = 0.8;
@@ -377,3 +379,5 @@ Single StationElementPoints(SharedState& s, const QString& kind, const QString& 
         discipline >= 0 ? &rule->preferred[static_cast<std::size_t>(discipline)] : nullptr;
     return Value(s, *rule, code, grade, RowChoice{rule->match, preferred});
 }
+
+}  // namespace duv

@@ -20,6 +20,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 // LastModelRow after a station lookup that matched nothing. Never an index:
 // read the matched row's values with GoeValue(s, s.LastModelRow, grade), which
 // gives 0 for it.
@@ -79,3 +81,5 @@ Single ElementPoints(SharedState& s, const QString& kind, const QString& code, S
 // Group words are compared exactly.
 Single StationElementPoints(SharedState& s, const QString& kind, const QString& code, Single grade,
                             const QString& segmentCode);
+
+}  // namespace duv

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace duv {
+
 namespace {
 
 template <std::size_t N>
@@ -116,3 +118,5 @@ bool DecodeEventSetup(const QByteArray& bytes, EventSetupRecord& setup, QString*
     if (errorNumber) *errorNumber = in.errorNumber();
     return ok;
 }
+
+}  // namespace duv

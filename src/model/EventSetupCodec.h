@@ -10,6 +10,8 @@
 #include "model/BinaryFormat.h"
 #include "model/Records.h"
 
+namespace duv {
+
 // Writes the record's fields in their declaration order.
 void WriteEventSetup(BinaryWriter& out, const EventSetupRecord& setup);
 
@@ -27,3 +29,5 @@ QByteArray EncodeEventSetup(const EventSetupRecord& setup);
 // the error text and number (FileError) are handed back when asked for.
 bool DecodeEventSetup(const QByteArray& bytes, EventSetupRecord& setup, QString* error = nullptr,
                       int* errorNumber = nullptr);
+
+}  // namespace duv

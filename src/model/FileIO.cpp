@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace duv {
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -61,3 +63,5 @@ QString SafeFileStem(const QString& text) {
     }
     return out.left(64);
 }
+
+}  // namespace duv

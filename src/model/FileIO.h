@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace duv {
+
 // Writes the bytes to a temporary file beside the target, then renames it over
 // the target. On failure the target is unchanged and the error text is set.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
@@ -19,3 +21,5 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error = null
 // letters, digits, blank, "-" and "_" stay, anything else becomes "_", and
 // the result is cut to 64 characters.
 QString SafeFileStem(const QString& text);
+
+}  // namespace duv

@@ -9,6 +9,8 @@
 #include "model/Numbers.h"
 #include "model/TextHelpers.h"
 
+namespace duv {
+
 namespace {
 
 // The lines of a text file: CR LF or LF ends a line; a last line without an
@@ -227,3 +229,5 @@ ModelFileResult SavePointModel(const PointModelTable& rows, int count, const QSt
     if (!WriteFileAtomically(path, ToAnsi(text), &error)) return {false, error};
     return {};
 }
+
+}  // namespace duv

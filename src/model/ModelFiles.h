@@ -9,6 +9,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 struct ModelFileResult {
     bool ok = true;
     // On a failed read: rows stored so far, " - " and the line being read.
@@ -30,3 +32,5 @@ ModelFileResult LoadEventModels(PointModelModule& pm, const QString& path);
 // atomically; on failure the old file is untouched.
 ModelFileResult SavePointModel(const PointModelTable& rows, int count, const QString& path,
                                const QString& modelType);
+
+}  // namespace duv

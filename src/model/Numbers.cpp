@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace duv {
+
 namespace {
 
 // A decimal number: value = 0.d1d2d3... x 10^exponent, digits without leading
@@ -187,12 +189,6 @@ QString FormatGeneral(Single value) {
     return ToQ(d.general(7));
 }
 
-QString FormatGeneralDouble(double value) {
-    Decimal d = Shortest(value);
-    d.roundSignificant(15);
-    return ToQ(d.general(15));
-}
-
 QString FormatFixed(Single value, int decimals) {
     Decimal d = Shortest(value);
     d.roundSignificant(7);
@@ -211,3 +207,5 @@ QString FormatPadded(int value, int width) {
     QString s = QString::number(std::abs(value)).rightJustified(width, QLatin1Char('0'));
     return value < 0 ? QLatin1Char('-') + s : s;
 }
+
+}  // namespace duv

@@ -8,6 +8,8 @@
 
 #include "model/Types.h"
 
+namespace duv {
+
 // Reads the leading number of a text the way the old BASIC Val did: blanks
 // anywhere are ignored, then an optional sign, digits with "." as the decimal
 // point and an optional exponent ("E" or "D") are read up to the first
@@ -27,8 +29,6 @@ std::optional<Integer> RoundToInteger(double value);
 // The general number form of a Single: at most 7 significant digits, no
 // trailing zeros, no padding ("2", "0.5", "-1.25").
 QString FormatGeneral(Single value);
-// The same for a Double, with at most 15 significant digits.
-QString FormatGeneralDouble(double value);
 
 // Fixed forms like "0.00": the value is first taken to its type's precision
 // (7 significant digits for a Single, 15 for a Double), then rounded half away
@@ -39,3 +39,5 @@ QString FormatFixedDouble(double value, int decimals);
 
 // An integer padded with leading zeros to at least the given width ("00").
 QString FormatPadded(int value, int width);
+
+}  // namespace duv

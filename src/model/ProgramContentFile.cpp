@@ -11,6 +11,8 @@
 #include "model/EventSetupCodec.h"
 #include "model/FileIO.h"
 
+namespace duv {
+
 namespace {
 
 // The longest the four blocks can be: every string at its longest. Nothing
@@ -124,3 +126,5 @@ ContentReadResult ReadProgramContentFile(const QString& path, SharedState& s) {
 bool CreateEmptyFile(const QString& path, QString* error) {
     return WriteFileAtomically(path, QByteArray(), error);
 }
+
+}  // namespace duv

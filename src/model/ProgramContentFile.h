@@ -24,6 +24,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 struct ContentSaveResult {
     bool ok = true;
     bool written = false;  // false when the content file was not ready
@@ -58,3 +60,5 @@ ContentReadResult ReadProgramContentFile(const QString& path, SharedState& s);
 
 // Creates the file empty, replacing a file of that name.
 bool CreateEmptyFile(const QString& path, QString* error = nullptr);
+
+}  // namespace duv

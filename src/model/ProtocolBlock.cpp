@@ -4,6 +4,8 @@
 #include "model/Numbers.h"
 #include "model/TextHelpers.h"
 
+namespace duv {
+
 namespace {
 
 constexpr Single OlderLayout = 2003;
@@ -195,3 +197,5 @@ Integer ReadSegmentBlock(QIODevice& device, const SegmentBlockContext& context, 
     for (int j = 0; j < skaters; ++j) ReadSkater(in, layout, seg.Skaters[static_cast<std::size_t>(j)]);
     return static_cast<Integer>(layout.componentRows);
 }
+
+}  // namespace duv

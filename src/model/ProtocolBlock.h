@@ -8,6 +8,8 @@
 
 #include "model/Records.h"
 
+namespace duv {
+
 // A failed read: the unread rest of the line being read.
 struct ProtocolParseError {
     QString rest;
@@ -24,3 +26,5 @@ struct SegmentBlockContext {
 // Throws ProtocolParseError on a damaged block: a missing line, a number that
 // does not fit, more skaters, judges or elements than the tables hold.
 Integer ReadSegmentBlock(QIODevice& device, const SegmentBlockContext& context, SegmentRecordType& seg);
+
+}  // namespace duv

@@ -7,6 +7,8 @@
 #include "model/ElementValues.h"
 #include "model/SegmentMerge.h"
 
+namespace duv {
+
 namespace {
 
 SkaterRecord& SkaterAt(SegmentRecordType& seg, int i) { return seg.Skaters[static_cast<std::size_t>(i)]; }
@@ -154,3 +156,5 @@ void ComputeProtocol(SharedState& s, const Clock& clock) {
     }
     PlaceSkaters(seg);
 }
+
+}  // namespace duv

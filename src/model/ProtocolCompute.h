@@ -10,6 +10,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 class Clock;
 
 // The factor applied to the base value of an element done after half time.
@@ -41,3 +43,5 @@ std::vector<int> PlaceOrder(const SegmentRecordType& segment);
 // points, element scores and base totals, panel marks, component scores,
 // totals and places. Running it again gives the same figures.
 void ComputeProtocol(SharedState& s, const Clock& clock);
+
+}  // namespace duv

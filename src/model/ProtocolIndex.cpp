@@ -9,6 +9,8 @@
 #include "model/Dates.h"
 #include "model/TextHelpers.h"
 
+namespace duv {
+
 namespace {
 
 bool IsBlank(char c) { return c == ' '; }
@@ -141,3 +143,5 @@ std::optional<double> ParseProtocolDate(const QString& text) {
     if (!time.isValid()) return std::nullopt;
     return ToOaDate(date) + ToOaTime(time);
 }
+
+}  // namespace duv

@@ -14,6 +14,8 @@
 #include <QIODevice>
 #include <QString>
 
+namespace duv {
+
 struct ProtocolIndexEntry {
     enum Kind { Competition, Segment, Style, Stop };
     qint64 offset = 0;  // where the line begins
@@ -40,3 +42,5 @@ bool IndexProtocolFile(QIODevice& device, std::vector<ProtocolIndexEntry>& entri
 // A protocol date: "yyyy-mm-dd hh:mm:ss" (24 h), "m/d/yyyy h:mm:ss AM/PM",
 // "d.m.yyyy hh:mm:ss", or one of those dates alone. Days since 1899-12-30.
 std::optional<double> ParseProtocolDate(const QString& text);
+
+}  // namespace duv

@@ -9,6 +9,8 @@
 #include "model/ProtocolIndex.h"
 #include "model/SegmentMerge.h"
 
+namespace duv {
+
 namespace {
 
 using Entry = ProtocolIndexEntry;
@@ -206,3 +208,5 @@ bool ReadsAsProtocol(const QByteArray& bytes) {
     }
     return competitionSeen;
 }
+
+}  // namespace duv

@@ -17,6 +17,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 struct ProtocolReadResult {
     bool ok = true;
     QStringList messages;  // shown in order
@@ -66,3 +68,5 @@ ProtocolReadResult OpenProtocol(SharedState& s, const QString& path);
 // every competition date readable, a competition line before each segment,
 // and every segment block whole and valid.
 bool ReadsAsProtocol(const QByteArray& bytes);
+
+}  // namespace duv

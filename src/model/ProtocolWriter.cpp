@@ -14,6 +14,8 @@
 #include "model/Reports.h"
 #include "model/TextHelpers.h"
 
+namespace duv {
+
 namespace {
 
 const QString Tab = QStringLiteral("\t");
@@ -141,3 +143,5 @@ ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path) {
     s.LastError = 0;
     return {true, {}};
 }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 class Clock;
 
 // What the save dialog "Save Segment Protocol File" is shown with.
@@ -43,3 +45,5 @@ bool IsReservedFileName(const QString& path);
 // nothing. Refuses the configuration files and any non-empty file that does
 // not read as a protocol. Sets LastError: 0 after a save, 75 after a failure.
 ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path);
+
+}  // namespace duv

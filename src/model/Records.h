@@ -8,6 +8,8 @@
 
 #include "model/Types.h"
 
+namespace duv {
+
 constexpr int MaxJudges = 14;
 constexpr int MaxSkaters = 40;
 constexpr int SlotsPerSkater = 26;   // 0..16 elements, 17..19 spare, 20..24 components, 25 header
@@ -166,3 +168,5 @@ struct EventModel {
 
 using EventModelTable = std::array<EventModel, EventModelRows>;
 using NameList = std::array<QString, ListEntries>;
+
+}  // namespace duv

@@ -8,6 +8,8 @@
 
 #include "model/Types.h"
 
+namespace duv {
+
 constexpr int ReportRows = 160;     // rows 0..159
 constexpr int ReportColumns = 20;   // columns 0..19
 using ReportTableType = Table2<QString, ReportRows, ReportColumns>;  // row fastest
@@ -24,3 +26,5 @@ struct ReportState {
     QString MessageCenterText;
     std::function<void()> MessageCenterListener;
 };
+
+}  // namespace duv

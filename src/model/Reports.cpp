@@ -6,6 +6,8 @@
 
 #include "model/Ansi.h"
 
+namespace duv {
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -154,3 +156,5 @@ QString TakeMessageCenterText(SharedState& s) {
     text.swap(s.Reports.MessageCenterText);
     return text;
 }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 // Flags of ReportText, combined freely.
 constexpr int ReportToMessageCenter = 1;
 constexpr int ReportAsHeading = 2;
@@ -54,3 +56,5 @@ void WriteHistoryText(SharedState& s, const QString& text);
 
 // Hands over the Message Center text that no window has taken yet, and empties it.
 QString TakeMessageCenterText(SharedState& s);
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 #include "model/ProgramContentFile.h"
 #include "model/Reports.h"
 
+namespace duv {
+
 SegmentFilesResult OpenSegmentFiles(SharedState& s, const Clock& clock,
                                     const FreshFileNamer& freshName, const QString& stem) {
     SegmentFilesResult r;
@@ -32,3 +34,5 @@ SegmentFilesResult OpenSegmentFiles(SharedState& s, const Clock& clock,
     s.ContentFileReady = FlagSet;
     return r;
 }
+
+}  // namespace duv

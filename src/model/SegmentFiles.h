@@ -15,6 +15,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 class Clock;
 
 // Names a new time-stamped file in the program folder from a stem, a stamp
@@ -42,3 +44,5 @@ struct SegmentFilesResult {
 // so the station's content is never dropped without a word. Shows nothing.
 SegmentFilesResult OpenSegmentFiles(SharedState& s, const Clock& clock,
                                     const FreshFileNamer& freshName, const QString& stem);
+
+}  // namespace duv

@@ -3,6 +3,8 @@
 #include "model/Numbers.h"
 #include "model/ProgramContentFile.h"
 
+namespace duv {
+
 namespace {
 
 constexpr int MergedSlots = 20;  // content slots 0..19 may hold elements
@@ -193,3 +195,5 @@ MergeResult AddCallerFromFile(SharedState& s, const QString& path) {
     CopySkaterNames(s);
     return AddCallerContent(s);
 }
+
+}  // namespace duv

@@ -13,6 +13,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 // The text shown when a fifteenth judge is merged.
 inline const QString TooManyJudgesText = QStringLiteral("TOO MANY JUDGES!");
 
@@ -52,3 +54,5 @@ void CopySkaterNames(SharedState& s);
 MergeResult FirstJudgeFromFile(SharedState& s, const QString& path);
 MergeResult AddJudgeFromFile(SharedState& s, const QString& path);
 MergeResult AddCallerFromFile(SharedState& s, const QString& path);
+
+}  // namespace duv

@@ -3,6 +3,8 @@
 #include "model/Clock.h"
 #include "model/Dates.h"
 
+namespace duv {
+
 Single SharedState::weight(int index) const {
     switch (index) {
     case 0: return Weight1;
@@ -65,3 +67,5 @@ void StoreElementInput(SharedState& s, const Clock& clock, Integer slot, const Q
     r.Sequence = FlagClear;
     r.EntryTime = Variant::fromDate(ToOaTime(clock.now().time()));
 }
+
+}  // namespace duv

@@ -16,6 +16,8 @@
 #include "model/Records.h"
 #include "model/ReportState.h"
 
+namespace duv {
+
 class Clock;
 struct ProtocolFileIndex;
 
@@ -190,3 +192,5 @@ void StoreElementInput(SharedState& s, const Clock& clock, Integer slot, const Q
 // Empties one content record whole (strings empty, numbers 0, flags clear,
 // EntryTime the Double 0.0).
 void ClearContentRecord(ContentRecord& r);
+
+}  // namespace duv

@@ -1,5 +1,7 @@
 #include "model/TextHelpers.h"
 
+namespace duv {
+
 QString TrimBlanks(const QString& text) {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -59,3 +61,5 @@ QString FlattenField(const QString& text) {
         if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
     return out;
 }
+
+}  // namespace duv

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace duv {
+
 QString TrimBlanks(const QString& text);
 
 // Each takes the next piece off the text at its separator and leaves the
@@ -19,3 +21,5 @@ QString Tabs(int count);
 
 // TAB, CR and LF become one blank each: text fields of TAB- and line-based files.
 QString FlattenField(const QString& text);
+
+}  // namespace duv

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace duv {
+
 using Integer = std::int16_t;  // 16-bit signed
 using Long = std::int32_t;     // 32-bit signed
 using Single = float;          // 32-bit IEEE
@@ -90,3 +92,5 @@ private:
 inline QString FixedText32(const QString& s) {
     return s.left(32).leftJustified(32, QLatin1Char(' '));
 }
+
+}  // namespace duv

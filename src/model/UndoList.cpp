@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace duv {
+
 void ResetUndo(DuvModule& s) { s.UndoCount = 0; }
 
 void PushUndo(DuvModule& s, const QString& codeBoxText) {
@@ -21,3 +23,5 @@ std::optional<QString> PopUndo(DuvModule& s) {
     --s.UndoCount;
     return s.UndoList[static_cast<std::size_t>(s.UndoCount)];
 }
+
+}  // namespace duv

@@ -8,6 +8,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 // UndoCount := 0; the entries stay, unread.
 void ResetUndo(DuvModule& s);
 // Pushes the code box's current text. When the list is full (64) the oldest
@@ -16,3 +18,5 @@ void PushUndo(DuvModule& s, const QString& codeBoxText);
 // When there is an entry: takes the newest off and returns it (the caller puts
 // it into its code box); otherwise returns nothing.
 std::optional<QString> PopUndo(DuvModule& s);
+
+}  // namespace duv

@@ -4,6 +4,8 @@
 
 #include "pickers/CodeBuilding.h"
 
+namespace duv {
+
 CodeBoxValidator::CodeBoxValidator(QObject* parent)
     : RefusingValidator(RefusedCharacterTest(IsRefusedCodeCharacter), parent) {}
 
@@ -16,3 +18,5 @@ void CodeBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) emit doubleClicked();
 }
+
+}  // namespace duv

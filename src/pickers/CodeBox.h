@@ -8,6 +8,8 @@
 
 #include "platform/RefusingValidator.h"
 
+namespace duv {
+
 // Removes refused characters (keeping the cursor on the same text) and
 // accepts what remains.
 class CodeBoxValidator : public RefusingValidator {
@@ -27,3 +29,5 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
+
+}  // namespace duv

@@ -2,6 +2,8 @@
 
 #include "model/UndoList.h"
 
+namespace duv {
+
 QString AddCodeToken(DuvModule& s, const QString& text, const QString& token) {
     PushUndo(s, text);
     QString code = text;
@@ -32,3 +34,5 @@ QString WithoutRefusedCodeCharacters(const QString& text) {
     }
     return out;
 }
+
+}  // namespace duv

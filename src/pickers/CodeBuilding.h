@@ -8,6 +8,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 // Adds a token: pushes the current text on the undo list, then appends "+"
 // (unless the text is "") and the token. Returns the new text.
 QString AddCodeToken(DuvModule& s, const QString& text, const QString& token);
@@ -28,3 +30,5 @@ bool IsRefusedCodeCharacter(QChar c);
 
 // The text without the refused characters.
 QString WithoutRefusedCodeCharacters(const QString& text);
+
+}  // namespace duv

@@ -6,6 +6,8 @@
 
 #include "pickers/PickerDialog.h"
 
+namespace duv {
+
 namespace {
 constexpr int kMargin = 120;
 constexpr int kButtonWidth = 1220;
@@ -29,7 +31,7 @@ CompulsoryMoveBlock MakeCompulsoryMoveButtons(QWidget* parent, const PointModelM
         const int x = kMargin + column * columnWidth + (columnWidth - kButtonWidth) / 2;
         const QString code = i < listed ? pm.CompulsoryMoveCodes[static_cast<std::size_t>(i)] : QString();
         QPushButton* b = picker::Button(parent, code, 9.75,
-                                        picker::TwipsRect(x, top + row * kRowStep, kButtonWidth, kButtonHeight), true);
+                                        TwipsRect(x, top + row * kRowStep, kButtonWidth, kButtonHeight), true);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         block.buttons[static_cast<std::size_t>(i)] = b;
         block.codes[static_cast<std::size_t>(i)] = code;
@@ -37,3 +39,5 @@ CompulsoryMoveBlock MakeCompulsoryMoveButtons(QWidget* parent, const PointModelM
     if (bottom) *bottom = top + 5 * kRowStep + kButtonHeight;
     return block;
 }
+
+}  // namespace duv

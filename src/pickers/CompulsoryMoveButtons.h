@@ -12,6 +12,8 @@
 class QPushButton;
 class QWidget;
 
+namespace duv {
+
 constexpr int CompulsoryMoveButtonCount = 48;
 
 struct CompulsoryMoveBlock {
@@ -29,3 +31,5 @@ int ListedCompulsoryMoves(const PointModelModule& pm);
 // shown as itself); the others stay blank, visible and enabled.
 CompulsoryMoveBlock MakeCompulsoryMoveButtons(QWidget* parent, const PointModelModule& pm, int top,
                                               int clientWidth, int* bottom);
+
+}  // namespace duv

@@ -6,6 +6,8 @@
 #include "pickers/CodeBox.h"
 #include "pickers/CodeBuilding.h"
 
+namespace duv {
+
 namespace {
 
 struct LiftColumn {
@@ -114,3 +116,5 @@ ListDanceLift::ListDanceLift(SharedState& s, QWidget* parent) : PickerDialog(s, 
 void ListDanceLift::addToken(const QString& token) {
     Text1->setText(AddCodeToken(state_, Text1->text(), token));
 }
+
+}  // namespace duv

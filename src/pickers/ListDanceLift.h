@@ -8,8 +8,11 @@
 
 #include "pickers/PickerDialog.h"
 
-class CodeBox;
 class QPushButton;
+
+namespace duv {
+
+class CodeBox;
 
 class ListDanceLift : public PickerDialog {
     Q_OBJECT
@@ -38,3 +41,5 @@ public:
 private:
     void addToken(const QString& token);
 };
+
+}  // namespace duv

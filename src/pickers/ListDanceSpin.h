@@ -10,6 +10,8 @@
 
 class QPushButton;
 
+namespace duv {
+
 class ListDanceSpin : public PickerDialog {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ public:
     std::array<picker::RibbonLine, 2> SpinButton{};
     QPushButton* CancelButton = nullptr;
 };
+
+}  // namespace duv

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace duv {
+
 namespace {
 
 using picker::Column;
@@ -29,3 +31,5 @@ ListDanceStep::ListDanceStep(SharedState& s, QWidget* parent) : PickerDialog(s, 
     std::copy(grid.begin(), grid.end(), StepButton.begin());
     CancelButton = cancelButton(bottom + 150);
 }
+
+}  // namespace duv

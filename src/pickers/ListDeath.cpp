@@ -4,6 +4,8 @@
 
 #include "model/UndoList.h"
 
+namespace duv {
+
 namespace {
 
 using picker::Column;
@@ -28,3 +30,5 @@ ListDeath::ListDeath(SharedState& s, QWidget* parent) : PickerDialog(s, QStringL
     CancelButton = cancelButton(bottom + 210);
     ResetUndo(state_);
 }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 
 class QPushButton;
 
+namespace duv {
+
 class ListDeath : public PickerDialog {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ public:
     std::array<picker::RibbonLine, 4> DeathButton{};
     QPushButton* CancelButton = nullptr;
 };
+
+}  // namespace duv

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace duv {
+
 namespace {
 
 using picker::Column;
@@ -26,3 +28,5 @@ ListFoot::ListFoot(SharedState& s, QWidget* parent) : PickerDialog(s, QStringLit
     std::copy(grid.begin(), grid.end(), StepButton.begin());
     CancelButton = cancelButton(bottom + 210);
 }
+
+}  // namespace duv

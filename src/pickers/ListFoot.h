@@ -10,6 +10,8 @@
 
 class QPushButton;
 
+namespace duv {
+
 class ListFoot : public PickerDialog {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ public:
     std::array<picker::RibbonLine, 4> StepButton{};
     QPushButton* CancelButton = nullptr;
 };
+
+}  // namespace duv

@@ -7,6 +7,8 @@
 #include "pickers/CodeBox.h"
 #include "pickers/CodeBuilding.h"
 
+namespace duv {
+
 namespace {
 
 constexpr int kClientWidth = 8550;
@@ -148,7 +150,7 @@ ListJumpC::ListJumpC(SharedState& s, QWidget* parent) : PickerDialog(s, QStringL
 
     // The load step: a fresh undo list, and the height by the level in force.
     ResetUndo(state_);
-    if (!basic) resize(width(), Px(kShortOuterHeight - kFrameAllowance));
+    if (!basic) resize(width(), TwipsToPixels(kShortOuterHeight - kFrameAllowance));
 }
 
 void ListJumpC::addToken(const QString& token) {
@@ -159,3 +161,5 @@ void ListJumpC::closeWith(const QString& suffix) {
     Text1->setText(CloseCode(state_, Text1->text(), suffix));
     pick(Text1->text());
 }
+
+}  // namespace duv

@@ -7,9 +7,12 @@
 
 #include "pickers/PickerDialog.h"
 
-class CodeBox;
 class QLabel;
 class QPushButton;
+
+namespace duv {
+
+class CodeBox;
 
 class ListJumpC : public PickerDialog {
     Q_OBJECT
@@ -90,3 +93,5 @@ private:
     void addToken(const QString& token);
     void closeWith(const QString& suffix);
 };
+
+}  // namespace duv

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace duv {
+
 namespace {
 
 const char* const kHeadings[8] = {"Pre-Pre", "Prelim", "Pre-Juv", "Juvenile", "Int", "Novice", "Junior", "Senior"};
@@ -78,3 +80,5 @@ ListMITF::ListMITF(SharedState& s, QWidget* parent) : PickerDialog(s, QStringLit
     }
     CancelButton = cancelButton(bottom + 240);
 }
+
+}  // namespace duv

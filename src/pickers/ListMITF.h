@@ -12,6 +12,8 @@
 class QLabel;
 class QPushButton;
 
+namespace duv {
+
 class ListMITF : public PickerDialog {
     Q_OBJECT
 public:
@@ -29,3 +31,5 @@ public:
 private:
     std::array<QString, CompulsoryMoveButtonCount> moveCodes_{};
 };
+
+}  // namespace duv

@@ -4,6 +4,8 @@
 
 #include "model/UndoList.h"
 
+namespace duv {
+
 namespace {
 
 using picker::Column;
@@ -32,3 +34,5 @@ ListPairLift::ListPairLift(SharedState& s, QWidget* parent) : PickerDialog(s, QS
     CancelButton = cancelButton(bottom + 300);
     ResetUndo(state_);
 }
+
+}  // namespace duv

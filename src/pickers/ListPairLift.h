@@ -9,6 +9,9 @@
 #include "pickers/PickerDialog.h"
 
 class QPushButton;
+
+namespace duv {
+
 class SSRibbon;
 
 class ListPairLift : public PickerDialog {
@@ -23,3 +26,5 @@ public:
     std::array<picker::RibbonLine, 8> LiftButton{};
     QPushButton* CancelButton = nullptr;
 };
+
+}  // namespace duv

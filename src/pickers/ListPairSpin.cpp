@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace duv {
+
 namespace {
 
 const picker::Row kRows[2] = {
@@ -21,3 +23,5 @@ ListPairSpin::ListPairSpin(SharedState& s, QWidget* parent) : PickerDialog(s, QS
     std::copy(grid.begin(), grid.end(), SpinButton.begin());
     CancelButton = cancelButton(bottom + 120);
 }
+
+}  // namespace duv

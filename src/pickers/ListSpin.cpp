@@ -8,6 +8,8 @@
 
 #include "platform/SSRibbon.h"
 
+namespace duv {
+
 namespace {
 
 enum class Role { Position, Level, OneClick };
@@ -170,3 +172,5 @@ void ListSpin::completeIfBoth(bool flyingRow) {
     if (state_.SpinPosition.isEmpty() || state_.SpinLevelPart.isEmpty()) return;
     pick((flyingRow ? QStringLiteral("f") : QString()) + state_.SpinPosition + state_.SpinLevelPart);
 }
+
+}  // namespace duv

@@ -12,6 +12,9 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace duv {
+
 class SSPanel;
 class SSRibbon;
 
@@ -109,3 +112,5 @@ private:
     void chooseLevel(const QString& half, bool flyingRow);
     void completeIfBoth(bool flyingRow);
 };
+
+}  // namespace duv

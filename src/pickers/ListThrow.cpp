@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace duv {
+
 namespace {
 
 struct ThrowDef {
@@ -58,3 +60,5 @@ ListThrow::ListThrow(SharedState& s, QWidget* parent) : PickerDialog(s, QStringL
     }
     CancelButton = cancelButton(kFirstRow + 6 * kRowStep + 180);
 }
+
+}  // namespace duv

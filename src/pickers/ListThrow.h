@@ -9,6 +9,8 @@
 
 class QPushButton;
 
+namespace duv {
+
 class ListThrow : public PickerDialog {
     Q_OBJECT
 public:
@@ -19,3 +21,5 @@ public:
     std::array<std::array<QPushButton*, 5>, 6> ThrowButton{};
     QPushButton* CancelButton = nullptr;
 };
+
+}  // namespace duv

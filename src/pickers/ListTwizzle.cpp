@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace duv {
+
 namespace {
 
 const picker::Row kRows[1] = {
@@ -19,3 +21,5 @@ ListTwizzle::ListTwizzle(SharedState& s, QWidget* parent) : PickerDialog(s, QStr
     TwizzleButton = ribbonRows(kRows, 1, 60, &bottom).front();
     CancelButton = cancelButton(bottom + 30);
 }
+
+}  // namespace duv

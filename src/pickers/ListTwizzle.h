@@ -7,6 +7,8 @@
 
 class QPushButton;
 
+namespace duv {
+
 class ListTwizzle : public PickerDialog {
     Q_OBJECT
 public:
@@ -17,3 +19,5 @@ public:
     picker::RibbonLine TwizzleButton{};
     QPushButton* CancelButton = nullptr;
 };
+
+}  // namespace duv

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace duv {
+
 namespace {
 constexpr int kClientWidth = 10725;
 constexpr picker::Frame kFrame{"CUSTOM  ELEMENTS", kClientWidth, 4365, 1905, 945,
@@ -26,3 +28,5 @@ ListUser::ListUser(SharedState& s, QWidget* parent) : PickerDialog(s, QStringLit
     }
     CancelButton = cancelButton(bottom + 240);
 }
+
+}  // namespace duv

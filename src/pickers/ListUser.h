@@ -11,6 +11,8 @@
 
 class QPushButton;
 
+namespace duv {
+
 class ListUser : public PickerDialog {
     Q_OBJECT
 public:
@@ -25,3 +27,5 @@ public:
 private:
     std::array<QString, CompulsoryMoveButtonCount> moveCodes_{};
 };
+
+}  // namespace duv

@@ -11,13 +11,9 @@
 
 #include "platform/SSRibbon.h"
 
+namespace duv {
+
 namespace picker {
-
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
-QRect TwipsRect(int x, int y, int width, int height) {
-    return QRect(Px(x), Px(y), Px(width), Px(height));
-}
 
 QFont Font(double points, bool bold) {
     QFont f;
@@ -60,7 +56,7 @@ QLabel* SizedLabel(QWidget* parent, const QString& text, double points, bool bol
     l->setTextFormat(Qt::PlainText);
     l->setFont(Font(points, bold));
     l->adjustSize();
-    l->move(Px(x), Px(y));
+    l->move(TwipsToPixels(x), TwipsToPixels(y));
     return l;
 }
 
@@ -201,7 +197,7 @@ std::vector<picker::RibbonLine> PickerDialog::ribbonRows(const picker::Row* rows
 
 QPushButton* PickerDialog::cancelButton(int y) {
     QPushButton* b = picker::Button(this, QStringLiteral("CANCEL"), 18,
-                                    picker::TwipsRect((width() * 15 - 2412) / 2, y, 2412, 492));
+                                    TwipsRect((width() * 15 - 2412) / 2, y, 2412, 492));
     b->setObjectName(QStringLiteral("CancelButton"));
     connect(b, &QPushButton::clicked, this, [this] { cancel(); });
     return b;
@@ -217,8 +213,8 @@ PickerDialog::PickerDialog(SharedState& s, const QString& kind, const picker::Fr
     setWindowFlags(flags);
     setWindowTitle(QString::fromLatin1(frame.caption));
     setFont(picker::Font(8.25, true));
-    resize(picker::Px(frame.clientWidth), picker::Px(frame.clientHeight));
-    move(picker::Px(frame.left), picker::Px(frame.top));
+    resize(TwipsToPixels(frame.clientWidth), TwipsToPixels(frame.clientHeight));
+    move(TwipsToPixels(frame.left), TwipsToPixels(frame.top));
     state_.PickedKind = kind_;
 }
 
@@ -244,3 +240,5 @@ void PickerDialog::closeEvent(QCloseEvent* event) {
     if (!picked_) state_.PickedCode.clear();
     QDialog::closeEvent(event);
 }
+
+}  // namespace duv

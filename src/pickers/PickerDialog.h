@@ -16,17 +16,17 @@
 #include <QString>
 
 #include "model/SharedState.h"
+#include "platform/Twips.h"
 
 class QAbstractButton;
 class QLabel;
 class QPushButton;
+
+namespace duv {
+
 class SSRibbon;
 
 namespace picker {
-
-// Pixels for twips (15 twips = 1 pixel at 96 dpi).
-int Px(int twips);
-QRect TwipsRect(int x, int y, int width, int height);
 
 // The form font and the bold captions: a point size at 96 dpi, in pixels, so
 // the twips layout and the text keep their proportions on every screen.
@@ -139,3 +139,5 @@ private:
     QString kind_;
     bool picked_ = false;
 };
+
+}  // namespace duv

@@ -17,6 +17,9 @@
 #include "pickers/ListTwizzle.h"
 #include "pickers/ListUser.h"
 #include "platform/ModalRunner.h"
+#include "platform/WindowPlacement.h"
+
+namespace duv {
 
 const std::vector<PickerInfo>& PickerKinds() {
     static const std::vector<PickerInfo> kinds = {
@@ -59,13 +62,7 @@ void ShowPicker(const QString& kind, SharedState& s, ModalRunner& modal, PickerP
     if (!dialog) return;
     if (placement == PickerPlacement::Centred) {
         // The size is read after the load step, which may have changed it.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect area = screen->geometry();
-            const QSize outer = dialog->frameGeometry().size();
-            dialog->move(area.left() + (area.width() - outer.width()) / 2,
-                         area.top() + (area.height() - outer.height()) / 2);
-        }
+        PlaceOnScreen(*dialog, 0.5, 0.5);
     }
     modal.run(*dialog);
 }
@@ -86,3 +83,5 @@ QStringList PickerCodes(const QString& kind, const PointModelModule& pm) {
     if (kind == QLatin1String("TWIZZLE")) return ListTwizzle::allCodes();
     return {};
 }
+
+}  // namespace duv

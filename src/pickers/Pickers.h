@@ -11,6 +11,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 class ModalRunner;
 class PickerDialog;
 
@@ -43,3 +45,5 @@ void ShowPicker(const QString& kind, SharedState& s, ModalRunner& modal,
 // picker of a kind can hand back under that kind word; "CM" lists the
 // compulsory moves of the point model. Empty for a kind without a picker.
 QStringList PickerCodes(const QString& kind, const PointModelModule& pm);
+
+}  // namespace duv

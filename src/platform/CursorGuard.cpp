@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 
+namespace duv {
+
 CursorGuard::CursorGuard() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -18,3 +20,5 @@ void CursorGuard::release() {
         active_ = false;
     }
 }
+
+}  // namespace duv

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace duv {
+
 // Shows the hourglass while it lives and restores the default pointer on every
 // way out of a scope.
 
@@ -14,3 +17,5 @@ public:
 private:
     bool active_ = false;
 };
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 
 #include "platform/Printers.h"
 
+namespace duv {
+
 QString ProgramTitle() { return QStringLiteral("DUV Scoring Tool"); }
 
 QString ToDialogFilter(const QString& filter) {
@@ -76,3 +78,5 @@ std::optional<QFont> DesktopDialogs::chooseFont(const QFont& initial) {
     if (!ok) return std::nullopt;
     return font;
 }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace duv {
+
 struct FileDialogRequest {
     QString title;
     // Either a bare pattern ("*.duv") or description|pattern pairs
@@ -61,3 +63,5 @@ private:
 
 // The program's title, shown on message boxes without a title of their own.
 QString ProgramTitle();
+
+}  // namespace duv

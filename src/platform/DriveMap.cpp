@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTextStream>
 
+namespace duv {
+
 namespace {
 QChar Upper(QChar c) { return c.toUpper(); }
 }  // namespace
@@ -59,3 +61,5 @@ std::optional<QString> DriveMap::resolve(const QString& drivePath) const {
         if (p == QStringLiteral("..")) return std::nullopt;
     return QDir(*folder).filePath(parts.join(QLatin1Char('/')));
 }
+
+}  // namespace duv

@@ -12,6 +12,8 @@
 
 #include "platform/ProgramFolder.h"
 
+namespace duv {
+
 class DriveMap {
 public:
     DriveMap() = default;
@@ -28,3 +30,5 @@ public:
 private:
     std::map<QChar, QString> folders_;
 };
+
+}  // namespace duv

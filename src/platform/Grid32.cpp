@@ -11,12 +11,15 @@
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
 
+#include "platform/Twips.h"
+
+namespace duv {
+
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int RawTextRole = Qt::UserRole;
 
-int ToPixels(int twips) { return std::max(0, (twips + TwipsPerPixel / 2) / TwipsPerPixel); }
+int ToPixels(int twips) { return std::max(0, TwipsToPixels(twips)); }
 
 // How a cell's text is drawn: CR dropped, LF breaks the line (a last line
 // break adds no empty line), TAB a blank, other control characters dropped.
@@ -371,3 +374,5 @@ void Grid32::scrollToCell(int row, int col) {
     if (!isBodyCell(row, col)) return;
     table_->scrollTo(table_->model()->index(row - fixedRows_, col - fixedCols_));
 }
+
+}  // namespace duv

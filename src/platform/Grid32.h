@@ -20,6 +20,8 @@
 
 class QTableWidget;
 
+namespace duv {
+
 class Grid32 : public QWidget {
     Q_OBJECT
 public:
@@ -99,3 +101,5 @@ private:
     int headingRowHeight_ = 0;  // pixels
     int headingColWidth_ = 0;   // pixels
 };
+
+}  // namespace duv

@@ -2,4 +2,8 @@
 
 #include <QDialog>
 
+namespace duv {
+
 int ModalRunner::run(QDialog& dialog) { return dialog.exec(); }
+
+}  // namespace duv

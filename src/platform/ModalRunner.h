@@ -1,8 +1,12 @@
 #pragma once
+
+class QDialog;
+
+namespace duv {
+
 // Runs modal dialogs. On the desktop a dialog runs its own event loop; a test
 // installs a runner that answers the dialog through its controls instead.
 
-class QDialog;
 
 class ModalRunner {
 public:
@@ -10,3 +14,5 @@ public:
     // Shows the dialog modal and returns its result code when it has closed.
     virtual int run(QDialog& dialog);
 };
+
+}  // namespace duv

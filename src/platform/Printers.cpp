@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 
+namespace duv {
+
 std::unique_ptr<QPrinter> Printers::create() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!printerName_.isEmpty()) printer->setPrinterName(printerName_);
@@ -11,3 +13,5 @@ std::unique_ptr<QPrinter> Printers::create() {
     }
     return printer;
 }
+
+}  // namespace duv

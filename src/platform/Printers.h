@@ -8,6 +8,8 @@
 
 class QPrinter;
 
+namespace duv {
+
 class Printers {
 public:
     virtual ~Printers() = default;
@@ -27,3 +29,5 @@ private:
     QString printerName_;
     QString pdfOutput_ = qEnvironmentVariable("DUV_PRINT_TO_PDF");
 };
+
+}  // namespace duv

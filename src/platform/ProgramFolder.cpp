@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace duv {
+
 ProgramFolder ProgramFolder::fromEnvironment() {
     const QString env = qEnvironmentVariable("DUV_PROGRAM_FOLDER");
     if (!env.isEmpty()) return ProgramFolder(QDir(env).absolutePath());
@@ -20,3 +22,5 @@ QString ProgramFolder::freshFilePath(const QString& stem, const QString& stamp,
         candidate = filePath(base + QStringLiteral("_%1").arg(n) + extension);
     return candidate;
 }
+
+}  // namespace duv

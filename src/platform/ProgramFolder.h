@@ -7,6 +7,8 @@
 
 #include "model/FileIO.h"  // SafeFileStem
 
+namespace duv {
+
 class ProgramFolder {
 public:
     ProgramFolder() = default;
@@ -24,3 +26,5 @@ public:
 private:
     QString path_;
 };
+
+}  // namespace duv

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace duv {
+
 bool RemoveRefusedCharacters(QString& input, int& pos, const RefusedCharacterTest& refused) {
     QString kept;
     kept.reserve(input.size());
@@ -28,3 +30,5 @@ QValidator::State RefusingValidator::validate(QString& input, int& pos) const {
     RemoveRefusedCharacters(input, pos, refused_);
     return Acceptable;
 }
+
+}  // namespace duv

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QValidator>
 
+namespace duv {
+
 using RefusedCharacterTest = std::function<bool(QChar)>;
 
 // Removes every refused character from `input`, moving `pos` back by the
@@ -27,3 +29,5 @@ public:
 private:
     RefusedCharacterTest refused_;
 };
+
+}  // namespace duv

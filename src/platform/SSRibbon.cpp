@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace duv {
+
 SSRibbon::SSRibbon(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -46,3 +48,5 @@ void SSPanel::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, caption_);
 }
+
+}  // namespace duv

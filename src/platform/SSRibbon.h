@@ -10,6 +10,8 @@
 #include <QString>
 #include <QToolButton>
 
+namespace duv {
+
 class SSRibbon : public QToolButton {
     Q_OBJECT
 public:
@@ -50,3 +52,5 @@ protected:
 private:
     QString caption_;
 };
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 #include "platform/Printers.h"
 #include "platform/ProgramFolder.h"
 
+namespace duv {
+
 struct Services {
     Dialogs& dialogs;
     ModalRunner& modal;
@@ -18,3 +20,5 @@ struct Services {
     ProgramFolder folder;
     DriveMap drives;
 };
+
+}  // namespace duv

@@ -6,8 +6,11 @@
 #include <QFont>
 
 #include "model/TextHelpers.h"
-#include "startform/AppContext.h"
+#include "platform/Twips.h"
+#include "ui/AppContext.h"
 #include "startform/ContentViews.h"
+
+namespace duv {
 
 namespace {
 
@@ -68,8 +71,8 @@ void FitGridToWindow(QWidget& window, QWidget& grid) {
     // The window's outer size, less 120 by 400 twips, and never past the
     // inside of the window.
     const QSize outer = window.frameGeometry().size();
-    const int width = std::min(outer.width() - qRound(120 / 15.0), window.width());
-    const int height = std::min(outer.height() - qRound(400 / 15.0), window.height());
+    const int width = std::min(outer.width() - TwipsToPixels(120), window.width());
+    const int height = std::min(outer.height() - TwipsToPixels(400), window.height());
     if (width <= 0 || height <= 0) return;
     grid.setGeometry(0, 0, width, height);
 }
@@ -92,3 +95,10 @@ void ShowContentGrid(AppContext& ctx) {
     auto* grid = new ContentGrid(ctx.state);
     grid->showMaximized();
 }
+
+void InstallContentViews(AppContext& ctx) {
+    ctx.listContent = [&ctx](QPlainTextEdit& box) { ListContent(box, ctx.state); };
+    ctx.showContentGrid = [&ctx] { ShowContentGrid(ctx); };
+}
+
+}  // namespace duv

@@ -8,6 +8,8 @@
 #include "model/SharedState.h"
 #include "platform/Grid32.h"
 
+namespace duv {
+
 class AppContext;
 
 class ContentGrid : public QWidget {
@@ -35,6 +37,10 @@ private:
 // is only brought forward.
 void ShowContentGrid(AppContext& ctx);
 
+// Puts "List" (ListContent) and "Grid" (ShowContentGrid) behind the input
+// history window's Report menu.
+void InstallContentViews(AppContext& ctx);
+
 // Grid size rule of the Content Matrix and the point-model editors: the grid
 // is 120 twips narrower and 400 twips lower than the window; a size that the
 // grid cannot take is ignored.
@@ -42,3 +48,5 @@ void FitGridToWindow(QWidget& window, QWidget& grid);
 
 // Shows a top-level window again, restored from minimised, on top and active.
 void BringForward(QWidget& window);
+
+}  // namespace duv

@@ -17,6 +17,8 @@
 #include "model/TextHelpers.h"
 #include "platform/Services.h"
 
+namespace duv {
+
 namespace {
 
 QString Nn(int n) { return FormatPadded(n, 2); }
@@ -178,3 +180,5 @@ void PrintContent(const SharedState& s, Services& services) {
     }
     painter.end();  // the job goes to the printer
 }
+
+}  // namespace duv

@@ -11,6 +11,9 @@
 #include "model/SharedState.h"
 
 class QPlainTextEdit;
+
+namespace duv {
+
 struct Services;
 
 // The labelled lines; the slot (or item) number is written with two digits
@@ -56,3 +59,5 @@ constexpr int PrintZoneChars = 14;
 // height of that font, rows start 4 h from the top and 6 h from the left of
 // the printable area. Shows no message; without a printer nothing is printed.
 void PrintContent(const SharedState& s, Services& services);
+
+}  // namespace duv

@@ -6,6 +6,8 @@
 #include "model/SharedState.h"
 #include "platform/SSRibbon.h"
 
+namespace duv {
+
 namespace {
 
 struct Grade {
@@ -48,3 +50,5 @@ EvaluateFail::EvaluateFail(SharedState& state, QWidget* parent) : QDialog(parent
         });
     }
 }
+
+}  // namespace duv

@@ -8,7 +8,9 @@
 #include <QDialog>
 
 #include "model/Types.h"
-#include "startform/GradeColours.h"
+#include "ui/GradeColours.h"
+
+namespace duv {
 
 struct SharedState;
 class SSRibbon;
@@ -24,3 +26,5 @@ public:
 private:
     SharedState& state_;
 };
+
+}  // namespace duv

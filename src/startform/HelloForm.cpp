@@ -15,12 +15,14 @@
 #include "model/Reports.h"
 #include "model/SegmentMerge.h"
 #include "model/SharedState.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 #include "startform/ContentGrid.h"
 #include "startform/ContentViews.h"
-#include "startform/InputHistory.h"
+#include "ui/InputHistory.h"
 #include "startform/JudgingStart.h"
 #include "startform/PointModelGrid.h"
+
+namespace duv {
 
 namespace {
 
@@ -41,6 +43,7 @@ QStringList ListEntriesOf(const NameList& list, int count) {
 
 HelloForm::HelloForm(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("HelloForm"));
+    InstallContentViews(ctx_);
     buildControls();
     wireControls();
     disableLaterButtons();
@@ -296,3 +299,5 @@ void HelloForm::saveProtocolClicked() {
     const ProtocolWriteResult r = AppendProtocol(s, *path);
     for (const QString& m : r.messages) ctx_.services.dialogs.message(m);
 }
+
+}  // namespace duv

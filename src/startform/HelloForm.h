@@ -10,16 +10,19 @@
 
 #include <QWidget>
 
-class AppContext;
-struct MergeResult;
-struct Services;
-struct SharedState;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTextEdit;
+
+namespace duv {
+
+class AppContext;
+struct MergeResult;
+struct Services;
+struct SharedState;
 
 class HelloForm : public QWidget {
     Q_OBJECT
@@ -110,3 +113,5 @@ private:
     AppContext& ctx_;
     bool unloading_ = false;
 };
+
+}  // namespace duv

@@ -17,7 +17,9 @@
 
 #include "startform/HelloForm.h"
 
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
+
+namespace duv {
 
 namespace {
 
@@ -175,3 +177,5 @@ void HelloForm::disableLaterButtons() {
     Command1->setEnabled(static_cast<bool>(ctx_.showStation));
     Command17->setEnabled(static_cast<bool>(ctx_.showStation));
 }
+
+}  // namespace duv

@@ -12,6 +12,8 @@
 #include "platform/CursorGuard.h"
 #include "platform/Services.h"
 
+namespace duv {
+
 namespace JudgingMessages {
 
 QString NotAppropriate(const QString& level, const QString& segment) {
@@ -188,3 +190,5 @@ bool GameAnEvent(SharedState& s, Services& services) {
     }
     return true;
 }
+
+}  // namespace duv

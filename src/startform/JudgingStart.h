@@ -10,6 +10,8 @@
 
 #include "model/SegmentFiles.h"
 
+namespace duv {
+
 struct EventModel;
 struct Services;
 struct SharedState;
@@ -76,3 +78,5 @@ bool JudgeAnEvent(SharedState& s, Services& services);
 // when the station is to be shown; false after the message that the event
 // models lack the level and segment.
 bool GameAnEvent(SharedState& s, Services& services);
+
+}  // namespace duv

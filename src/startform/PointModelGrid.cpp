@@ -5,8 +5,10 @@
 #include <QApplication>
 
 #include "model/Numbers.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 #include "startform/ContentGrid.h"
+
+namespace duv {
 
 namespace {
 
@@ -136,3 +138,5 @@ void ShowPointModelEditor(AppContext& ctx, PointModelKind kind) {
         editor = new DUVGrid(ctx.state);
     editor->show();
 }
+
+}  // namespace duv

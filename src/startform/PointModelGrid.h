@@ -9,6 +9,8 @@
 #include "model/SharedState.h"
 #include "platform/Grid32.h"
 
+namespace duv {
+
 class AppContext;
 
 enum class PointModelKind { Isu, Duv };
@@ -55,3 +57,5 @@ public:
 // Shows the editor of the chosen model, not modal; when it is open already it
 // is only brought forward (and not loaded again).
 void ShowPointModelEditor(AppContext& ctx, PointModelKind kind);
+
+}  // namespace duv

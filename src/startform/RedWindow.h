@@ -1,6 +1,12 @@
 #pragma once
-// The red background of the warning dialogs.
 
 class QWidget;
 
+namespace duv {
+
+// The red background of the warning dialogs.
+
+
 void MakeRedWindow(QWidget& window);
+
+}  // namespace duv

@@ -11,6 +11,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 UserInput::UserInput(SharedState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setWindowTitle(QStringLiteral("User Input Required"));
     // No maximise, minimise or close box.
@@ -56,3 +58,5 @@ void UserInput::answerNo() {
     state_.UserAnswer = QStringLiteral("no");
     reject();
 }
+
+}  // namespace duv

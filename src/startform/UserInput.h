@@ -6,11 +6,14 @@
 
 #include <QDialog>
 
-struct SharedState;
 class QHideEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace duv {
+
+struct SharedState;
 
 class UserInput : public QDialog {
     Q_OBJECT
@@ -32,3 +35,5 @@ private:
     void storeAnswer();
     SharedState& state_;
 };
+
+}  // namespace duv

@@ -8,6 +8,8 @@
 #include "model/SharedState.h"
 #include "startform/RedWindow.h"
 
+namespace duv {
+
 Verify::Verify(SharedState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setWindowTitle(QStringLiteral("Verify Action"));
     MakeRedWindow(*this);
@@ -34,3 +36,5 @@ Verify::Verify(SharedState& state, QWidget* parent) : QDialog(parent), state_(st
         reject();
     });
 }
+
+}  // namespace duv

@@ -4,9 +4,12 @@
 
 #include <QDialog>
 
-struct SharedState;
 class QLabel;
 class QPushButton;
+
+namespace duv {
+
+struct SharedState;
 
 class Verify : public QDialog {
     Q_OBJECT
@@ -20,3 +23,5 @@ public:
 private:
     SharedState& state_;
 };
+
+}  // namespace duv

@@ -8,6 +8,8 @@
 #include "model/SharedState.h"
 #include "startform/RedWindow.h"
 
+namespace duv {
+
 Warning::Warning(SharedState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setWindowTitle(QStringLiteral("Warning!"));
     MakeRedWindow(*this);
@@ -32,3 +34,5 @@ void Warning::answerNo() {
     state_.UserAnswer = QStringLiteral("no");
     reject();
 }
+
+}  // namespace duv

@@ -3,9 +3,12 @@
 
 #include <QDialog>
 
-struct SharedState;
 class QLabel;
 class QPushButton;
+
+namespace duv {
+
+struct SharedState;
 
 class Warning : public QDialog {
     Q_OBJECT
@@ -21,3 +24,5 @@ public:
 private:
     SharedState& state_;
 };
+
+}  // namespace duv

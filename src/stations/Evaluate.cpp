@@ -10,6 +10,9 @@
 #include "model/SharedState.h"
 #include "platform/ModalRunner.h"
 #include "platform/SSRibbon.h"
+#include "platform/WindowPlacement.h"
+
+namespace duv {
 
 namespace {
 
@@ -81,12 +84,7 @@ void Evaluate::reject() {
 
 void Evaluate::placeOnScreen() {
     adjustSize();
-    const QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!sc) return;
-    const QRect area = sc->geometry();
-    const int left = static_cast<int>((area.width() - width()) * 0.5);
-    const int top = static_cast<int>((area.height() - height()) * 0.6);
-    move(area.x() + left, area.y() + top);
+    PlaceOnScreen(*this, 0.5, 0.6);
 }
 
 bool PickGoe(SharedState& state, ModalRunner& modal, QWidget* parent) {
@@ -121,3 +119,5 @@ QString GoeLabelAndColour(SharedState& state, Single grade) {
 }
 
 QString GoeLabel(SharedState& state, Single grade) { return GoeLabelAndColour(state, grade); }
+
+}  // namespace duv

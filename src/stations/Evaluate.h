@@ -4,7 +4,7 @@
 //
 // The dialog is modal and can be left only through a grade button: a click
 // sets GoeText ("-3", "-2", "-1", "00", "+1", "+2", "+3") and GoeColour (the
-// grade's colour, see startform/GradeColours.h) in the shared state and
+// grade's colour, see ui/GradeColours.h) in the shared state and
 // accepts the dialog. Escape and the window's close request are ignored. If a
 // runner ends it any other way, run() gives QDialog::Rejected and GoeText and
 // GoeColour are untouched: the caller then does nothing.
@@ -26,11 +26,14 @@
 #include <QString>
 
 #include "model/Types.h"
-#include "startform/GradeColours.h"
+#include "ui/GradeColours.h"
+
+class QFrame;
+
+namespace duv {
 
 struct SharedState;
 class SSRibbon;
-class QFrame;
 class ModalRunner;
 
 class Evaluate : public QDialog {
@@ -82,3 +85,5 @@ Single GoeFromText(const QString& text);
 QString GoeLabelAndColour(SharedState& state, Single grade);
 // The same as GoeLabelAndColour (it also sets GoeColour).
 QString GoeLabel(SharedState& state, Single grade);
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 #include "model/TextHelpers.h"
 #include "platform/Services.h"
 
+namespace duv {
+
 namespace {
 
 constexpr qint64 MaxHoldMs = 600000;
@@ -107,3 +109,5 @@ QString PauseMessage() { return QStringLiteral("pause") + LineEnd; }
 QString ContinueMessage() { return QStringLiteral("continue") + LineEnd; }
 QString EndMessage() { return QStringLiteral("end") + LineEnd; }
 QString SkaterMessage(int skater) { return QStringLiteral("skater,") + TwoDigits(skater) + LineEnd; }
+
+}  // namespace duv

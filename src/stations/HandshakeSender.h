@@ -25,6 +25,8 @@
 #include <QStringList>
 #include <QTimer>
 
+namespace duv {
+
 struct SharedState;
 struct Services;
 
@@ -83,3 +85,5 @@ QString PauseMessage();
 QString ContinueMessage();
 QString EndMessage();
 QString SkaterMessage(int skater);
+
+}  // namespace duv

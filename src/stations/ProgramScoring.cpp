@@ -3,6 +3,8 @@
 #include "model/ElementValues.h"
 #include "model/Numbers.h"
 
+namespace duv {
+
 namespace {
 
 // The component slots (from FirstComponentSlot): 20, 21 technical (M1A,
@@ -135,3 +137,5 @@ Single RunningElementTotal(SharedState& s) {
 }
 
 QString RunningTotalText(Single total) { return FormatFixed(total, 2); }
+
+}  // namespace duv

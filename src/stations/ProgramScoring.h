@@ -18,6 +18,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 // The category a kind word counts in (exact, case-sensitive words).
 enum class ScoringCategory {
     None,  // an empty or unknown kind: the slot is skipped
@@ -45,3 +47,5 @@ Single RunningElementTotal(SharedState& s);
 
 // The running total as Text4 shows it ("0.00").
 QString RunningTotalText(Single total);
+
+}  // namespace duv

@@ -6,6 +6,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 SelectDance::SelectDance(SharedState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setWindowTitle(QStringLiteral("Compulsory Dance"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -49,3 +51,5 @@ void SelectDance::okClicked() {
     if (Combo1->currentIndex() < 0) return;
     accept();
 }
+
+}  // namespace duv

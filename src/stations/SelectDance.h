@@ -7,10 +7,13 @@
 #include <QDialog>
 #include <QStringList>
 
-struct SharedState;
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace duv {
+
+struct SharedState;
 
 class SelectDance : public QDialog {
     Q_OBJECT
@@ -30,3 +33,5 @@ private:
 
     SharedState& state_;
 };
+
+}  // namespace duv

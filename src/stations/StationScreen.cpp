@@ -5,6 +5,8 @@
 
 #include "stations/TechMeritSFS.h"
 
+namespace duv {
+
 void ShowStation(AppContext& ctx) {
     auto* station = new TechMeritSFS(ctx);
     station->setAttribute(Qt::WA_DeleteOnClose);
@@ -13,3 +15,5 @@ void ShowStation(AppContext& ctx) {
         station->setGeometry(screen->availableGeometry());
     station->showMaximized();
 }
+
+}  // namespace duv

@@ -22,10 +22,6 @@
 
 #include "model/Records.h"
 
-class AppContext;
-class ClickBox;
-class ClickLabel;
-class HandshakeSender;
 class QCheckBox;
 class QCloseEvent;
 class QColor;
@@ -36,6 +32,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+
+namespace duv {
+
+class AppContext;
+class ClickBox;
+class ClickLabel;
+class HandshakeSender;
 struct SharedState;
 
 class TechMeritSFS : public QWidget {
@@ -178,3 +181,5 @@ private:
     std::unique_ptr<HandshakeSender> sender_;
     bool closing_ = false;
 };
+
+}  // namespace duv

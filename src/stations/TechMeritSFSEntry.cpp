@@ -13,11 +13,13 @@
 #include "model/Numbers.h"
 #include "model/SharedState.h"
 #include "pickers/Pickers.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 #include "stations/Evaluate.h"
 #include "stations/HandshakeSender.h"
 #include "stations/TechMeritSFS.h"
 #include "stations/TechMeritSFSWidgets.h"
+
+namespace duv {
 
 namespace {
 
@@ -204,3 +206,5 @@ void TechMeritSFS::undoClicked() {
     s_.NextSlot = static_cast<Integer>(std::min<int>(s_.NextSlot, ElementRows) - 1);
     emptyRow(s_.NextSlot);
 }
+
+}  // namespace duv

@@ -6,12 +6,14 @@
 
 #include "model/ElementValues.h"
 #include "model/SharedState.h"
-#include "startform/AppContext.h"
-#include "startform/GradeColours.h"
+#include "ui/AppContext.h"
+#include "ui/GradeColours.h"
 #include "stations/Evaluate.h"
 #include "stations/ProgramScoring.h"
 #include "stations/TechMeritSFS.h"
 #include "stations/TechMeritSFSWidgets.h"
+
+namespace duv {
 
 namespace {
 
@@ -81,7 +83,7 @@ void TechMeritSFS::CalcPoints() {
     SecondHalfBoxes boxes{};
     for (int r = 0; r < ElementRows; ++r)
         boxes[static_cast<std::size_t>(r)] = Check1[static_cast<std::size_t>(r)]->isChecked();
-    ::CalcPoints(s_, boxes);
+    duv::CalcPoints(s_, boxes);
 }
 
 void TechMeritSFS::text3Clicked() {
@@ -89,3 +91,5 @@ void TechMeritSFS::text3Clicked() {
     CalcPoints();
     // The double click that shows the program statistics comes with them.
 }
+
+}  // namespace duv

@@ -16,9 +16,11 @@
 #include <algorithm>
 
 #include "model/SharedState.h"
-#include "startform/GradeColours.h"
+#include "ui/GradeColours.h"
 #include "stations/TechMeritSFS.h"
 #include "stations/TechMeritSFSWidgets.h"
+
+namespace duv {
 
 namespace {
 
@@ -331,3 +333,5 @@ void TechMeritSFS::showGrade(int row, const QString& text, const QColor& colour)
     box->setText(text);
     box->setBackColour(colour);
 }
+
+}  // namespace duv

@@ -13,15 +13,17 @@
 #include "model/ProgramContentFile.h"
 #include "model/Reports.h"
 #include "model/SharedState.h"
-#include "startform/AppContext.h"
-#include "startform/GradeColours.h"
-#include "startform/InputLog.h"
+#include "ui/AppContext.h"
+#include "ui/GradeColours.h"
+#include "ui/InputLog.h"
 #include "stations/Evaluate.h"
 #include "stations/HandshakeSender.h"
 #include "stations/SelectDance.h"
 #include "stations/TechMeritSFS.h"
 #include "stations/TechMeritSFSSetup.h"
 #include "stations/TechMeritSFSWidgets.h"
+
+namespace duv {
 
 namespace {
 
@@ -193,3 +195,5 @@ void TechMeritSFS::closeEvent(QCloseEvent* event) {
         if (ctx_.exitProgram) ctx_.exitProgram();
     }
 }
+
+}  // namespace duv

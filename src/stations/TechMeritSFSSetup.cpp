@@ -6,6 +6,8 @@
 #include "model/Numbers.h"
 #include "model/TextHelpers.h"
 
+namespace duv {
+
 namespace {
 
 constexpr int TestJudges = 7;
@@ -119,3 +121,5 @@ void StoreDanceRows(SharedState& s, const Clock& clock, const std::vector<int>& 
     }
     s.CurrentSkater = 0;
 }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 
 #include "model/SharedState.h"
 
+namespace duv {
+
 class Clock;
 
 // Writes the station test event into EventSetup: "Test Competition" at
@@ -40,3 +42,5 @@ std::vector<int> DancePatternRows(const SharedState& s);
 // base + the row's GoE value for grade 0, and GoeMax / GoeMin. The values
 // come from the row found, nothing else. CurrentSkater ends at 0.
 void StoreDanceRows(SharedState& s, const Clock& clock, const std::vector<int>& rows);
+
+}  // namespace duv

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+namespace duv {
+
 namespace {
 
 bool IsLeftClickInside(const QWidget* w, const QMouseEvent* event) {
@@ -48,3 +50,5 @@ void ClickBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (IsLeftClickInside(this, event)) emit clicked();
 }
+
+}  // namespace duv

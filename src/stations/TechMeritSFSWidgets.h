@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace duv {
+
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -40,3 +42,5 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+}  // namespace duv

@@ -12,6 +12,8 @@
 #include "BuilderFixture.h"
 #include "model/EventSetupCodec.h"
 
+namespace duv {
+
 namespace {
 
 // Little-endian values of the record layout, appended one by one.
@@ -358,3 +360,5 @@ TEST_F(BuildEventFileTest, SaveRefusesAnIncompleteEvent) {
 }
 
 }  // namespace
+
+}  // namespace duv

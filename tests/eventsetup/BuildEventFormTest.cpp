@@ -11,6 +11,8 @@
 
 #include "BuilderFixture.h"
 
+namespace duv {
+
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
@@ -258,3 +260,5 @@ TEST_F(BuildEventFormTest, CaptionsFitTheirControls) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -7,6 +7,8 @@
 #include "BuilderFixture.h"
 #include "model/TextHelpers.h"
 
+namespace duv {
+
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
@@ -287,3 +289,5 @@ TEST_F(BuildEventListsTest, ChangingTheSegmentRereadsEntriesAtTheNextCommand) {
 }
 
 }  // namespace
+
+}  // namespace duv

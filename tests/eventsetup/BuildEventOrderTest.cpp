@@ -10,6 +10,8 @@
 #include "BuilderFixture.h"
 #include "model/TextHelpers.h"
 
+namespace duv {
+
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
@@ -185,3 +187,5 @@ TEST_F(BuildEventOrderTest, PrintStartOrderWritesTheSheetIntoTheBox) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -13,8 +13,10 @@
 
 #include "eventsetup/BuildEvent.h"
 #include "model/SharedState.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 #include "support/TestServices.h"
+
+namespace duv {
 
 // Levels SENIOR and JUNIOR; segments LSP, LFS, PSP, DCD, DOD, DFD; two dances.
 // Event models: SENIOR LSP (8 elements, 0.8), SENIOR PSP (7, 0.8), SENIOR DCD
@@ -93,3 +95,5 @@ protected:
     TestServices t;
     AppContext ctx{*t.state, t.services};
 };
+
+}  // namespace duv

@@ -15,6 +15,8 @@
 #include "eventsetup/EventSetupRules.h"
 #include "model/Dates.h"
 
+namespace duv {
+
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
@@ -387,3 +389,5 @@ TEST(ShuffledOrder, EveryOrderEquallyLikely) {
 }
 
 }  // namespace
+
+}  // namespace duv

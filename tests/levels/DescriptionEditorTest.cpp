@@ -5,6 +5,8 @@
 #include "levels/DescriptionEditor.h"
 #include "model/SharedState.h"
 
+namespace duv {
+
 TEST(DescriptionEditor, ReadsTokensOfBuiltAndTypedDescriptions) {
     const struct {
         const char* description;
@@ -55,3 +57,5 @@ TEST(DescriptionEditor, AppendPrefixUndoAndClearUseTheSharedList) {
     EXPECT_EQ(s->UndoCount, 0);
     EXPECT_FALSE(UndoDescription(*s).has_value());
 }
+
+}  // namespace duv

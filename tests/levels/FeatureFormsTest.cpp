@@ -14,6 +14,8 @@
 #include "levels/LevelOfStep.h"
 #include "support/TestServices.h"
 
+namespace duv {
+
 namespace {
 
 template <class Form>
@@ -193,3 +195,5 @@ TEST(LevelOfDeathSpiralForm, LoadOptionsAndProgramSwitch) {
     EXPECT_FALSE(f.Check1->isChecked());
     EXPECT_EQ(f.Label1->text(), QStringLiteral("This Death Spiral is Level 2"));
 }
+
+}  // namespace duv

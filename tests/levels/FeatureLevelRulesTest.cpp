@@ -8,6 +8,8 @@
 #include "levels/SpiralLevelRules.h"
 #include "levels/StepLevelRules.h"
 
+namespace duv {
+
 namespace {
 
 void ExpectLines(const LevelLines& l, int level2, int level3, int level, const char* prefix, int required2,
@@ -291,3 +293,5 @@ TEST(SpiralEdgeRules, ReportCountsFootLetterChangesAndVariations) {
     }
     EXPECT_FALSE(ReportSpiralEdges(QString()).reportWritten);
 }
+
+}  // namespace duv

@@ -15,6 +15,8 @@
 #include "levels/RecommendSpin.h"
 #include "support/TestServices.h"
 
+namespace duv {
+
 TEST(LevelCalculators, EachButtonShowsItsCalculatorModal) {
     const struct {
         CalculatorButton button;
@@ -73,3 +75,5 @@ TEST(LevelCalculators, EachShowingStartsFromTheDesignState) {
     ShowLevelCalculator(CalculatorButton::CalcDeathSpirals, *ts.state, ts.services);
     ShowLevelCalculator(CalculatorButton::CalcDeathSpirals, *ts.state, ts.services);
 }
+
+}  // namespace duv

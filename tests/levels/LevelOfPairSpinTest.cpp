@@ -13,6 +13,8 @@
 #include "levels/PairSpinLevelRules.h"
 #include "support/TestServices.h"
 
+namespace duv {
+
 namespace {
 
 class LevelOfPairSpinTest : public ::testing::Test {
@@ -152,3 +154,5 @@ TEST_F(LevelOfPairSpinTest, TypedDescriptionsNeverFail) {
         EXPECT_TRUE(form->Text1->text().endsWith(QStringLiteral(".CC**.")));
     }
 }
+
+}  // namespace duv

@@ -16,6 +16,8 @@
 #include "levels/LevelOfSpin.h"
 #include "support/TestServices.h"
 
+namespace duv {
+
 namespace {
 
 class LevelOfSpinTest : public ::testing::Test {
@@ -235,3 +237,5 @@ TEST(LevelOfSpinEntry, ShowsOneModelessCalculatorThatOutlivesItsOpener) {
     EXPECT_EQ(ts.state->UndoCount, 0);
     delete fresh.data();
 }
+
+}  // namespace duv

@@ -12,6 +12,8 @@
 #include "levels/LevelOfSpiral2.h"
 #include "support/TestServices.h"
 
+namespace duv {
+
 namespace {
 
 class LevelOfSpiral2Test : public ::testing::Test {
@@ -96,3 +98,5 @@ TEST_F(LevelOfSpiral2Test, UndoAndClear) {
     EXPECT_EQ(ts.state->UndoCount, 0);
     EXPECT_EQ(levelLines(), kDesignLevelLines);
 }
+
+}  // namespace duv

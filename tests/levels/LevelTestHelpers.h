@@ -9,6 +9,8 @@
 
 #include "levels/DescriptionEditor.h"
 
+namespace duv {
+
 // The description the token buttons build for these tokens, in order.
 inline QString Desc(std::initializer_list<const char*> tokens) {
     QString d;
@@ -27,3 +29,5 @@ inline QString Shown(const QString& crlfText) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
+
+}  // namespace duv

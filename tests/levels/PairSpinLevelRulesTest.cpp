@@ -5,6 +5,8 @@
 #include "LevelTestHelpers.h"
 #include "levels/PairSpinLevelRules.h"
 
+namespace duv {
+
 namespace {
 
 struct PairCase {
@@ -123,3 +125,5 @@ TEST(PairSpinLevelRules, TransitionGuard) {
     EXPECT_TRUE(PairSpinTransitionAllowed(QStringLiteral(".UU.")));
     EXPECT_TRUE(PairSpinTransitionAllowed(QStringLiteral(".back..UU.")));
 }
+
+}  // namespace duv

@@ -14,6 +14,8 @@
 #include "levels/SpinExamples.h"
 #include "support/TestServices.h"
 
+namespace duv {
+
 namespace {
 
 const QString kHeading = QStringLiteral("Examples of spins on one foot in one position.\n\n");
@@ -118,3 +120,5 @@ TEST(RecommendSpin, OtherControlsDoNothing) {
         check(d, d.Text1, {d.Check30, d.Check6, d.Check5, d.Command2}, 3 + 1 + 7 + 2 + 8 + 2 + 6 + 8 + 11);
     }
 }
+
+}  // namespace duv

@@ -3,6 +3,8 @@
 #include "levels/SpinExamples.h"
 #include "levels/SpinLevelRules.h"
 
+namespace duv {
+
 TEST(SpinExamples, MaskTableAndReminders) {
     const struct {
         bool back, variation, edge;
@@ -57,3 +59,5 @@ TEST(SpinExamples, SingleExamplesMeetLevelTwoOfTheSpinTheyShow) {
         }
     }
 }
+
+}  // namespace duv

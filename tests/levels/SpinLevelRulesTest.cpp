@@ -5,6 +5,8 @@
 #include "levels/SpinLevelRules.h"
 #include "LevelTestHelpers.h"
 
+namespace duv {
+
 namespace {
 
 SpinChecks Ticked(std::initializer_list<int> boxes) {
@@ -221,3 +223,5 @@ TEST(LevelText, LevelThreeWinsOverAMissedLevelTwo) {
     EXPECT_EQ(LevelFromCounts(2, 4, 3, 5), 1);
     EXPECT_EQ(CriteriaLine(4, 3, 4), QStringLiteral("4 Level 3 criteria met.  4 Required."));
 }
+
+}  // namespace duv

@@ -3,6 +3,8 @@
 #include "model/Ansi.h"
 #include "model/Dates.h"
 
+namespace duv {
+
 TEST(Ansi, Windows1252RoundTripAndUnmappableCharacters) {
     const QString text = QString::fromUtf8("Zoë € ‘quoted’ — Škoda");
     const QByteArray bytes = ToAnsi(text);
@@ -27,3 +29,5 @@ TEST(Dates, OaDatesAndTexts) {
     EXPECT_EQ(LogTime(QTime(0, 0, 1)), "12:00:01 am");
     EXPECT_EQ(LogTime(QTime(12, 30, 0)), "12:30:00 pm");
 }
+
+}  // namespace duv

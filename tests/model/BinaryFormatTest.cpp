@@ -7,6 +7,8 @@
 #include "model/BinaryFormat.h"
 #include "model/EventSetupCodec.h"
 
+namespace duv {
+
 // ---- primitives -------------------------------------------------------------
 
 TEST(BinaryWriter, WritesEachKindOfValueInTheFileLayout) {
@@ -335,3 +337,5 @@ TEST(EventSetupCodec, StreamReadAndWriteSitBetweenOtherBlocks) {
     EXPECT_EQ(rec, SavedSetup());
     EXPECT_EQ(after, -7);
 }
+
+}  // namespace duv

@@ -7,6 +7,8 @@
 
 #include "model/ModelFiles.h"
 
+namespace duv {
+
 namespace {
 
 QString DataFile(const char* name) { return QStringLiteral(DUV_SOURCE_DATA_DIR "/") + QLatin1String(name); }
@@ -63,3 +65,5 @@ TEST(DataFiles, EveryLevelAndSegmentHasAnEventModel) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -5,6 +5,8 @@
 
 #include "model/ElementValues.h"
 
+namespace duv {
+
 namespace {
 
 // One row of the hand-made point model: GoE values are k x step for grade k,
@@ -630,3 +632,5 @@ TEST_F(ElementValues, AStationLookupStartsFromNoGoeAndNoRow) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+namespace duv {
+
 class GoldenBytes {
 public:
     GoldenBytes& u16(std::uint16_t v) { return le(v, 2); }
@@ -59,3 +61,5 @@ inline QByteArray Bytes(std::initializer_list<unsigned char> list) {
     for (unsigned char c : list) b.append(static_cast<char>(c));
     return b;
 }
+
+}  // namespace duv

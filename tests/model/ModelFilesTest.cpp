@@ -8,6 +8,8 @@
 
 #include "model/ModelFiles.h"
 
+namespace duv {
+
 namespace {
 
 class ModelFilesTest : public ::testing::Test {
@@ -228,3 +230,5 @@ TEST_F(ModelFilesTest, SaveIntoAMissingFolderFailsAndLeavesNothing) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -2,6 +2,8 @@
 
 #include "model/Numbers.h"
 
+namespace duv {
+
 namespace {
 
 struct ValCase {
@@ -56,3 +58,5 @@ TEST(FormatFixed, RoundsHalfAwayFromZeroAtTheTypesPrecision) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -13,6 +13,8 @@
 #include "model/EventSetupCodec.h"
 #include "model/ProgramContentFile.h"
 
+namespace duv {
+
 namespace {
 
 constexpr qsizetype EmptySetupBytes = 598;
@@ -443,3 +445,5 @@ TEST_F(ContentFileTest, CreateEmptyFileReplacesAnyFileOfThatName) {
     EXPECT_FALSE(CreateEmptyFile(path("missing/new.duv"), &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 #include "model/ProtocolCompute.h"
 #include "model/SegmentMerge.h"
 
+namespace duv {
+
 using namespace fixtures;
 
 namespace {
@@ -204,3 +206,5 @@ TEST_F(ProtocolComputeTest, AccountingPrologueMergesEveryJudgeBlock) {
 }
 
 }  // namespace
+
+}  // namespace duv

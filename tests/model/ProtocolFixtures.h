@@ -14,6 +14,8 @@
 #include "model/ProgramContentFile.h"
 #include "model/SharedState.h"
 
+namespace duv {
+
 namespace fixtures {
 
 // Empties the content table, the deductions and the integer table.
@@ -124,3 +126,5 @@ inline QStringList CrLfLines(const QByteArray& bytes) {
 }
 
 }  // namespace fixtures
+
+}  // namespace duv

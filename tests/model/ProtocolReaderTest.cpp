@@ -11,6 +11,8 @@
 #include "model/ProtocolReader.h"
 #include "model/SegmentMerge.h"
 
+namespace duv {
+
 using namespace fixtures;
 
 namespace {
@@ -262,3 +264,5 @@ TEST(ProtocolDateTest, ReadsTheWrittenAndTheOlderForms) {
 }
 
 }  // namespace
+
+}  // namespace duv

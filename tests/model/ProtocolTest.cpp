@@ -14,6 +14,8 @@
 #include "model/ProtocolWriter.h"
 #include "model/SegmentMerge.h"
 
+namespace duv {
+
 using namespace fixtures;
 
 namespace {
@@ -243,3 +245,5 @@ TEST_F(ProtocolChainTest, TabsAndLineBreaksInNamesNeverBreakTheFile) {
 }
 
 }  // namespace
+
+}  // namespace duv

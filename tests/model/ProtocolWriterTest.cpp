@@ -9,6 +9,8 @@
 #include "model/ProtocolWriter.h"
 #include "model/SegmentMerge.h"
 
+namespace duv {
+
 using namespace fixtures;
 
 namespace {
@@ -132,3 +134,5 @@ TEST_F(ProtocolWriterTest, NoSkatersGivesTheTwoHeaderLines) {
 }
 
 }  // namespace
+
+}  // namespace duv

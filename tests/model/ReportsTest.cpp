@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace duv {
+
 namespace {
 
 QByteArray ReadAll(const QString& path) {
@@ -256,3 +258,5 @@ TEST_F(ReportsTest, WriteHistoryTextAppendsExactBytes) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -19,6 +19,8 @@
 #include "model/Reports.h"
 #include "platform/ProgramFolder.h"
 
+namespace duv {
+
 namespace {
 
 QByteArray ReadBytes(const QString& path) {
@@ -198,3 +200,5 @@ TEST_F(SegmentFilesTest, ANewLogClosesTheLogThatWasOpen) {
 }
 
 }  // namespace
+
+}  // namespace duv

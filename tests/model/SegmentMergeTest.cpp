@@ -6,6 +6,8 @@
 #include "model/Numbers.h"
 #include "model/SegmentMerge.h"
 
+namespace duv {
+
 using namespace fixtures;
 
 namespace {
@@ -251,3 +253,5 @@ TEST_F(SegmentMergeTest, SeventeenFilledSlotsMergeTheFirstSixteen) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -6,6 +6,8 @@
 #include "model/Dates.h"
 #include "model/SharedState.h"
 
+namespace duv {
+
 namespace {
 
 class ContentOpsTest : public ::testing::Test {
@@ -94,3 +96,5 @@ TEST_F(ContentOpsTest, StoreElementInputClearsFlagsKeepsRangeAndInvalid) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -4,6 +4,8 @@
 
 #include "model/TextHelpers.h"
 
+namespace duv {
+
 namespace {
 
 QStringList PopAll(QString text, QString (*pop)(QString&)) {
@@ -70,3 +72,5 @@ TEST(TextHelpers, SplitAtCommaStripStarsTabs) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -4,6 +4,8 @@
 
 #include "model/UndoList.h"
 
+namespace duv {
+
 TEST(UndoList, PopsInReverseOrderAndNothingWhenEmpty) {
     auto s = std::make_unique<SharedState>();
     ResetUndo(*s);
@@ -39,3 +41,5 @@ TEST(UndoList, ResetLeavesEntriesUnread) {
     EXPECT_FALSE(PopUndo(*s).has_value());
     EXPECT_EQ(s->UndoList[0], QString("x"));
 }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 #include "pickers/CodeBox.h"
 #include "pickers/CodeBuilding.h"
 
+namespace duv {
+
 TEST(CodeBuilding, TokensJoinWithPlusAndPushTheTextBefore) {
     auto s = std::make_unique<SharedState>();
     QString text;
@@ -84,3 +86,5 @@ TEST(CodeBox, KeepsTheCursorWhereTheRefusedCharacterWasTyped) {
     EXPECT_EQ(box.text(), QString("3A+2T"));
     EXPECT_EQ(box.cursorPosition(), 3);
 }
+
+}  // namespace duv

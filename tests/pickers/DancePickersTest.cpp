@@ -12,6 +12,8 @@
 #include "pickers/ListTwizzle.h"
 #include "platform/SSRibbon.h"
 
+namespace duv {
+
 TEST(ListDanceSpin, EveryButtonHandsBackItsCode) {
     const struct {
         int row;
@@ -162,3 +164,5 @@ TEST(ListDanceLift, LoadResetsTheUndoListAndAFullListDropsItsOldest) {
     for (int i = 0; i < 65; ++i) d.Command39->click();
     EXPECT_EQ(d.Text1->text(), QString("stali0+stali0"));
 }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 #include "pickers/CodeBox.h"
 #include "pickers/ListJumpC.h"
 
+namespace duv {
+
 namespace {
 
 struct JumpCase {
@@ -224,3 +226,5 @@ TEST(ListJumpC, AllCodesListsEveryButtonToken) {
     expected.sort();
     EXPECT_EQ(codes, expected);
 }
+
+}  // namespace duv

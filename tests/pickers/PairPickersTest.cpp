@@ -12,6 +12,8 @@
 #include "pickers/ListThrow.h"
 #include "platform/SSRibbon.h"
 
+namespace duv {
+
 namespace {
 
 struct GridCase {
@@ -153,3 +155,5 @@ TEST(PairPickers, EachShowingIsIndependent) {
     }
     EXPECT_EQ(s->PickedCode, QString("1RTh"));
 }
+
+}  // namespace duv

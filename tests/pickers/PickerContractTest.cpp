@@ -12,6 +12,8 @@
 #include "support/ModalDouble.h"
 #include "PickerTestSupport.h"
 
+namespace duv {
+
 namespace {
 
 struct KindCase {
@@ -187,3 +189,5 @@ TEST(PickerContract, PickerCodesCoverEveryKind) {
         EXPECT_EQ(codes.removeDuplicates(), 0) << c.kind;
     }
 }
+
+}  // namespace duv

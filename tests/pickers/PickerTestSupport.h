@@ -7,6 +7,8 @@
 #include <QList>
 #include <QPushButton>
 
+namespace duv {
+
 // The dialog's one button captioned "CANCEL".
 inline QPushButton* CancelOf(QDialog& d) {
     QPushButton* found = nullptr;
@@ -24,3 +26,5 @@ inline void PressEscape(QWidget& w) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&w, &press);
 }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 #include "model/ModelFiles.h"
 #include "pickers/Pickers.h"
 
+namespace duv {
+
 namespace {
 
 struct Discipline {
@@ -115,3 +117,5 @@ TEST_F(PickerCodesInPointModel, BuiltCodesAreValuedPartByPart) {
         EXPECT_EQ(IsSet(s->CombinationFlag), !c.sequence) << c.code;
     }
 }
+
+}  // namespace duv

@@ -8,6 +8,8 @@
 #include "pickers/ListSpin.h"
 #include "platform/SSRibbon.h"
 
+namespace duv {
+
 namespace {
 
 using Ribbon = SSRibbon* ListSpin::*;
@@ -191,3 +193,5 @@ TEST(ListSpin, LayoutAndFaces) {
     EXPECT_EQ(d.SSRibbon8->iconSize(), QSize(24, 24));
     EXPECT_EQ(d.Command4->text(), QString("CANCEL"));
 }
+
+}  // namespace duv

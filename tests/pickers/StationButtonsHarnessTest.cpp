@@ -28,6 +28,8 @@
 #include "platform/SSRibbon.h"
 #include "support/ModalDouble.h"
 
+namespace duv {
+
 namespace {
 
 class StationDouble : public QWidget {
@@ -169,3 +171,5 @@ TEST(StationButtons, ReopenedSpinPickerCancelledHandsBackNothing) {
     EXPECT_EQ(s->PickedCode, QString());
     EXPECT_EQ(s->PickedKind, QString("SPIN"));
 }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 #include "pickers/ListUser.h"
 #include "platform/SSRibbon.h"
 
+namespace duv {
+
 namespace {
 
 void SetMoves(SharedState& s, const QStringList& codes, int count) {
@@ -198,3 +200,5 @@ TEST(StepPickers, NoneTouchesTheUndoList) {
         EXPECT_EQ(s->UndoCount, 3);
     }
 }
+
+}  // namespace duv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace duv {
+
 namespace {
 
 TEST(ToDialogFilterTest, ConvertsPairsAndKeepsBarePatterns) {
@@ -31,3 +33,5 @@ TEST(ToDialogFilterTest, ConvertsPairsAndKeepsBarePatterns) {
 }
 
 }  // namespace
+
+}  // namespace duv

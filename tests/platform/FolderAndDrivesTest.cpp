@@ -7,6 +7,8 @@
 #include "platform/DriveMap.h"
 #include "platform/ProgramFolder.h"
 
+namespace duv {
+
 TEST(ProgramFolder, FreshNamesNeverReplaceAnExistingFile) {
     QTemporaryDir dir;
     const ProgramFolder folder(dir.path());
@@ -45,3 +47,5 @@ TEST(DriveMap, LettersMapFromIniAndEnvironmentAndUnmappedDrivesResolveToNothing)
     EXPECT_FALSE(map.resolve("q:\\..\\secret").has_value());
     EXPECT_FALSE(map.resolve("handshake.txt").has_value());
 }
+
+}  // namespace duv

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace duv {
+
 namespace {
 
 // Input as the window system delivers it.
@@ -226,3 +228,5 @@ TEST_F(GridFixture, ScrollsTheCellsUnderTheHeadings) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "model/Dates.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 #include "startform/ContentGrid.h"
 #include "support/TestServices.h"
+
+namespace duv {
 
 namespace {
 
@@ -298,3 +300,5 @@ TEST_F(ContentFixture, ShowContentGridOpensOneMaximisedWindowAndBringsItForward)
 }
 
 }  // namespace
+
+}  // namespace duv

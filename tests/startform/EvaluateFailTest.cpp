@@ -5,6 +5,8 @@
 #include "platform/SSRibbon.h"
 #include "support/TestServices.h"
 
+namespace duv {
+
 namespace {
 
 TEST(EvaluateFailTest, EachButtonHandsBackItsGradeAndColourAndCloses) {
@@ -53,3 +55,5 @@ TEST(EvaluateFailTest, ButtonsStandLeftToRightAndTheDialogHasNoCloseBox) {
 }
 
 }  // namespace
+
+}  // namespace duv

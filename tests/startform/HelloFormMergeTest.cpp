@@ -7,9 +7,11 @@
 
 #include "model/ProtocolFixtures.h"
 #include "model/ProtocolReader.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 #include "startform/HelloForm.h"
 #include "support/TestServices.h"
+
+namespace duv {
 
 using namespace fixtures;
 
@@ -85,3 +87,5 @@ TEST_F(HelloFormMergeTest, CancelledChoicesAreSilentAndAFifteenthJudgeIsRefused)
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -2,6 +2,7 @@
 // caller box, "Dance Step Seq.", the point-model savers, EXIT, and the
 // buttons whose screens are not there yet.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWindow>
@@ -20,10 +22,13 @@
 #include <gtest/gtest.h>
 
 #include "model/SharedState.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
+#include "startform/ContentViews.h"
 #include "startform/HelloForm.h"
-#include "startform/InputHistory.h"
+#include "ui/InputHistory.h"
 #include "support/TestServices.h"
+
+namespace duv {
 
 namespace {
 
@@ -228,6 +233,28 @@ TEST_F(HelloFormTest, EachLoadRunsStartUpAgain) {
     EXPECT_EQ(s.SelectedLevel, QStringLiteral("SENIOR"));
 }
 
+TEST_F(HelloFormTest, TheInputHistoryReportMenuListsTheContentAndOpensTheMatrix) {
+    auto form = load();
+    s.CurrentSkater = 2;
+    s.ProgramContent(2, 0).Code = QStringLiteral("3T");
+    InputHistory& history = ctx.inputHistory();
+    history.content->setPlainText(QStringLiteral("earlier"));
+
+    history.ListItem->trigger();
+    QString expected = ContentListingText(s);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(history.content->toPlainText(), QStringLiteral("earlier") + expected);
+
+    history.GridItem->trigger();
+    const auto windows = QApplication::topLevelWidgets();
+    const bool matrixShown = std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+        return w->isVisible() && w->windowTitle() == QStringLiteral("Content Matrix");
+    });
+    EXPECT_TRUE(matrixShown);
+    for (QWidget* w : windows)
+        if (w->windowTitle() == QStringLiteral("Content Matrix")) w->close();
+}
+
 TEST_F(HelloFormTest, ShowsTheInputHistoryWindowMinimisedOnlyWhenItIsNotShown) {
     auto form = load();
     ASSERT_TRUE(ctx.inputHistoryLoaded());
@@ -249,6 +276,9 @@ struct ModelFailureCase {
     QByteArray bytes;  // empty: the file is missing
     QString message;   // the first of the two messages
 };
+
+// A failing case is named by its name, not by its bytes.
+void PrintTo(const ModelFailureCase& c, std::ostream* os) { *os << c.name; }
 
 class HelloFormModelFailureTest : public HelloFormTest,
                                   public ::testing::WithParamInterface<ModelFailureCase> {};
@@ -420,6 +450,9 @@ struct SaveCase {
     const char* writtenType;
     Single goeZero;
 };
+
+// A failing case is named by its name, not by its bytes.
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 class HelloFormSaveTest : public HelloFormTest, public ::testing::WithParamInterface<SaveCase> {};
 
@@ -638,3 +671,5 @@ TEST_F(HelloFormTest, ContentAndPointModelButtonsOpenTheirWindows) {
     form->Command22->click();  // prints the content sheets
     EXPECT_TRUE(QFile::exists(ts.path("print.pdf")));
 }
+
+}  // namespace duv

@@ -22,9 +22,11 @@
 
 #include "model/EventSetupCodec.h"
 #include "model/SharedState.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 #include "startform/HelloForm.h"
 #include "support/TestServices.h"
+
+namespace duv {
 
 namespace {
 
@@ -452,3 +454,5 @@ TEST_F(JudgingStartTest, WithoutAStationOpenerBothButtonsAreDisabledAndStartNoth
 }
 
 }  // namespace
+
+}  // namespace duv

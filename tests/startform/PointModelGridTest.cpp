@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "model/ModelFiles.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 #include "startform/HelloForm.h"
 #include "support/TestServices.h"
+
+namespace duv {
 
 namespace {
 
@@ -335,3 +337,5 @@ TEST(PointModelGridTest, StartFormSavesWhatWasEdited) {
 }
 
 }  // namespace
+
+}  // namespace duv

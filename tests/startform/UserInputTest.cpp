@@ -10,6 +10,8 @@
 
 #include "support/TestServices.h"
 
+namespace duv {
+
 namespace {
 
 class UserInputTest : public ::testing::Test {
@@ -100,3 +102,5 @@ TEST_F(UserInputTest, TheUnboundHandlerAnswersNoAndCloses) {
 }
 
 }  // namespace
+
+}  // namespace duv

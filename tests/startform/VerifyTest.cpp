@@ -7,6 +7,8 @@
 
 #include "support/TestServices.h"
 
+namespace duv {
+
 namespace {
 
 TEST(VerifyTest, EachButtonSetsTheAnswerAndCloses) {
@@ -38,3 +40,5 @@ TEST(VerifyTest, IsARedWindowWithLabelAndButtons) {
 }
 
 }  // namespace
+
+}  // namespace duv

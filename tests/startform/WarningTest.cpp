@@ -7,6 +7,8 @@
 
 #include "support/TestServices.h"
 
+namespace duv {
+
 namespace {
 
 TEST(WarningTest, OkClosesWithoutAnAnswer) {
@@ -40,3 +42,5 @@ TEST(WarningTest, IsARedWindowWithLabelAndOk) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 #include "platform/SSRibbon.h"
 #include "support/TestServices.h"
 
+namespace duv {
+
 namespace {
 
 // Colours as R + 256 G + 65536 B, written out by hand.
@@ -171,3 +173,5 @@ TEST(EvaluateTest, ColourValuesConvertToTheirColours) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 
 #include "support/TestServices.h"
 
+namespace duv {
+
 namespace {
 
 const char kDrives[] = {'Q', 'R', 'S', 'T'};
@@ -314,3 +316,5 @@ TEST_F(HandshakeSenderTest, QueuedMessagesGoOutByThemselvesWhileTheEventLoopRuns
 }
 
 }  // namespace
+
+}  // namespace duv

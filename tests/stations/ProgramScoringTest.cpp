@@ -10,6 +10,8 @@
 #include "model/SharedState.h"
 #include "stations/ProgramScoring.h"
 
+namespace duv {
+
 namespace {
 
 struct Element {
@@ -203,3 +205,5 @@ TEST(RunningTotalText, HasTwoDecimals) {
 }
 
 }  // namespace
+
+}  // namespace duv

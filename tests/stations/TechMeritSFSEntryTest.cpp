@@ -13,10 +13,12 @@
 #include "pickers/ListMITF.h"
 #include "pickers/ListSpin.h"
 #include "pickers/ListUser.h"
-#include "startform/GradeColours.h"
+#include "ui/GradeColours.h"
 #include "stations/HandshakeSender.h"
 #include "stations/ProgramScoring.h"
 #include "stations/TechMeritSFSFixture.h"
+
+namespace duv {
 
 namespace {
 
@@ -532,3 +534,5 @@ TEST_F(EntryTest, AFailedLookupCarriesNothingOver) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -18,14 +18,13 @@
 #include "model/ModelFiles.h"
 #include "model/SharedState.h"
 #include "platform/SSRibbon.h"
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 #include "stations/Evaluate.h"
 #include "stations/TechMeritSFS.h"
 #include "stations/TechMeritSFSWidgets.h"
 #include "support/TestServices.h"
 
-// Failure messages show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+namespace duv {
 
 enum class Role { Judge, Caller, Practice };
 
@@ -135,3 +134,5 @@ protected:
     int programEnded = 0;
     std::unique_ptr<TechMeritSFS> station;
 };
+
+}  // namespace duv

@@ -6,10 +6,12 @@
 
 #include "pickers/ListJumpC.h"
 #include "pickers/ListSpin.h"
-#include "startform/GradeColours.h"
+#include "ui/GradeColours.h"
 #include "stations/ProgramScoring.h"
 #include "stations/SelectDance.h"
 #include "stations/TechMeritSFSFixture.h"
+
+namespace duv {
 
 namespace {
 
@@ -210,3 +212,5 @@ TEST_F(GradeTest, Text3ScoresOnlyOnThePracticeStation) {
 }
 
 }  // namespace
+
+}  // namespace duv

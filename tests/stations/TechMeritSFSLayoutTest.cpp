@@ -11,9 +11,11 @@
 
 #include "model/ProgramContentFile.h"
 #include "model/Reports.h"
-#include "startform/GradeColours.h"
+#include "ui/GradeColours.h"
 #include "stations/SelectDance.h"
 #include "stations/TechMeritSFSFixture.h"
+
+namespace duv {
 
 namespace {
 
@@ -445,3 +447,5 @@ TEST_F(LayoutTest, ClosingWithAContentFileThatCannotBeWrittenSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace duv

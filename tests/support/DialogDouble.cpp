@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace duv {
+
 namespace {
 const char* KindName(DialogDouble::Kind k) {
     switch (k) {
@@ -129,3 +131,5 @@ std::optional<QFont> DialogDouble::chooseFont(const QFont&) {
     if (!s) return std::nullopt;
     return s->font;
 }
+
+}  // namespace duv

@@ -10,6 +10,8 @@
 
 #include "platform/Dialogs.h"
 
+namespace duv {
+
 class DialogDouble final : public Dialogs {
 public:
     enum class Kind { Message, Ask, Open, Save, PrinterSetup, Font };
@@ -65,3 +67,5 @@ private:
     QList<FileDialogRequest> requests_;
     bool verified_ = false;
 };
+
+}  // namespace duv

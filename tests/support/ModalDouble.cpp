@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace duv {
+
 ModalDouble::~ModalDouble() {
     for (const Step& s : script_) {
         ADD_FAILURE() << "scripted dialog never shown: \"" << s.title.toStdString() << "\"";
@@ -30,3 +32,5 @@ int ModalDouble::run(QDialog& dialog) {
     if (dialog.isVisible()) dialog.hide();
     return dialog.result();
 }
+
+}  // namespace duv

@@ -11,6 +11,8 @@
 
 #include "platform/ModalRunner.h"
 
+namespace duv {
+
 class ModalDouble final : public ModalRunner {
 public:
     using Action = std::function<void(QDialog&)>;
@@ -31,3 +33,5 @@ private:
     std::deque<Step> script_;
     QStringList shown_;
 };
+
+}  // namespace duv

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace duv {
+
 TestServices::TestServices() {
     services.drives.map(QLatin1Char('C'), dir.path());
     printers.setPdfOutput(dir.filePath(QStringLiteral("print.pdf")));
@@ -29,3 +31,5 @@ QByteArray TestServices::readFile(const QString& name) const {
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
+
+}  // namespace duv

@@ -12,6 +12,8 @@
 #include "support/DialogDouble.h"
 #include "support/ModalDouble.h"
 
+namespace duv {
+
 struct TestServices {
     TestServices();
 
@@ -29,3 +31,5 @@ struct TestServices {
     void writeFile(const QString& name, const QByteArray& bytes) const;
     QByteArray readFile(const QString& name) const;
 };
+
+}  // namespace duv

@@ -5,9 +5,12 @@
 
 #include <QMainWindow>
 
-class AppContext;
 class QAction;
 class QPlainTextEdit;
+
+namespace duv {
+
+class AppContext;
 
 class InputHistory : public QMainWindow {
     Q_OBJECT
@@ -23,3 +26,5 @@ public:
 private:
     AppContext& ctx_;
 };
+
+}  // namespace duv

@@ -1,4 +1,4 @@
-#include "startform/MESSAGE1.h"
+#include "ui/MESSAGE1.h"
 
 #include <QAction>
 #include <QFile>
@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "support/TestServices.h"
+
+namespace duv {
 
 namespace {
 
@@ -145,3 +147,5 @@ TEST_F(MESSAGE1Test, ALongTextIsPrintedOnSeveralPages) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -8,9 +8,12 @@
 #include <QMainWindow>
 #include <QPageLayout>
 
-struct Services;
 class QAction;
 class QPlainTextEdit;
+
+namespace duv {
+
+struct Services;
 
 class MESSAGE1 : public QMainWindow {
     Q_OBJECT
@@ -46,3 +49,5 @@ private:
     // The orientation last chosen in the printer set-up dialog.
     std::optional<QPageLayout::Orientation> orientation_;
 };
+
+}  // namespace duv

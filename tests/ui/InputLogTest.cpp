@@ -1,4 +1,4 @@
-#include "startform/InputLog.h"
+#include "ui/InputLog.h"
 
 #include <memory>
 
@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "model/Reports.h"
-#include "startform/AppContext.h"
-#include "startform/InputHistory.h"
+#include "ui/AppContext.h"
+#include "ui/InputHistory.h"
 #include "support/TestServices.h"
+
+namespace duv {
 
 namespace {
 
@@ -141,3 +143,5 @@ TEST(AppendToTextBoxTest, KeepsTheNewestTextInViewAfterTheCaretWasMoved) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -1,4 +1,4 @@
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "model/Reports.h"
-#include "startform/InputHistory.h"
-#include "startform/MESSAGE1.h"
+#include "ui/InputHistory.h"
+#include "ui/MESSAGE1.h"
 #include "support/TestServices.h"
+
+namespace duv {
 
 namespace {
 
@@ -90,3 +92,5 @@ TEST(AppContextTest, ReportTextLoadsTheMessageCenterHiddenAndAppendsToIt) {
 }
 
 }  // namespace
+
+}  // namespace duv

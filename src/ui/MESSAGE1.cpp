@@ -1,4 +1,4 @@
-#include "startform/MESSAGE1.h"
+#include "ui/MESSAGE1.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,8 +17,10 @@
 #include <QTextCursor>
 
 #include "platform/Services.h"
-#include "startform/InputLog.h"
-#include "startform/MessagePrintLayout.h"
+#include "ui/InputLog.h"
+#include "ui/MessagePrintLayout.h"
+
+namespace duv {
 
 namespace {
 
@@ -148,3 +150,5 @@ void MESSAGE1::printText() {
     }
     painter.end();  // the document goes to the printer
 }
+
+}  // namespace duv

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace duv {
+
 struct SharedState;
 struct Services;
 
@@ -11,4 +13,6 @@ struct Services;
 // while it works. When `path` is empty, the save dialog asks for the file in
 // the program folder; a cancel leaves LastError at the cancel number
 // (ErrorCancelled) and no history file open, without a message.
-void OpenHistoryFile(SharedState& state, Services& services, QString& path);
+void ChooseHistoryFile(SharedState& state, Services& services, QString& path);
+
+}  // namespace duv

@@ -1,6 +1,8 @@
-#include "startform/MessagePrintLayout.h"
+#include "ui/MessagePrintLayout.h"
 
 #include <cmath>
+
+namespace duv {
 
 double NextTabStop(double xTwips) {
     const double inches = std::floor((xTwips / 1440.0 - 0.75) / 0.5) * 0.5 + 0.5 + 0.75;
@@ -46,3 +48,5 @@ QList<PrintPiece> LayoutMessageText(const QString& text, const PrintMetrics& met
     printPending();
     return pieces;
 }
+
+}  // namespace duv

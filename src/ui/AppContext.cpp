@@ -1,8 +1,10 @@
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 
 #include "model/Reports.h"
-#include "startform/InputHistory.h"
-#include "startform/MESSAGE1.h"
+#include "ui/InputHistory.h"
+#include "ui/MESSAGE1.h"
+
+namespace duv {
 
 AppContext::AppContext(SharedState& state, Services& services) : state(state), services(services) {
     // Report text for the Message Center loads the window (hidden) and goes into it.
@@ -30,3 +32,5 @@ MESSAGE1& AppContext::messageCenter() {
     messageCenter_->appendText(TakeMessageCenterText(state));
     return *messageCenter_;
 }
+
+}  // namespace duv

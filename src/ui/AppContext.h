@@ -10,6 +10,10 @@
 #include "model/SharedState.h"
 #include "platform/Services.h"
 
+class QPlainTextEdit;
+
+namespace duv {
+
 class InputHistory;
 class MESSAGE1;
 
@@ -47,7 +51,15 @@ public:
     // practice); the start form unloads itself after it.
     std::function<void()> showStation;
 
+    // The input history window's "List" (the current skater's content into a
+    // text box) and "Grid" (the content matrix). Installed by the start form's
+    // library (InstallContentViews); unset, the items do nothing.
+    std::function<void(QPlainTextEdit&)> listContent;
+    std::function<void()> showContentGrid;
+
 private:
     QPointer<InputHistory> inputHistory_;
     QPointer<MESSAGE1> messageCenter_;
 };
+
+}  // namespace duv

@@ -6,6 +6,8 @@
 
 #include "model/Types.h"
 
+namespace duv {
+
 // A colour as the Long value R + 256 G + 65536 B.
 constexpr Long ColourValue(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
@@ -25,3 +27,5 @@ inline QColor ToQColor(Long value) {
     return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
                   static_cast<int>((value >> 16) & 0xFF));
 }
+
+}  // namespace duv

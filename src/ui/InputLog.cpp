@@ -1,12 +1,14 @@
-#include "startform/InputLog.h"
+#include "ui/InputLog.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include "model/Reports.h"
-#include "startform/AppContext.h"
-#include "startform/InputHistory.h"
+#include "ui/AppContext.h"
+#include "ui/InputHistory.h"
+
+namespace duv {
 
 namespace {
 
@@ -50,3 +52,5 @@ void LogInput(AppContext& ctx, const QString& text) {
         AppendToTextBox(ctx.inputHistory().content, text);
     WriteHistoryText(s, text);
 }
+
+}  // namespace duv

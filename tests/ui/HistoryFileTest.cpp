@@ -1,9 +1,11 @@
-#include "startform/HistoryFile.h"
+#include "ui/HistoryFile.h"
 
 #include <gtest/gtest.h>
 
 #include "model/Reports.h"
 #include "support/TestServices.h"
+
+namespace duv {
 
 namespace {
 
@@ -16,7 +18,7 @@ protected:
 TEST_F(HistoryFileTest, AGivenPathIsOpenedWithoutADialog) {
     QString path = t.path(QStringLiteral("Analysis20240301_101500.txt"));
     const QString given = path;
-    OpenHistoryFile(s, t.services, path);
+    ChooseHistoryFile(s, t.services, path);
     EXPECT_EQ(s.HistoryFileOpen, FlagSet);
     EXPECT_EQ(s.LastError, 0);
     EXPECT_EQ(path, given);
@@ -28,7 +30,7 @@ TEST_F(HistoryFileTest, AnEmptyPathAsksWithTheSaveDialogAndHandsTheChoiceBack) {
     t.writeFile(QStringLiteral("history.txt"), "old");
     t.dialogs.answerSave(QStringLiteral("History File"), chosen);
     QString path;
-    OpenHistoryFile(s, t.services, path);
+    ChooseHistoryFile(s, t.services, path);
     ASSERT_EQ(t.dialogs.fileRequests().size(), 1);
     const FileDialogRequest& r = t.dialogs.fileRequests().front();
     EXPECT_EQ(r.title.toStdString(), "History File");
@@ -43,11 +45,11 @@ TEST_F(HistoryFileTest, AnEmptyPathAsksWithTheSaveDialogAndHandsTheChoiceBack) {
 
 TEST_F(HistoryFileTest, ACancelClosesTheOpenFileAndLeavesTheCancelNumber) {
     QString first = t.path(QStringLiteral("first.txt"));
-    OpenHistoryFile(s, t.services, first);
+    ChooseHistoryFile(s, t.services, first);
     ASSERT_EQ(s.HistoryFileOpen, FlagSet);
     t.dialogs.cancelSave(QStringLiteral("History File"));
     QString path;
-    OpenHistoryFile(s, t.services, path);
+    ChooseHistoryFile(s, t.services, path);
     EXPECT_EQ(s.HistoryFileOpen, FlagClear);
     EXPECT_EQ(s.LastError, 32755);
     EXPECT_TRUE(path.isEmpty());
@@ -58,10 +60,12 @@ TEST_F(HistoryFileTest, ACancelClosesTheOpenFileAndLeavesTheCancelNumber) {
 
 TEST_F(HistoryFileTest, AFailedOpenShowsNoMessage) {
     QString path = t.path(QStringLiteral("missing/history.txt"));
-    OpenHistoryFile(s, t.services, path);
+    ChooseHistoryFile(s, t.services, path);
     EXPECT_EQ(s.HistoryFileOpen, FlagClear);
     EXPECT_NE(s.LastError, 0);
     EXPECT_TRUE(t.dialogs.messages().isEmpty());
 }
 
 }  // namespace
+
+}  // namespace duv

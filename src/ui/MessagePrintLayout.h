@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+namespace duv {
+
 constexpr double PrintLeftMarginTwips = 1080;  // 0.75 inch
 constexpr double PrintTopMarginTwips = 900;    // 0.625 inch
 
@@ -32,3 +34,5 @@ struct PrintMetrics {
 // reaches the page height less the top margin), LF is ignored. A pending text
 // left at the end is printed where the walk stands.
 QList<PrintPiece> LayoutMessageText(const QString& text, const PrintMetrics& metrics);
+
+}  // namespace duv

@@ -1,10 +1,12 @@
-#include "startform/HistoryFile.h"
+#include "ui/HistoryFile.h"
 
 #include "model/Reports.h"
 #include "platform/CursorGuard.h"
 #include "platform/Services.h"
 
-void OpenHistoryFile(SharedState& state, Services& services, QString& path) {
+namespace duv {
+
+void ChooseHistoryFile(SharedState& state, Services& services, QString& path) {
     CloseHistoryFile(state);
     if (path.isEmpty()) {
         FileDialogRequest request;
@@ -22,3 +24,5 @@ void OpenHistoryFile(SharedState& state, Services& services, QString& path) {
     CursorGuard hourglass;
     OpenHistoryFile(state, path);
 }
+
+}  // namespace duv

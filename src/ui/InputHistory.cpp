@@ -1,13 +1,13 @@
-#include "startform/InputHistory.h"
+#include "ui/InputHistory.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include "startform/AppContext.h"
-#include "startform/ContentGrid.h"
-#include "startform/ContentViews.h"
+#include "ui/AppContext.h"
+
+namespace duv {
 
 InputHistory::InputHistory(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -25,10 +25,17 @@ InputHistory::InputHistory(AppContext& ctx, QWidget* parent) : QMainWindow(paren
     ListItem = report->addAction(QStringLiteral("List"));
     GridItem = report->addAction(QStringLiteral("Grid"));
     // "List" appends the current skater's content listing; "Grid" shows the
-    // content matrix.
-    connect(ListItem, &QAction::triggered, this, [this] { ListContent(*content, ctx_.state); });
-    connect(GridItem, &QAction::triggered, this, [this] { ShowContentGrid(ctx_); });
+    // content matrix. Both views belong to the start form's library, which
+    // installs them in the context.
+    connect(ListItem, &QAction::triggered, this, [this] {
+        if (ctx_.listContent) ctx_.listContent(*content);
+    });
+    connect(GridItem, &QAction::triggered, this, [this] {
+        if (ctx_.showContentGrid) ctx_.showContentGrid();
+    });
 
     // The window opens minimised whenever it is shown.
     setWindowState(Qt::WindowMinimized);
 }
+
+}  // namespace duv

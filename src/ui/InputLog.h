@@ -5,8 +5,11 @@
 
 #include <QString>
 
-class AppContext;
 class QObject;
+
+namespace duv {
+
+class AppContext;
 
 // Writes one entry as it stands (the caller composes it, line end included):
 // nothing while LogSuppressed is set or for an empty text; else to the end of
@@ -22,3 +25,5 @@ void LogInput(AppContext& ctx, const QString& text);
 // puts the caret after it, so that the newest text is in view. CR LF and a
 // lone CR become the box's line break. False when the object is no text box.
 bool AppendToTextBox(QObject* box, const QString& text);
+
+}  // namespace duv

@@ -1,4 +1,4 @@
-#include "startform/InputHistory.h"
+#include "ui/InputHistory.h"
 
 #include <QAction>
 #include <QMenu>
@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "startform/AppContext.h"
+#include "ui/AppContext.h"
 #include "support/TestServices.h"
+
+namespace duv {
 
 namespace {
 
@@ -46,3 +48,5 @@ TEST(InputHistoryTest, OpensMinimisedAndTheBoxFillsTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace duv

@@ -1,6 +1,8 @@
-#include "startform/MessagePrintLayout.h"
+#include "ui/MessagePrintLayout.h"
 
 #include <gtest/gtest.h>
+
+namespace duv {
 
 namespace {
 
@@ -80,3 +82,5 @@ TEST_F(LayoutTest, EmptyLinesAdvanceButPrintNothing) {
 }
 
 }  // namespace
+
+}  // namespace duv
