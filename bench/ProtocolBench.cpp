@@ -133,6 +133,48 @@ void BM_LoadSegment(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSegment)->Arg(0)->Arg(Blocks / 2)->Arg(Blocks - 1)->Unit(benchmark::kMicrosecond);
 
+// A protocol of one skater whose element line carries `fields` fields: the
+// segment line announces the most judge columns a count can hold (32,767),
+// which the reader passes over field by field before the points. Splitting
+// each line once keeps the cost in proportion to the line's length.
+struct WideProtocol {
+    QTemporaryDir dir;
+    QString path;
+
+    explicit WideProtocol(int fields) {
+        constexpr int Columns = 32767;
+        path = dir.filePath(QStringLiteral("wide.txt"));
+        QByteArray line = "1\t3T\t4.00\t0.50\t";
+        line.reserve(static_cast<qsizetype>(fields) * 2 + 32);
+        for (int c = 0; c < Columns; ++c) line += "1\t";
+        line += "4.50";
+        for (int c = Columns + 5; c < fields; ++c) line += "\t9";
+        const QByteArray all = "Competition\tCup\t2005-03-01 14:35:02\r\n"
+                               "Segment\tlsp\t1\t07\t1\t" +
+                               QByteArray::number(Columns) +
+                               "\r\n1\tAnn\tAdams\tClub\t10.00\t4.00\t6.00\t0.00\r\n" + line +
+                               "\r\n\t4.00\t4.50\r\n"
+                               "\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n"
+                               "\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n\t6.00\r\n"
+                               "\t0.00\t0.00\t0.00\t0.00\r\n\t0.00\t0.00\t0.00\r\n";
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write(all);
+    }
+};
+
+// Argument: the number of fields of the long line.
+void BM_LongLine(benchmark::State& state) {
+    const WideProtocol file(static_cast<int>(state.range(0)));
+    auto s = std::make_unique<SharedState>();
+    for (auto _ : state) {
+        const ProtocolReadResult r = LoadProtocolFile(*s, file.path);
+        if (!r.ok || s->SegmentRecord.NumSkaters != 1) state.SkipWithError("protocol not loaded");
+        benchmark::DoNotOptimize(s->SegmentRecord.Skaters[0].Elements[0].Points);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LongLine)->Arg(50000)->Arg(100000)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
 }  // namespace duv

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "model/EventModelLookup.h"
 #include "model/Numbers.h"
 #include "model/SharedState.h"
 #include "model/TextHelpers.h"
@@ -135,7 +136,9 @@ void BuildEvent::load() {
                         QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
     Combo5->setCurrentIndex(0);
 
-    if (setup().NumSkaters != 0) {
+    // A held event (loaded, built earlier in this run, or left by a station)
+    // is shown, also when it holds judges but no skaters yet.
+    if (HoldsEvent(setup())) {
         setup().NumJudges = heldJudges;
         FillForm();
     } else {
@@ -146,8 +149,10 @@ void BuildEvent::load() {
 void BuildEvent::closeEvent(QCloseEvent* event) {
     EventSetupRecord& r = setup();
     if (const auto elements = ValInteger(MaximumElements->text())) r.MaxElements = *elements;
-    r.EventLevel = BuildLevels->currentText();
-    r.EventSegment = BuildSegments->currentText();
+    // A list stores its text only when an entry is selected: a level or
+    // segment that is in no list (loaded, or left by a station) is kept.
+    if (BuildLevels->currentIndex() >= 0) r.EventLevel = BuildLevels->currentText();
+    if (BuildSegments->currentIndex() >= 0) r.EventSegment = BuildSegments->currentText();
     for (int k = 0; k < 5; ++k) weightChanged(k, PCWeight[static_cast<std::size_t>(k)]->text());
     event->accept();
 }
@@ -250,18 +255,11 @@ void BuildEvent::judgeCountChosen(int index) {
 EventModel BuildEvent::ShowEventModel() {
     const QString level = BuildLevels->currentText();
     const QString segment = BuildSegments->currentText();
-    const SharedState& s = state();
-    const int rows = std::clamp<int>(s.EventModelCount, 0, static_cast<int>(s.EventModels.size()));
     // Without a matching row the values are those of an empty row.
     EventModel shown;
     shown.Weight.fill(0.0f);
-    for (int i = 0; i < rows; ++i) {
-        const EventModel& row = s.EventModels[static_cast<std::size_t>(i)];
-        if (row.Segment == segment && row.Level == level) {
-            shown = row;
-            break;
-        }
-    }
+    if (const int row = FindEventModel(state(), level, segment, Qt::CaseSensitive); row >= 0)
+        shown = state().EventModels[static_cast<std::size_t>(row)];
     MaximumElements->setText(FormatPadded(shown.MaxElements, 2));
     for (int k = 0; k < 5; ++k) {
         const auto w = static_cast<std::size_t>(k);

@@ -9,6 +9,7 @@
 #include "eventsetup/BuildEvent.h"
 #include "model/BinaryFormat.h"
 #include "model/EventSetupCodec.h"
+#include "model/EventSetupFile.h"
 #include "model/FileIO.h"
 #include "model/SharedState.h"
 #include "platform/CursorGuard.h"
@@ -55,16 +56,8 @@ void BuildEvent::loadClicked() {
     if (!path) return;
 
     CursorGuard busy;
-    QByteArray bytes;
-    int number = FileError::None;
-    if (!QFileInfo(*path).isFile()) {
-        number = FileError::NotFound;
-    } else if (!ReadWholeFile(*path, bytes)) {
-        number = FileError::AccessError;
-    } else if (!DecodeEventSetup(bytes, setup(), nullptr, &number)) {
-        // The record is replaced only by a whole, valid record.
-        if (number == FileError::None) number = FileError::AccessError;
-    }
+    // The record is replaced only by a whole, valid record.
+    const int number = ReadEventSetupFile(*path, setup());
     busy.release();
     if (number != FileError::None) {
         sv.dialogs.message(BuildMessages::SetupNotLoaded + QString::number(number));

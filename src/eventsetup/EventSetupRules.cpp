@@ -174,6 +174,16 @@ void FillTestEvent(EventSetupRecord& setup, const QString& competition, const QD
     StampSaveTime(setup, now);
 }
 
+bool HoldsEvent(const EventSetupRecord& setup) {
+    if (setup.NumSkaters != 0) return true;
+    const int judges = std::clamp<int>(setup.NumJudges, 0, MaxJudges);
+    for (int i = 0; i < judges; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (!setup.JudgeName[slot].isEmpty() || !setup.JudgeCity[slot].isEmpty()) return true;
+    }
+    return false;
+}
+
 std::optional<int> JudgeCountIndex(int numJudges) {
     // The fraction is cut towards zero: 1 and 2 give entry 0, 0 gives no entry.
     const int index = (numJudges - 2) / 2;

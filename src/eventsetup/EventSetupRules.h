@@ -47,6 +47,10 @@ inline const QString AccountantBoxText = QStringLiteral("Accountant");
 // A segment is pairs or dance when its code begins with "p" or "d" (either case).
 bool IsPairsOrDance(const QString& segment);
 
+// Whether the record holds an event the builder shows when it opens: one
+// with skaters, or with a judge named in a slot below the number of judges.
+bool HoldsEvent(const EventSetupRecord& setup);
+
 // The warm-up group of the skater at a slot (from 0): six to a group in
 // singles, four in pairs and dance, numbered from 1.
 Integer GroupRule(int slot, bool pairsOrDance);

@@ -21,6 +21,7 @@ QVBoxLayout* DescriptionForm::beginLayout(const QString& heading) {
     auto* root = new QVBoxLayout(&window_);
     Label10 = MakeLabel(heading, 13.5, true, &window_);
     Label10->setAlignment(Qt::AlignCenter);
+    WrapResultLines({Label10});
     root->addWidget(Label10);
     Text1 = MakeDescriptionBox(&window_);
     root->addWidget(Text1);
@@ -67,6 +68,7 @@ void DescriptionForm::addResultLines(QVBoxLayout& into, const QString& levelCapt
     lines << Label7 << Label8;
     for (QLabel* l : lines) {
         l->setAlignment(Qt::AlignCenter);
+        WrapResultLines({l});
         into.addWidget(l);
     }
 }
@@ -86,6 +88,7 @@ void DescriptionForm::watchCriteria(std::initializer_list<QCheckBox*> boxes) {
 
 void DescriptionForm::finishLoad() {
     ClearDescription(state_);
+    TabOrderFollowsLayout(window_);
     CentreOnScreen(window_);
 }
 

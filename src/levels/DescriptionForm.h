@@ -64,7 +64,8 @@ protected:
     void watchCriteria(std::initializer_list<QCheckBox*> boxes);
 
     // The end of loading: the description starts afresh (the old entries stay
-    // out of reach) and the form is centred on the screen.
+    // out of reach), Tab follows the layout and the form, sized once to fit
+    // its contents, is centred on the screen.
     void finishLoad();
 
     // A token button: appends the token and recomputes.

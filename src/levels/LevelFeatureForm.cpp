@@ -17,6 +17,7 @@ QVBoxLayout* LevelFeatureForm::beginLayout(const QString& heading, QHBoxLayout*&
     auto* root = new QVBoxLayout(this);
     Label6 = MakeLabel(heading, 15.75, true, this);
     Label6->setAlignment(Qt::AlignCenter);
+    WrapResultLines({Label6});
     root->addWidget(Label6);
     groups = new QHBoxLayout;
     root->addLayout(groups);
@@ -32,6 +33,7 @@ void LevelFeatureForm::addLevelLines(QVBoxLayout& root, const QString& levelLine
         l->setAlignment(Qt::AlignCenter);
         root.addWidget(l);
     }
+    WrapResultLines({Label1, Label4, Label5});
 }
 
 void LevelFeatureForm::addNote(QVBoxLayout& root) {
@@ -46,6 +48,11 @@ void LevelFeatureForm::addRulesRow(QVBoxLayout& root, std::initializer_list<QGro
     for (QGroupBox* frame : frames) bottom->addWidget(frame);
     Label2 = MakeDocumentationNote(this);
     bottom->addWidget(Label2, 1, Qt::AlignRight | Qt::AlignBottom);
+}
+
+void LevelFeatureForm::finishLoad() {
+    TabOrderFollowsLayout(*this);
+    CentreOnScreen(*this);
 }
 
 void LevelFeatureForm::showLevelLines(const LevelLines& lines) {

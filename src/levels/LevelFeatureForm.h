@@ -43,6 +43,9 @@ protected:
     void addNote(QVBoxLayout& root);
     // The rules frames at the left of the bottom row, the note at its right.
     void addRulesRow(QVBoxLayout& root, std::initializer_list<QGroupBox*> frames);
+    // The end of loading: Tab follows the layout and the form, sized once to
+    // fit its contents, is centred on the screen.
+    void finishLoad();
     // Writes Label1, Label4 and Label5.
     void showLevelLines(const LevelLines& lines);
 

@@ -14,7 +14,7 @@ namespace duv {
 LevelOfDeathSpiral::LevelOfDeathSpiral(QWidget* parent)
     : LevelFeatureForm(QStringLiteral("Level of Death Spirals"), parent) {
     buildLayout();
-    CentreOnScreen(*this);
+    finishLoad();
 }
 
 void LevelOfDeathSpiral::buildLayout() {

@@ -13,7 +13,7 @@ namespace duv {
 
 LevelOfPairLift::LevelOfPairLift(QWidget* parent) : LevelFeatureForm(QStringLiteral("Level of Pair Lifts"), parent) {
     buildLayout();
-    CentreOnScreen(*this);
+    finishLoad();
 }
 
 void LevelOfPairLift::buildLayout() {

@@ -106,6 +106,7 @@ void LevelOfPairSpin::buildLayout() {
     right->addWidget(makeReportBox(470, 220));
     right->addLayout(makeEditButtons());
     addResultLines(*right, QStringLiteral("This Spin is Level X"), &Label6, QStringLiteral("This is a xxx spin"));
+    ReserveWidthFor(*Label3, {kNotMeetRequirements});
     right->addStretch();
     buttons->addLayout(right, 1);
 

@@ -88,7 +88,8 @@ void LevelOfSpin::buildLayout() {
     Check4 = new QCheckBox(QStringLiteral("Difficult variation of air or landing position"), this);
     Check5 = new QCheckBox(BalancedRotationsCaption(SkatingEvent::Singles), this);
     Label9 = MakeLabel(QStringLiteral("*  - and positions for pair spin combination"), 0, false, this);
-    Label9->setVisible(false);
+    // Shown only for Pairs.
+    HideKeepingRoom(*Label9);
     for (QWidget* w : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check2),
                        static_cast<QWidget*>(Check3), static_cast<QWidget*>(Check4),
                        static_cast<QWidget*>(Check5), static_cast<QWidget*>(Label9)}) {
@@ -122,6 +123,8 @@ void LevelOfSpin::buildLayout() {
     auto* results = new QVBoxLayout;
     results->addLayout(makeEditButtons());
     addResultLines(*results, QStringLiteral("This Spin is Level X"), &Label6, QStringLiteral("This is a xxx spin"));
+    ReserveWidthFor(*Label3, {kNotMeetRequirements});
+    ReserveWidthFor(*Label6, SpinClassLines());
     results->addStretch();
     lower->addLayout(results, 1);
 

@@ -17,7 +17,7 @@ LevelOfSpiral::LevelOfSpiral(SharedState& state, QWidget* parent)
     : LevelFeatureForm(QStringLiteral("Level of Spiral"), parent) {
     buildLayout();
     state.UndoCount = 0;
-    CentreOnScreen(*this);
+    finishLoad();
 }
 
 void LevelOfSpiral::buildLayout() {
@@ -52,7 +52,8 @@ void LevelOfSpiral::buildLayout() {
                   QStringLiteral("0 Level 2 criteria met.  3 Required."),
                   QStringLiteral("0 Level 3 criteria met.  5 Required."));
     Label3 = MakeLabel(QStringLiteral("BOTH partners must execute the difficulty factors."), 0, true, this);
-    Label3->setVisible(false);
+    // Shown only for Pairs.
+    HideKeepingRoom(*Label3);
     Label3->setAlignment(Qt::AlignCenter);
     root->addWidget(Label3);
 

@@ -16,7 +16,7 @@ LevelOfStep::LevelOfStep(SharedState& state, QWidget* parent)
     : LevelFeatureForm(QStringLiteral("Level of Step"), parent) {
     buildLayout();
     state.UndoCount = 0;
-    CentreOnScreen(*this);
+    finishLoad();
 }
 
 void LevelOfStep::buildLayout() {

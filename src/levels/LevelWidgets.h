@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "platform/WindowPlacement.h"
 
@@ -34,8 +35,15 @@ QLineEdit* MakeDescriptionBox(QWidget* parent = nullptr);
 // "See ISU documentation for definitions and requirements.", the note at the
 // foot of every calculator.
 QLabel* MakeDocumentationNote(QWidget* parent);
-// A read-only report box of several lines.
+// A read-only report box of several lines. Long lines wrap at the box's
+// width; the box scrolls only up and down.
 QPlainTextEdit* MakeReportBox(QWidget* parent = nullptr);
+// Lets result lines wrap inside the room the form gave them at load, so a
+// long result neither widens the form nor is cut.
+void WrapResultLines(std::initializer_list<QLabel*> lines);
+// Gives a label at least the width that shows the widest of these texts on
+// one line, so the form is sized at load for the longest result it shows.
+void ReserveWidthFor(QLabel& label, const QStringList& texts);
 // A frame with a red caption (the rules frames); its contents keep their colour.
 QGroupBox* MakeRedFrame(const QString& title, QWidget* parent = nullptr);
 
@@ -46,6 +54,15 @@ struct OptionEntry {
 };
 QGroupBox* MakeOptionFrame(const QString& title, std::initializer_list<OptionEntry> options,
                            QWidget* parent, bool red = false);
+
+// Hides a line that comes and goes with a choice while keeping its room, so
+// the controls around it stay where they are when it is shown again.
+void HideKeepingRoom(QWidget& line);
+
+// Makes Tab visit the window's controls in the order its layout places them:
+// boxes one after the other as they are nested, grids row by row, left to
+// right, frames from the inside of their own layout.
+void TabOrderFollowsLayout(QWidget& window);
 
 // Shows a text whose lines end in CR LF in a box of several lines.
 void ShowReport(QPlainTextEdit& box, const QString& crlfText);

@@ -63,7 +63,9 @@ void RecommendSpinBase::buildCommonFrames() {
     auto* root = new QVBoxLayout(this);
     Text1 = new QTextEdit(this);
     Text1->setAcceptRichText(false);
-    Text1->setLineWrapMode(QTextEdit::NoWrap);
+    // Wrapped at the box's width, so each line is centred in the box and none
+    // needs a side scroll bar.
+    Text1->setLineWrapMode(QTextEdit::WidgetWidth);
     Text1->setMinimumHeight(150);
     root->addWidget(Text1);
     grid_ = new QGridLayout;
@@ -117,7 +119,10 @@ void RecommendSpinBase::buildCommonFrames() {
     connect(Command2, &QPushButton::clicked, this, [this] { ShowExamples(); });
 }
 
-void RecommendSpinBase::place() { PlaceAtTopCentre(*this); }
+void RecommendSpinBase::place() {
+    TabOrderFollowsLayout(*this);
+    PlaceAtTopCentre(*this);
+}
 
 void RecommendSpinBase::setText(const QString& crlfText) {
     QString text = crlfText;

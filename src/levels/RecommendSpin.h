@@ -40,7 +40,8 @@ protected:
     // variant adds its own frames to grid() in the places left free.
     void buildCommonFrames();
     QGridLayout* grid() const { return grid_; }
-    // Centres across the top edge of the screen (after the variant is built).
+    // Tab follows the layout; the dialog sits at the top edge of the screen,
+    // centred across (after the variant is built).
     void place();
 
 private:

@@ -237,6 +237,18 @@ SpinRating RateSpin(const QString& description, const SpinChecks& checks, Skatin
     return rating;
 }
 
+QStringList SpinClassLines() {
+    QStringList lines;
+    for (SpinClass k : {SpinClass::Layback, SpinClass::OneFootOnePosition, SpinClass::FlyingOnePosition,
+                        SpinClass::ChangeFoot, SpinClass::ChangePosition, SpinClass::Combination}) {
+        for (bool flying : {false, true}) {
+            const QString line = ClassLine(k, flying);
+            if (!lines.contains(line)) lines << line;
+        }
+    }
+    return lines;
+}
+
 QString SpinHeading(SkatingEvent event, ProgramRules program) {
     const bool sp = program == ProgramRules::ShortProgram;
     if (event == SkatingEvent::Singles) {

@@ -8,6 +8,7 @@
 // "S", "C", each optionally followed by "*" for a difficult variation.
 
 #include <QString>
+#include <QStringList>
 
 #include "levels/LevelText.h"
 
@@ -77,6 +78,9 @@ struct SpinRating {
 
 SpinRating RateSpin(const QString& description, const SpinChecks& checks, SkatingEvent event,
                     ProgramRules program);
+
+// Every class line a rating can give, each once.
+QStringList SpinClassLines();
 
 // The calculator's heading for the event and program chosen.
 QString SpinHeading(SkatingEvent event, ProgramRules program);

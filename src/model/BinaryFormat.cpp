@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "model/Ansi.h"
+#include "model/Dates.h"
 
 namespace duv {
 
@@ -126,6 +127,11 @@ bool BinaryReader::readVariant(Variant& v) {
     }
     Double value = 0;
     if (!readDouble(value)) return false;
+    if (!IsCalendarDate(value)) {
+        fail(FileError::Overflow,
+             QStringLiteral("date cell at byte %1 outside the calendar (%2)").arg(at).arg(value));
+        return false;
+    }
     v = Variant{static_cast<Variant::Type>(code), value};
     return true;
 }

@@ -20,12 +20,14 @@ namespace duv {
 // same thing on every version.
 namespace FileError {
 constexpr int None = 0;
+constexpr int Overflow = 6;         // "Overflow": a date cell outside the calendar (or not a number)
 constexpr int CountOutOfRange = 9;  // "Subscript out of range": a count read is outside its table
 constexpr int BadVariantType = 13;  // "Type mismatch": a variant cell with an unknown type code
 constexpr int NotFound = 53;        // "File not found"
 constexpr int PastEnd = 62;         // "Input past end of file": the file ends inside a block
 constexpr int AccessError = 75;     // "Path/File access error": cannot be opened, read or written
 constexpr int PathNotFound = 76;    // "Path not found": the folder of a file to write is missing
+constexpr int TooLong = 59;         // "Bad record length": the file is longer than its blocks can be
 }  // namespace FileError
 
 // The longest string a record can hold: its count is an unsigned 16-bit number.
@@ -67,6 +69,10 @@ public:
     bool readDouble(Double& v);
     bool readString(QString& v);
     // Type codes 0, 5 and 7; any other code fails with FileError::BadVariantType.
+    // Every variant cell of the system's files is a date cell (a save date, a
+    // time of day, an entry time; a cleared entry time holds the Double 0.0),
+    // so a value outside the calendar (IsCalendarDate), NaN or an infinity
+    // fails with FileError::Overflow.
     bool readVariant(Variant& v);
 
     // Marks the read as failed because a value read is not valid where it

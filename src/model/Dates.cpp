@@ -17,8 +17,10 @@ double ToOaTime(const QTime& time) {
 
 double ToOaDate(const QDateTime& when) { return ToOaDate(when.date()) + ToOaTime(when.time()); }
 
+bool IsCalendarDate(double value) { return value >= FirstOaDate && value < EndOaDate; }
+
 QDateTime FromOaDate(double value) {
-    if (!std::isfinite(value)) return QDateTime(kEpoch, QTime(0, 0));
+    if (!IsCalendarDate(value)) return {};
     const double days = std::floor(value);
     double ms = std::round((value - days) * kMsPerDay);
     QDate date = kEpoch.addDays(static_cast<qint64>(days));

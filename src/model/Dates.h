@@ -12,6 +12,15 @@ namespace duv {
 double ToOaDate(const QDateTime& when);
 double ToOaDate(const QDate& day);
 double ToOaTime(const QTime& time);  // the fraction of a day only
+
+// The calendar a date value may name: 1 January 100 (-657,434) up to the end
+// of 31 December 9999 (2,958,466 excluded). NaN and infinities are outside.
+constexpr double FirstOaDate = -657434.0;
+constexpr double EndOaDate = 2958466.0;
+bool IsCalendarDate(double value);
+
+// The date and time a value names; an invalid QDateTime for a value outside
+// the calendar.
 QDateTime FromOaDate(double value);
 
 // "yyyymmdd_hhmmss" (24-hour clock), the stamp of time-stamped file names.

@@ -2,9 +2,14 @@
 // Whole-file writes that never leave half a file behind, and reads.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 namespace duv {
+
+// Writes every byte to an open device and, for a file, flushes its buffer to
+// the disk. False, with the error text, when any byte did not get through.
+bool WriteWhole(QIODevice& device, const QByteArray& bytes, QString* error = nullptr);
 
 // Writes the bytes to a temporary file beside the target, then renames it over
 // the target. On failure the target is unchanged and the error text is set.

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "model/Ansi.h"
@@ -13,10 +15,26 @@ namespace duv {
 
 namespace {
 
+// The longest model file read: far beyond any real one (1,000 rows take
+// about 60 KB), while a table ends at its row limit but comment and empty
+// lines have none. A longer file is not loaded.
+constexpr qint64 MaxModelFileBytes = qint64(64) << 20;
+
+// Reads a model file whole; false when it cannot be read or is too long.
+bool ReadModelFile(const QString& path, QByteArray& bytes) {
+    if (QFileInfo(path).size() > MaxModelFileBytes) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    bytes = file.read(MaxModelFileBytes + 1);
+    return file.error() == QFileDevice::NoError && bytes.size() <= MaxModelFileBytes;
+}
+
 // The lines of a text file: CR LF or LF ends a line; a last line without an
-// end counts; an empty file has no lines.
+// end counts; an empty file has no lines. A UTF-8 byte-order mark at the
+// start is no part of the first line.
 QStringList SplitLines(const QByteArray& bytes) {
-    QStringList lines = FromAnsi(bytes).split(QLatin1Char('\n'));
+    const qsizetype skip = StartsWithUtf8Bom(bytes.constData(), bytes.size()) ? Utf8BomSize : 0;
+    QStringList lines = FromAnsi(bytes.constData() + skip, bytes.size() - skip).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (QString& line : lines)
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
@@ -115,7 +133,7 @@ QString NumberField(Single v) { return FormatGeneral(v) + QLatin1Char('\t'); }
 ModelFileResult LoadPointModel(PointModelModule& pm, PointModelTable& rows, const QString& path,
                                QString* modelType) {
     QByteArray bytes;
-    if (!ReadWholeFile(path, bytes)) return Failure(0, QString());
+    if (!ReadModelFile(path, bytes)) return Failure(0, QString());
     const QStringList lines = SplitLines(bytes);
     if (lines.isEmpty()) return Failure(0, QString());
 
@@ -128,13 +146,18 @@ ModelFileResult LoadPointModel(PointModelModule& pm, PointModelTable& rows, cons
     int i = 0;
     for (qsizetype n = 1; n < lines.size(); ++n) {
         const QString& line = lines.at(n);
+        const QString trimmed = TrimBlanks(line);
+        // Every line read resets the next row; empty and comment lines never
+        // count toward the table's limit.
+        if (i < PointModelRows) {
+            PointModelRow& next = (*table)[static_cast<std::size_t>(i)];
+            const Single extra = next.Extra;
+            next = PointModelRow{};
+            next.Extra = extra;
+        }
+        if (IsSkipped(trimmed)) continue;
         if (i >= PointModelRows) return Failure(i, line);
         PointModelRow& row = (*table)[static_cast<std::size_t>(i)];
-        const Single extra = row.Extra;
-        row = PointModelRow{};
-        row.Extra = extra;
-        const QString trimmed = TrimBlanks(line);
-        if (IsSkipped(trimmed)) continue;
         if (!StorePointRow(SplitFields(trimmed), kind, row)) return Failure(i, line);
         if ((kind == PointModelType::Isu || kind == PointModelType::Mcop) &&
             row.Group == QLatin1String("CM") && moveCount < MaxCompulsoryMoves)
@@ -152,7 +175,7 @@ ModelFileResult LoadPointModel(PointModelModule& pm, PointModelTable& rows, cons
 
 ModelFileResult LoadEventModels(PointModelModule& pm, const QString& path) {
     QByteArray bytes;
-    if (!ReadWholeFile(path, bytes)) return Failure(0, QString());
+    if (!ReadModelFile(path, bytes)) return Failure(0, QString());
     const QStringList lines = SplitLines(bytes);
     if (lines.isEmpty()) return Failure(0, QString());
 
@@ -164,11 +187,13 @@ ModelFileResult LoadEventModels(PointModelModule& pm, const QString& path) {
     int n = 0;
     for (qsizetype k = 1; k < lines.size(); ++k) {
         const QString& line = lines.at(k);
+        const QString trimmed = TrimBlanks(line);
+        // As for the point models: the next row is reset by every line read,
+        // and only rows count toward the limit.
+        if (n < EventModelRows) (*table)[static_cast<std::size_t>(n)] = EventModel{};
+        if (IsSkipped(trimmed)) continue;
         if (n >= EventModelRows) return Failure(n, line);
         EventModel& row = (*table)[static_cast<std::size_t>(n)];
-        row = EventModel{};
-        const QString trimmed = TrimBlanks(line);
-        if (IsSkipped(trimmed)) continue;
         const QStringList fields = SplitFields(trimmed);
         row.Level = fields.at(0);
         NameList* list = nullptr;

@@ -102,13 +102,10 @@ struct Decimal {
     }
 };
 
-template <typename F>
-Decimal Shortest(F value) {
+// The decimal digits of a number printed by to_chars in scientific form.
+Decimal FromScientific(const char* begin, const char* end) {
     Decimal d;
-    if (value == 0 || !std::isfinite(value)) return d;
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    std::string s(buf, res.ptr);
+    std::string s(begin, end);
     if (!s.empty() && s[0] == '-') {
         d.negative = true;
         s.erase(0, 1);
@@ -121,6 +118,56 @@ Decimal Shortest(F value) {
     d.exponent = exp10 + 1;
     d.normalise();
     return d;
+}
+
+// The shortest digits that read back as the same Double.
+Decimal Shortest(double value) {
+    if (value == 0 || !std::isfinite(value)) return {};
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    return FromScientific(buf, res.ptr);
+}
+
+// Every digit of a Single's exact binary value (at most 105 significant
+// digits). Rounding these, not the shortest digits, keeps a rounding from
+// happening twice: the largest Single, 3.40282346638...E+38, has the shortest
+// form 3.4028235E+38, which would round up to 3.402824E+38, a number beyond
+// any Single.
+Decimal Exact(Single value) {
+    if (value == 0 || !std::isfinite(value)) return {};
+    char buf[160];
+    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
+                                   std::chars_format::scientific, 120);
+    return FromScientific(buf, res.ptr);
+}
+
+// For a number text (an optional "-", digits with an optional ".", an optional
+// "e", sign and digits) that from_chars found outside a Double's range: true
+// when it is too large, false when it is too small (and so reads as 0).
+bool Overflows(const std::string& num) {
+    std::size_t i = num[0] == '-' ? 1 : 0;
+    long long magnitude = 0;  // the power of ten of the first significant digit, plus one
+    bool significant = false;
+    bool point = false;
+    for (; i < num.size() && num[i] != 'e'; ++i) {
+        if (num[i] == '.') {
+            point = true;
+        } else if (!significant && num[i] == '0') {
+            if (point) --magnitude;
+        } else {
+            significant = true;
+            if (!point) ++magnitude;
+        }
+    }
+    if (!significant) return false;
+    long long exponent = 0;
+    bool negativeExponent = false;
+    if (i < num.size()) {
+        ++i;
+        if (i < num.size() && (num[i] == '-' || num[i] == '+')) negativeExponent = num[i++] == '-';
+        for (; i < num.size(); ++i) exponent = std::min(exponent * 10 + (num[i] - '0'), 100000000LL);
+    }
+    return magnitude + (negativeExponent ? -exponent : exponent) > 0;
 }
 
 QString ToQ(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
@@ -163,13 +210,29 @@ double Val(const QString& text) {
     if (num[0] == '+') num.erase(0, 1);
     if (!num.empty() && num.back() == '.') num.pop_back();
     double v = 0.0;
-    std::from_chars(num.data(), num.data() + num.size(), v);
+    const auto res = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        if (!Overflows(num)) return 0.0;
+        return num[0] == '-' ? -std::numeric_limits<double>::infinity()
+                             : std::numeric_limits<double>::infinity();
+    }
+    return v;
+}
+
+std::optional<double> ValDouble(const QString& text) {
+    const double v = Val(text);
+    if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 
 std::optional<Single> ValSingle(const QString& text) {
+    // A Double fits a Single when it rounds to a finite one: below the largest
+    // Single plus half the step between the two largest Singles.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    constexpr double Beyond = Largest + 0x1p103;
     const double v = Val(text);
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+    if (!std::isfinite(v) || std::fabs(v) >= Beyond) return std::nullopt;
+    if (std::fabs(v) > Largest) return static_cast<Single>(std::copysign(Largest, v));
     return static_cast<Single>(v);
 }
 
@@ -184,13 +247,13 @@ std::optional<Integer> RoundToInteger(double value) {
 std::optional<Integer> ValInteger(const QString& text) { return RoundToInteger(Val(text)); }
 
 QString FormatGeneral(Single value) {
-    Decimal d = Shortest(value);
+    Decimal d = Exact(value);
     d.roundSignificant(7);
     return ToQ(d.general(7));
 }
 
 QString FormatFixed(Single value, int decimals) {
-    Decimal d = Shortest(value);
+    Decimal d = Exact(value);
     d.roundSignificant(7);
     d.roundDecimals(decimals);
     return ToQ(d.fixed(decimals));

@@ -14,9 +14,16 @@ namespace duv {
 // anywhere are ignored, then an optional sign, digits with "." as the decimal
 // point and an optional exponent ("E" or "D") are read up to the first
 // character that cannot continue the number. A text without a number is 0.
+// A number too large for a Double ("1E400", "1D999") is an infinity of its
+// sign, which none of the typed readers below accepts; one too small for a
+// Double ("1E-400") is 0.
 double Val(const QString& text);
 
-// Val() stored into a Single; empty when the value does not fit a Single.
+// Val() as a Double; empty when the number is beyond a Double.
+std::optional<double> ValDouble(const QString& text);
+
+// Val() stored into a Single; empty when the value does not fit a Single (it
+// would round to an infinity: from about 3.4028236E+38 up).
 std::optional<Single> ValSingle(const QString& text);
 
 // Val() stored into an Integer: the nearest integer, a half going to the even

@@ -9,20 +9,19 @@
 #include "model/BinaryFormat.h"
 #include "model/ContentRecordCodec.h"
 #include "model/EventSetupCodec.h"
+#include "model/EventSetupFile.h"
 #include "model/FileIO.h"
 
 namespace duv {
 
 namespace {
 
-// The longest the four blocks can be: every string at its longest. Nothing
-// after that can belong to them, so a reader never needs more.
-constexpr qint64 StringsInEventSetup = 4 + 12 + 2 * MaxJudges + 4 * MaxSkaters;
+// The longest the four blocks can be: every string at its longest. A file
+// saved over a longer earlier save keeps that save's last bytes, but never
+// more than this, so a longer file is no content file.
 constexpr qint64 LongestString = 2 + MaxRecordStringBytes;
-constexpr qint64 LongestEventSetup = StringsInEventSetup * LongestString + 2 * 2 +
-                                     2 * MaxSkaters * 2 + 2 + 5 * 4 + 2 * 10;
 constexpr qint64 LongestContentRecord = 2 * LongestString + 5 * 4 + 4 * 2 + 2 * 4 + 10;
-constexpr qint64 LongestContentFile = LongestEventSetup +
+constexpr qint64 LongestContentFile = MaxEventSetupFileBytes +
                                       ProgramContentTable::Count * LongestContentRecord +
                                       IntegerTableType::Count * 2 + DeductionTable::Count * 4;
 
@@ -87,10 +86,14 @@ ContentReadResult ReadProgramContentFile(const QString& path, SharedState& s) {
     if (info.isDir())
         return Failure(FileError::AccessError, QStringLiteral("%1 is a folder").arg(path));
 
+    if (info.size() > LongestContentFile)
+        return Failure(FileError::TooLong,
+                       QStringLiteral("%1: %2 bytes, more than a content file can hold").arg(path).arg(info.size()));
+
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failure(FileError::AccessError, QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(qMin(file.size(), LongestContentFile));
+    const QByteArray bytes = file.read(LongestContentFile);
     if (file.error() != QFileDevice::NoError)
         return Failure(FileError::AccessError, QStringLiteral("%1: %2").arg(path, file.errorString()));
     file.close();

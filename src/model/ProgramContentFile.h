@@ -15,6 +15,8 @@
 //   75  the file exists but cannot be opened or read
 //    9  the number of judges or skaters in the event setup is outside 0..14 / 0..40
 //   13  a variant cell with a type code other than 0, 5 or 7
+//    6  a date cell outside the calendar (or not a number)
+//   59  the file is longer than the four blocks can be
 // Error numbers of a failed save:
 //   76  the folder of the file does not exist
 //   75  the file cannot be written for any other reason

@@ -10,39 +10,39 @@ namespace {
 
 constexpr Single OlderLayout = 2003;
 
-// Reads the lines of a block in order and takes their fields; every failure
-// throws with the rest of the line being read.
+// Reads the lines of a block in order and takes their fields, each line split
+// once; every failure throws with the rest of the line being read.
 class BlockReader {
 public:
     BlockReader(QIODevice& device) : device_(device) {}
 
     void nextLine() {
         if (device_.atEnd()) {
-            rest_.clear();
+            fields_ = FieldCursor();
             throw ProtocolParseError{};
         }
         QByteArray raw = device_.readLine();
         if (raw.endsWith('\n')) raw.chop(1);
         if (raw.endsWith('\r')) raw.chop(1);
-        rest_ = TrimBlanks(FromAnsi(raw));
+        fields_ = FieldCursor(TrimBlanks(FromAnsi(raw)));
     }
-    QString text() { return PopField(rest_); }
-    bool restEmpty() const { return rest_.isEmpty(); }
+    QString text() { return fields_.next(); }
+    bool restEmpty() const { return fields_.atEnd(); }
     Integer integer() {
-        const auto v = ValInteger(PopField(rest_));
+        const auto v = ValInteger(text());
         if (!v) fail();
         return *v;
     }
     Single number() {
-        const auto v = ValSingle(PopField(rest_));
+        const auto v = ValSingle(text());
         if (!v) fail();
         return *v;
     }
-    [[noreturn]] void fail() const { throw ProtocolParseError{rest_}; }
+    [[noreturn]] void fail() const { throw ProtocolParseError{fields_.rest()}; }
 
 private:
     QIODevice& device_;
-    QString rest_;
+    FieldCursor fields_;
 };
 
 bool StartsWithEither(const QString& code, char a, char b) {
@@ -79,7 +79,9 @@ void ReadElements(BlockReader& in, const Layout& layout, SkaterRecord& sk) {
         in.nextLine();
         const QString number = in.text();
         if (number.isEmpty()) break;  // the totals line
-        if (Val(number) > 16) continue;
+        const auto numberValue = ValDouble(number);
+        if (!numberValue) in.fail();
+        if (*numberValue > 16) continue;
         if (i >= MaxSkaterElements) in.fail();
         ElementRecord& e = sk.Elements[static_cast<std::size_t>(i)];
         const QString code = in.text();

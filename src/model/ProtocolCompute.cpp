@@ -74,9 +74,14 @@ void AverageGoeValues(SharedState& s) {
         SkaterRecord& sk = SkaterAt(seg, i);
         const auto& sources = s.ElementSourceSlot[static_cast<std::size_t>(i)];
         for (int k = 0; k < ElementsInUse(sk); ++k) {
-            const int slot = std::clamp<int>(sources[static_cast<std::size_t>(k)], 0, SlotsPerSkater - 1);
+            // Each judge's value of the element is in that judge's own slot;
+            // a judge without the element counts 0, as its grade does.
+            const auto& perJudge = sources[static_cast<std::size_t>(k)];
             double sum = 0;
-            for (int j = 0; j < judges; ++j) sum += s.JudgeMarksTable(i, slot, j).GoePoints;
+            for (int j = 0; j < judges; ++j) {
+                const Integer slot = perJudge[static_cast<std::size_t>(j)];
+                if (slot >= 0 && slot < SlotsPerSkater) sum += s.JudgeMarksTable(i, slot, j).GoePoints;
+            }
             sk.Elements[static_cast<std::size_t>(k)].GoePoints =
                 judges > 0 ? static_cast<Single>(sum / judges) : 0.0f;
         }

@@ -27,8 +27,9 @@ void BuildSegmentFromJudgeMarks(SharedState& s);
 // Single) when it was done in the second half, its Base otherwise.
 Single BonusBase(const SharedState& s, const ElementRecord& e);
 
-// Every element's GoePoints := the mean over the judges of their GoE value of
-// the element's source slot in JudgeMarksTable (0 without judges).
+// Every element's GoePoints := the mean over the judges of their GoE values in
+// JudgeMarksTable, each read from the slot that judge's element came from
+// (ElementSourceSlot); 0 without judges.
 void AverageGoeValues(SharedState& s);
 // Every component's PanelMark (all five) := the mean of the judges' marks.
 void AveragePcMarks(SegmentRecordType& segment);

@@ -40,6 +40,7 @@ namespace {
 void IndexLine(const char* line, const char* e, qint64 offset, std::vector<ProtocolIndexEntry>& entries) {
     if (e > line && e[-1] == '\r') --e;
     const char* b = line;
+    if (offset == 0 && StartsWithUtf8Bom(b, e - b)) b += Utf8BomSize;
     while (b < e && IsBlank(*b)) ++b;
     while (e > b && IsBlank(e[-1])) --e;
     if (b == e || *b == ';') return;
@@ -65,12 +66,12 @@ void IndexLine(const char* line, const char* e, qint64 offset, std::vector<Proto
         return;
     }
     if (entry.kind != ProtocolIndexEntry::Stop) {
-        QString text = DecodedLine(b, e);
-        PopField(text);
-        entry.field = PopField(text);
+        FieldCursor fields(DecodedLine(b, e));
+        fields.next();
+        entry.field = fields.next();
         if (entry.kind == ProtocolIndexEntry::Segment) entry.field = entry.field.toLower();
-        if (entry.kind == ProtocolIndexEntry::Competition) entry.dateText = PopField(text);
-        entry.rest = text;
+        if (entry.kind == ProtocolIndexEntry::Competition) entry.dateText = fields.next();
+        entry.rest = fields.rest();
     }
     entries.push_back(std::move(entry));
 }

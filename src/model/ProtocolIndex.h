@@ -34,6 +34,7 @@ struct ProtocolFileIndex {
 // Lists the index lines of a protocol file's bytes, in file order. A line
 // ends at LF, an optional CR before it is dropped; blanks around a line and
 // around its first field do not count; keywords are compared ignoring case.
+// A UTF-8 byte-order mark before the first line is passed over.
 std::vector<ProtocolIndexEntry> IndexProtocolBytes(const QByteArray& bytes);
 // The same for a whole file, read from its start in chunks; false when the
 // device cannot be read.

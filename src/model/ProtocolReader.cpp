@@ -78,8 +78,7 @@ void RunScan(ProtocolFileIndex& index, std::size_t from, Scan& scan, SegmentReco
 
 void Commit(SharedState& s, const Scan& scan, const SegmentRecordType& rec) {
     s.SegmentRecord = rec;
-    for (auto& sources : s.ElementSourceSlot)
-        for (int k = 0; k < MaxSkaterElements; ++k) sources[static_cast<std::size_t>(k)] = static_cast<Integer>(k);
+    ResetElementSources(s);
     s.ProtocolStyle = scan.style;
     if (scan.loaded) s.ComponentRowCount = scan.componentRows;
 }
@@ -106,6 +105,7 @@ ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path) {
     index->path = path;
     index->file = std::make_unique<QFile>(path);
     if (!index->file->open(QIODevice::ReadOnly)) return Failure({});
+    if (index->file->size() > MaxProtocolFileBytes) return Failure({});
     if (!IndexProtocolFile(*index->file, index->entries)) return Failure({});
 
     s.ProtocolFile = index;
@@ -183,6 +183,7 @@ ProtocolReadResult OpenProtocol(SharedState& s, const QString& path) {
 }
 
 bool ReadsAsProtocol(const QByteArray& bytes) {
+    if (bytes.size() > MaxProtocolFileBytes) return false;
     const std::vector<Entry> entries = IndexProtocolBytes(bytes);
     QBuffer buffer;
     buffer.setData(bytes);

@@ -24,6 +24,11 @@ struct ProtocolReadResult {
     QStringList messages;  // shown in order
 };
 
+// The longest protocol file the readers take: far beyond any real one (a
+// segment of 40 skaters takes about 40 KB), and a bound on the memory one
+// line of the file can need. A longer file is not loaded.
+constexpr qint64 MaxProtocolFileBytes = qint64(1) << 30;
+
 inline const QString ProtocolNotLoadedText = QStringLiteral("Protocol not loaded");
 inline const QString SegmentNotFoundText = QStringLiteral("Event Segment Not Found");
 

@@ -42,7 +42,9 @@ QString SplitName(const QString& name) {
 void AppendSkaterBlock(const SharedState& s, int i, int judges, QString& out) {
     const SegmentRecordType& seg = s.SegmentRecord;
     const SkaterRecord& sk = seg.Skaters[static_cast<std::size_t>(i)];
-    QString club = FlattenField(s.EventSetup.SkaterClub[static_cast<std::size_t>(i)]);
+    // The merged record's club: the caller's event setup, not whichever file
+    // was loaded last.
+    QString club = FlattenField(sk.Club);
     if (TrimBlanks(club).isEmpty()) club = QStringLiteral("XXX");
 
     out += QString::number(sk.Place) + Tab + SplitName(sk.Name);
@@ -132,6 +134,7 @@ ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path) {
     QByteArray block = ToAnsi(ComposeProtocolBlock(s));
     const QFileInfo info(path);
     if (info.exists() && info.size() > 0) {
+        if (info.size() > MaxProtocolFileBytes) return Failed(s, notProtocol);  // the readers refuse it
         QByteArray existing;
         QString error;
         if (!ReadWholeFile(path, existing, &error)) return Failed(s, error);

@@ -34,7 +34,7 @@ ProtocolFileDialog ProtocolSaveDialog(const SharedState& s, const QString& progr
                                       const Clock& clock);
 
 // The segment block of the scored record as text, each line ended by CR LF.
-// Clubs come from EventSetup ("XXX" for a blank club), deduction items from
+// Clubs come from the record ("XXX" for a blank club), deduction items from
 // MiscDeductions.
 QString ComposeProtocolBlock(const SharedState& s);
 

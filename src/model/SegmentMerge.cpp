@@ -1,5 +1,7 @@
 #include "model/SegmentMerge.h"
 
+#include <array>
+
 #include "model/Numbers.h"
 #include "model/ProgramContentFile.h"
 
@@ -62,16 +64,33 @@ void TakeEventHeader(SharedState& s) {
 
 Integer GradeColumnValue(Single grade) { return RoundToInteger(grade).value_or(0); }
 
+// The slots of skater i's elements in ProgramContent: the non-empty slots of
+// 0..19 in order, at most 16. Element k is slot[k].
+struct ElementSlots {
+    std::array<int, MaxSkaterElements> slot{};
+    int count = 0;
+};
+
+ElementSlots ContentElementSlots(const SharedState& s, int i) {
+    ElementSlots found;
+    for (int slot = 0; slot < MergedSlots && found.count < MaxSkaterElements; ++slot)
+        if (!s.ProgramContent(i, slot).Code.isEmpty()) found.slot[static_cast<std::size_t>(found.count++)] = slot;
+    return found;
+}
+
 // One judge's elements and component marks for skater i, as column j.
 void MergeJudgeSkater(SharedState& s, int i, int j) {
     SkaterRecord& sk = s.SegmentRecord.Skaters[static_cast<std::size_t>(i)];
     auto& sources = s.ElementSourceSlot[static_cast<std::size_t>(i)];
     sk.Place = 0;
     sk.Total = sk.ElementScore = sk.ComponentScore = sk.Deduction = sk.BaseTotal = 0;
+    const ElementSlots elementSlots = ContentElementSlots(s, i);
+    // This judge's elements past its own count have no slot.
+    for (auto& perJudge : sources) perJudge[static_cast<std::size_t>(j)] = -1;
     int k = 0;
-    for (int slot = 0; slot < MergedSlots && k < MaxSkaterElements; ++slot) {
+    for (; k < elementSlots.count; ++k) {
+        const int slot = elementSlots.slot[static_cast<std::size_t>(k)];
         const ContentRecord& r = s.ProgramContent(i, slot);
-        if (r.Code.isEmpty()) continue;
         ElementRecord& e = sk.Elements[static_cast<std::size_t>(k)];
         e.Group.clear();
         e.Code = r.Code;
@@ -81,8 +100,7 @@ void MergeJudgeSkater(SharedState& s, int i, int j) {
         e.Points = 0;
         e.SecondHalf = r.SecondHalf;
         e.Sequence = r.Sequence;
-        sources[static_cast<std::size_t>(k)] = static_cast<Integer>(slot);
-        ++k;
+        sources[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] = static_cast<Integer>(slot);
     }
     sk.NumElements = static_cast<Integer>(k);
     for (int c = 0; c < ComponentCount; ++c) {
@@ -111,8 +129,12 @@ void ClearSegment(SegmentRecordType& segment) {
 
 void ClearSegment(SharedState& s) {
     ClearSegment(s.SegmentRecord);
+    ResetElementSources(s);
+}
+
+void ResetElementSources(SharedState& s) {
     for (auto& sources : s.ElementSourceSlot)
-        for (int k = 0; k < MaxSkaterElements; ++k) sources[static_cast<std::size_t>(k)] = static_cast<Integer>(k);
+        for (int k = 0; k < MaxSkaterElements; ++k) sources[static_cast<std::size_t>(k)].fill(static_cast<Integer>(k));
 }
 
 MergeResult AddJudgeContent(SharedState& s) {
@@ -149,15 +171,13 @@ MergeResult AddCallerContent(SharedState& s) {
         sk.Deduction = s.ProgramContent(i, SkaterHeaderSlot).Deduction;
         sk.Deductions[0] = sk.Deduction;
         for (int d = 1; d <= 7; ++d) sk.Deductions[static_cast<std::size_t>(d)] = s.MiscDeductions(i, d);
-        int k = 0;
-        for (int slot = 0; slot < MergedSlots && k < MaxSkaterElements; ++slot) {
-            const ContentRecord& r = s.ProgramContent(i, slot);
-            if (r.Code.isEmpty()) continue;
+        const ElementSlots elementSlots = ContentElementSlots(s, i);
+        for (int k = 0; k < elementSlots.count; ++k) {
+            const ContentRecord& r = s.ProgramContent(i, elementSlots.slot[static_cast<std::size_t>(k)]);
             ElementRecord& e = sk.Elements[static_cast<std::size_t>(k)];
             e.SecondHalf = r.SecondHalf;
             e.Sequence = r.Sequence;
             e.Invalid = r.Invalid;
-            ++k;
         }
     }
     result.merged = true;

@@ -3,10 +3,12 @@
 // first judge's program content file, each further judge's and the caller's,
 // then saves the protocol (model/ProtocolCompute.h, model/ProtocolWriter.h).
 //
-// The merge works on the state's SegmentRecord. Each merged element remembers
-// the content slot it came from (ElementSourceSlot), and each judge's content
-// is copied whole into that judge's block of JudgeMarksTable, so the panel GoE
-// mean averages the judges' real GoE values of the element's own slot.
+// The merge works on the state's SegmentRecord. Each judge's content is
+// copied whole into that judge's block of JudgeMarksTable, and each merged
+// element remembers, per judge, the content slot that judge's element came
+// from (ElementSourceSlot). Judges' rows can differ (a clear message one judge
+// missed), so the panel GoE mean reads every judge's value from that judge's
+// own slot.
 
 #include <QString>
 #include <QStringList>
@@ -28,9 +30,11 @@ struct MergeResult {
 // skater entry 0..40 cleared (element groups "0", judge places -1).
 // CompetitionDate, EventLevel and DanceName keep their values.
 void ClearSegment(SegmentRecordType& segment);
-// The same on the state's record; every element's source slot becomes its
-// own index again.
+// The same on the state's record, and ResetElementSources.
 void ClearSegment(SharedState& s);
+
+// Every element's source slot becomes its own index again, for every judge.
+void ResetElementSources(SharedState& s);
 
 // Merges ProgramContent as the next judge column. The first judge (NumJudges
 // 0) also fills the header, the dance name and the skater names from

@@ -154,9 +154,10 @@ struct CopModule {
     // The report table and the Message Center's pending text (model/Reports.h).
     ReportState Reports;
 
-    // The content slot each merged element came from, per skater and element
-    // (model/SegmentMerge.h); the panel GoE mean reads the judges' values there.
-    std::array<std::array<Integer, MaxSkaterElements>, MaxSkaters + 1> ElementSourceSlot{};
+    // The content slot each merged element came from, per skater, element and
+    // judge (model/SegmentMerge.h); -1 where the judge had no such element.
+    // The panel GoE mean reads each judge's value there.
+    std::array<std::array<std::array<Integer, MaxJudges>, MaxSkaterElements>, MaxSkaters + 1> ElementSourceSlot{};
 
     // The results screen's lists as plain data (model/ProtocolReader.h): the
     // competitions of the open protocol file with the selected entry (-1: none),

@@ -1,5 +1,7 @@
 #include "model/TextHelpers.h"
 
+#include <utility>
+
 namespace duv {
 
 QString TrimBlanks(const QString& text) {
@@ -10,23 +12,52 @@ QString TrimBlanks(const QString& text) {
     return text.mid(start, end - start);
 }
 
-namespace {
-QString PopAt(QString& text, QChar separator) {
-    if (TrimBlanks(text).isEmpty()) {
-        text.clear();
+FieldCursor::FieldCursor(QString text, QChar separator)
+    : text_(std::move(text)), separator_(separator), end_(text_.size()) {
+    while (end_ > 0 && text_.at(end_ - 1) == QLatin1Char(' ')) --end_;
+}
+
+qsizetype FieldCursor::restStart() const {
+    qsizetype at = pos_;
+    while (at < end_ && text_.at(at) == QLatin1Char(' ')) ++at;
+    return at;
+}
+
+bool FieldCursor::atEnd() const { return restStart() >= end_; }
+
+QString FieldCursor::rest() const {
+    const qsizetype start = restStart();
+    return start >= end_ ? QString() : text_.mid(start, end_ - start);
+}
+
+QString FieldCursor::next() {
+    if (atEnd()) {
+        pos_ = end_;
         return {};
     }
-    const qsizetype at = text.indexOf(separator);
-    QString piece;
-    QString rest;
-    if (at < 0) {
-        piece = text;
-    } else {
-        piece = text.left(at);
-        rest = text.mid(at + 1);
-    }
-    text = TrimBlanks(rest);
-    return TrimBlanks(piece);
+    // The first piece is looked for in the text as given (so a text that
+    // begins with a blank gives an empty word); after it, in the trimmed rest.
+    qsizetype start = taken_ ? restStart() : pos_;
+    taken_ = true;
+    qsizetype at = text_.indexOf(separator_, start);
+    if (at < 0 || at >= end_) at = end_;
+    pos_ = at < end_ ? at + 1 : end_;
+    while (start < at && text_.at(start) == QLatin1Char(' ')) ++start;
+    qsizetype pieceEnd = at;
+    while (pieceEnd > start && text_.at(pieceEnd - 1) == QLatin1Char(' ')) --pieceEnd;
+    return text_.mid(start, pieceEnd - start);
+}
+
+bool StartsWithUtf8Bom(const char* data, qsizetype size) {
+    return size >= Utf8BomSize && data[0] == '\xEF' && data[1] == '\xBB' && data[2] == '\xBF';
+}
+
+namespace {
+QString PopAt(QString& text, QChar separator) {
+    FieldCursor cursor(std::move(text), separator);
+    const QString piece = cursor.next();
+    text = cursor.rest();
+    return piece;
 }
 }  // namespace
 

@@ -20,16 +20,41 @@ int ListedCompulsoryMoves(const PointModelModule& pm) {
                            std::min<int>(CompulsoryMoveButtonCount, static_cast<int>(pm.CompulsoryMoveCodes.size())));
 }
 
+bool UsableCompulsoryMove(const QString& code) {
+    for (const QChar c : code) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('*'))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+QStringList ListedCodes(const PointModelModule& pm, bool usable) {
+    QStringList codes;
+    const int listed = ListedCompulsoryMoves(pm);
+    for (int i = 0; i < listed; ++i) {
+        const QString& code = pm.CompulsoryMoveCodes[static_cast<std::size_t>(i)];
+        if (UsableCompulsoryMove(code) == usable) codes << code;
+    }
+    return codes;
+}
+}  // namespace
+
+QStringList CompulsoryMoveButtonCodes(const PointModelModule& pm) { return ListedCodes(pm, true); }
+
+QStringList RefusedCompulsoryMoves(const PointModelModule& pm) { return ListedCodes(pm, false); }
+
 CompulsoryMoveBlock MakeCompulsoryMoveButtons(QWidget* parent, const PointModelModule& pm, int top,
                                               int clientWidth, int* bottom) {
     CompulsoryMoveBlock block;
     const int columnWidth = (clientWidth - 2 * kMargin) / 8;
-    const int listed = ListedCompulsoryMoves(pm);
+    const QStringList shown = CompulsoryMoveButtonCodes(pm);
     for (int i = 0; i < CompulsoryMoveButtonCount; ++i) {
         const int column = i / 6;
         const int row = i % 6;
         const int x = kMargin + column * columnWidth + (columnWidth - kButtonWidth) / 2;
-        const QString code = i < listed ? pm.CompulsoryMoveCodes[static_cast<std::size_t>(i)] : QString();
+        const QString code = i < shown.size() ? shown.at(i) : QString();
         QPushButton* b = picker::Button(parent, code, 9.75,
                                         TwipsRect(x, top + row * kRowStep, kButtonWidth, kButtonHeight), true);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));

@@ -10,12 +10,7 @@ constexpr picker::Frame kFrame{"CUSTOM  ELEMENTS", kClientWidth, 4365, 1905, 945
                                picker::CloseBox | picker::MaximiseBox};
 }  // namespace
 
-QStringList ListUser::allCodes(const PointModelModule& pm) {
-    QStringList codes;
-    const int listed = ListedCompulsoryMoves(pm);
-    for (int i = 0; i < listed; ++i) codes << pm.CompulsoryMoveCodes[static_cast<std::size_t>(i)];
-    return codes;
-}
+QStringList ListUser::allCodes(const PointModelModule& pm) { return CompulsoryMoveButtonCodes(pm); }
 
 ListUser::ListUser(SharedState& s, QWidget* parent) : PickerDialog(s, QStringLiteral("CM"), kFrame, parent) {
     int bottom = 0;

@@ -17,7 +17,8 @@ class ListUser : public PickerDialog {
     Q_OBJECT
 public:
     explicit ListUser(SharedState& s, QWidget* parent = nullptr);
-    // The codes its buttons hand back: the listed compulsory moves.
+    // The codes its buttons hand back: the listed compulsory moves that can
+    // go into a message.
     static QStringList allCodes(const PointModelModule& pm);
 
     // The compulsory-move buttons, index 0 to 47.

@@ -1,11 +1,14 @@
 #include "platform/Dialogs.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/Printers.h"
@@ -24,6 +27,25 @@ QString ToDialogFilter(const QString& filter) {
         out << (desc.contains(pattern) ? desc : desc + QStringLiteral(" (") + pattern + QLatin1Char(')'));
     }
     return out.join(QStringLiteral(";;"));
+}
+
+QString WithFilterExtension(const QString& name, const QString& filter) {
+    QString patterns = filter;
+    if (const QStringList pairs = filter.split(QLatin1Char('|')); pairs.size() >= 2) {
+        patterns = pairs.at(1);
+    } else if (const qsizetype open = filter.lastIndexOf(QLatin1Char('(')); open >= 0) {
+        const qsizetype close = filter.indexOf(QLatin1Char(')'), open);
+        patterns = filter.mid(open + 1, close < 0 ? -1 : close - open - 1);
+    }
+    static const QRegularExpression separators(QStringLiteral("[;\\s]+"));
+    const QString first = patterns.split(separators, Qt::SkipEmptyParts).value(0);
+    static const QRegularExpression plain(QStringLiteral("^\\*(\\.[^*?.]+)$"));
+    const QRegularExpressionMatch m = plain.match(first);
+    if (!m.hasMatch()) return name;
+
+    const QString fileName = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('.'))) return name;
+    return name + m.captured(1);
 }
 
 namespace {
@@ -55,11 +77,12 @@ std::optional<QString> DesktopDialogs::openFile(const FileDialogRequest& request
 }
 
 std::optional<QString> DesktopDialogs::saveFile(const FileDialogRequest& request) {
-    const QString path =
-        QFileDialog::getSaveFileName(parent_, request.title, Initial(request), ToDialogFilter(request.filter),
-                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString filters = ToDialogFilter(request.filter);
+    QString selected = filters.section(QStringLiteral(";;"), 0, 0);
+    const QString path = QFileDialog::getSaveFileName(parent_, request.title, Initial(request), filters,
+                                                      &selected, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
-    return path;
+    return WithFilterExtension(path, selected);
 }
 
 std::optional<QPageLayout::Orientation> DesktopDialogs::printerSetup() {

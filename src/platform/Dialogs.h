@@ -41,6 +41,13 @@ public:
 // the file dialog takes ("desc (*.x);;All files (*.*)").
 QString ToDialogFilter(const QString& filter);
 
+// The name a save dialog hands back: when the file name has no extension, the
+// extension of the filter's first pattern is added ("spring" with "*.evt"
+// gives "spring.evt"). The filter is a bare pattern ("*.evt"), a dialog entry
+// ("TXT files (*.txt)") or description|pattern pairs (the first pair counts).
+// A pattern without a plain extension ("*.*", "*") adds nothing.
+QString WithFilterExtension(const QString& name, const QString& filter);
+
 // The real dialogs on the desktop.
 class Printers;
 

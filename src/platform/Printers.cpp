@@ -1,6 +1,9 @@
 #include "platform/Printers.h"
 
+#include <QPainter>
 #include <QPrinter>
+
+#include "platform/Dialogs.h"
 
 namespace duv {
 
@@ -12,6 +15,12 @@ std::unique_ptr<QPrinter> Printers::create() {
         printer->setOutputFileName(pdfOutput_);
     }
     return printer;
+}
+
+bool BeginPrint(QPainter& painter, QPrinter& printer, Dialogs& dialogs) {
+    if (painter.begin(&printer)) return true;
+    dialogs.message(PrintNotStartedText);
+    return false;
 }
 
 }  // namespace duv

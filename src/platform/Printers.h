@@ -6,9 +6,17 @@
 
 #include <QString>
 
+class QPainter;
 class QPrinter;
 
 namespace duv {
+
+class Dialogs;
+
+// Said when a print job cannot start (no printer, or a printer that refuses
+// the job).
+inline const QString PrintNotStartedText =
+    QStringLiteral("The print could not be started: no printer is ready.");
 
 class Printers {
 public:
@@ -29,5 +37,9 @@ private:
     QString printerName_;
     QString pdfOutput_ = qEnvironmentVariable("DUV_PRINT_TO_PDF");
 };
+
+// Starts a print job: the painter begins on the printer. When the job cannot
+// start, says so once through the dialogs and answers false.
+bool BeginPrint(QPainter& painter, QPrinter& printer, Dialogs& dialogs);
 
 }  // namespace duv

@@ -152,7 +152,7 @@ void PrintContent(const SharedState& s, Services& services) {
     font.setPixelSize(std::max(1, qRound(8.0 * printer->resolution() / 72.0)));
 
     QPainter painter;
-    if (!painter.begin(printer.get())) return;  // no printer: nothing to print
+    if (!BeginPrint(painter, *printer, services.dialogs)) return;
     painter.setFont(font);
     const QFontMetricsF fm(font, printer.get());
     // h: the printed height of "sample", a full line of the font.

@@ -6,7 +6,8 @@
 #include <QFileInfo>
 
 #include "model/BinaryFormat.h"
-#include "model/EventSetupCodec.h"
+#include "model/EventModelLookup.h"
+#include "model/EventSetupFile.h"
 #include "model/FileIO.h"
 #include "model/SharedState.h"
 #include "platform/CursorGuard.h"
@@ -47,44 +48,6 @@ int CopySetupFile(const QByteArray& bytes, const DriveMap& drives) {
 
 }  // namespace
 
-int FindEventModel(const SharedState& s, const QString& level, const QString& segment) {
-    const int count = std::clamp<int>(s.EventModelCount, 0, EventModelRows);
-    for (int i = 0; i < count; ++i) {
-        const EventModel& row = s.EventModels[static_cast<std::size_t>(i)];
-        if (row.Segment.compare(segment, Qt::CaseInsensitive) == 0 &&
-            row.Level.compare(level, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-void CopyEventModelTimes(SharedState& s, const EventModel& row) {
-    s.SegmentMaxTime = static_cast<Single>(row.MaxTime);
-    s.SegmentHalfTime = static_cast<Single>(row.HalfTime);
-    s.FallDeduction = row.FallDeduction;
-    s.MusicDeduction = row.MusicDeduction;
-    s.CostumeDeduction = row.CostumeDeduction;
-    s.IllegalElementDeduction = row.IllegalElementDeduction;
-    s.ExtraElementDeduction = row.ExtraElementDeduction;
-}
-
-void CopyEventModel(SharedState& s, const EventModel& row) {
-    s.SegmentMaxElements = row.MaxElements;
-    s.Weight1 = row.Weight[0];
-    s.Weight2 = row.Weight[1];
-    s.Weight3 = row.Weight[2];
-    s.Weight4 = row.Weight[3];
-    s.Weight5 = row.Weight[4];
-    CopyEventModelTimes(s, row);
-}
-
-bool LookUpEventModel(SharedState& s) {
-    const int row = FindEventModel(s, s.SelectedLevel, s.CurrentSegmentCode);
-    if (row < 0) return false;
-    CopyEventModel(s, s.EventModels[static_cast<std::size_t>(row)]);
-    return true;
-}
-
 SetupLoad LoadSetupFile(SharedState& s, Services& services) {
     if (s.CallerStation != FlagSet) return SetupLoad::NotCaller;
 
@@ -97,16 +60,8 @@ SetupLoad LoadSetupFile(SharedState& s, Services& services) {
     // record has been read and found valid and its copy made.
     QByteArray bytes;
     EventSetupRecord setup;
-    int number = FileError::None;
-    if (!QFileInfo(*path).isFile()) {
-        number = FileError::NotFound;
-    } else if (!ReadWholeFile(*path, bytes)) {
-        number = FileError::AccessError;
-    } else if (!DecodeEventSetup(bytes, setup, nullptr, &number)) {
-        if (number == FileError::None) number = FileError::AccessError;
-    } else {
-        number = CopySetupFile(bytes, services.drives);
-    }
+    int number = ReadEventSetupFile(*path, setup, &bytes);
+    if (number == FileError::None) number = CopySetupFile(bytes, services.drives);
     if (number != FileError::None) {
         busy.release();
         services.dialogs.message(JudgingMessages::SetupNotLoaded + QString::number(number));

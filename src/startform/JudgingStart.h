@@ -8,11 +8,11 @@
 
 #include <QString>
 
+#include "model/EventModelLookup.h"
 #include "model/SegmentFiles.h"
 
 namespace duv {
 
-struct EventModel;
 struct Services;
 struct SharedState;
 
@@ -30,21 +30,6 @@ QString ModelNotFound(const QString& level, const QString& segment);
 
 // The caller's copy of the last event setup file loaded.
 inline const QString ThisEventCopy = QStringLiteral("c:\\thisevent.evt");
-
-// The index of the first event-model row whose Level and Segment equal the
-// given level and segment, case ignored; -1 when there is none.
-int FindEventModel(const SharedState& s, const QString& level, const QString& segment);
-
-// Copies a row's maximum elements, weights, times and deduction amounts into
-// the values in force.
-void CopyEventModel(SharedState& s, const EventModel& row);
-// Copies only a row's program times and deduction amounts.
-void CopyEventModelTimes(SharedState& s, const EventModel& row);
-
-// The lookup both buttons use: the row of SelectedLevel and CurrentSegmentCode
-// is copied whole into the values in force. False (nothing copied) when the
-// event models lack that level and segment.
-bool LookUpEventModel(SharedState& s);
 
 enum class SetupLoad {
     Loaded,     // EventSetup and the skater lists hold the file; the copy is made

@@ -5,9 +5,7 @@
 
 #include "model/Ansi.h"
 #include "model/FileIO.h"
-#include "model/Numbers.h"
 #include "model/SharedState.h"
-#include "model/TextHelpers.h"
 #include "platform/Services.h"
 
 namespace duv {
@@ -18,10 +16,6 @@ constexpr qint64 MaxHoldMs = 600000;
 // How often a drive that could not be written is tried again by the timer
 // (at least; pump() called from outside tries at once).
 constexpr qint64 RetryMs = 500;
-
-const QString LineEnd = QStringLiteral("\r\n");
-
-QString TwoDigits(int n) { return FormatPadded(n, 2); }
 
 }  // namespace
 
@@ -87,27 +81,5 @@ void HandshakeSender::scheduleNextPump() {
     }
     timer_.start(static_cast<int>(std::max<qint64>(wait, 1)));
 }
-
-QString InitMessage(const QString& level, const QString& segmentCode) {
-    return QStringLiteral("init,") + FlattenField(level) + FlattenField(segmentCode) + LineEnd;
-}
-
-QString StartOrderMessage(int skaterCount, const QStringList& names) {
-    QString message = QStringLiteral("startorder,") + TwoDigits(skaterCount) + LineEnd;
-    for (int i = 0; i < skaterCount && i < names.size(); ++i) message += FlattenField(names.at(i)) + LineEnd;
-    return message;
-}
-
-QString ElementMessage(int row, const QString& code, const QString& kind) {
-    return QStringLiteral("Element,") + TwoDigits(row) + QLatin1Char(',') + FlattenField(code) +
-           QLatin1Char(',') + FlattenField(kind) + LineEnd;
-}
-
-QString ClearMessage(int row) { return QStringLiteral("clear,") + TwoDigits(row) + LineEnd; }
-QString StartMessage() { return QStringLiteral("start") + LineEnd; }
-QString PauseMessage() { return QStringLiteral("pause") + LineEnd; }
-QString ContinueMessage() { return QStringLiteral("continue") + LineEnd; }
-QString EndMessage() { return QStringLiteral("end") + LineEnd; }
-QString SkaterMessage(int skater) { return QStringLiteral("skater,") + TwoDigits(skater) + LineEnd; }
 
 }  // namespace duv

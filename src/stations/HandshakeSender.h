@@ -25,6 +25,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "stations/HandshakeMessages.h"
+
 namespace duv {
 
 struct SharedState;
@@ -70,20 +72,5 @@ private:
     std::array<Mailbox, 4> mailboxes_{{{'Q', {}, {}, false}, {'R', {}, {}, false}, {'S', {}, {}, false}, {'T', {}, {}, false}}};
     QTimer timer_;
 };
-
-// The message texts; each line ends in CR LF. Numbers are written with at
-// least two digits ("07"). Codes, kinds and names have TAB, CR and LF
-// replaced by a blank, so a message keeps its lines.
-QString InitMessage(const QString& level, const QString& segmentCode);
-// "startorder," + count as two digits, then one line per name; a name the
-// list does not hold (index >= names.size()) is skipped.
-QString StartOrderMessage(int skaterCount, const QStringList& names);
-QString ElementMessage(int row, const QString& code, const QString& kind);
-QString ClearMessage(int row);
-QString StartMessage();
-QString PauseMessage();
-QString ContinueMessage();
-QString EndMessage();
-QString SkaterMessage(int skater);
 
 }  // namespace duv

@@ -12,7 +12,9 @@
 // The sources are split by concern: TechMeritSFSLayout.cpp (controls and their
 // places), TechMeritSFSLoad.cpp (loading, closing, the timer),
 // TechMeritSFSEntry.cpp (element entry, corrections, "T", "X", clear mode,
-// UNDO), TechMeritSFSGrade.cpp (grading and the totals).
+// UNDO), TechMeritSFSGrade.cpp (grading and the totals). What an entry or a
+// grade stores is decided by the element entry core (ElementEntry.h); the
+// screen shows it.
 
 #include <array>
 #include <memory>
@@ -21,6 +23,7 @@
 #include <QWidget>
 
 #include "model/Records.h"
+#include "stations/ElementEntry.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -131,7 +134,9 @@ private:
     // Roles, read from the shared flags each time.
     bool isCaller() const;
     bool isPractice() const;
-    bool entersElements() const { return isCaller() || isPractice(); }
+    // Caller and practice station enter elements, unless element entry is off
+    // (a caller event without skaters).
+    bool entersElements() const { return (isCaller() || isPractice()) && elementEntryOn_; }
 
     // Layout (TechMeritSFSLayout.cpp).
     void buildControls();
@@ -152,6 +157,8 @@ private:
     void writeLogHeader();
     void fillSkaterList();
     void showSkaterRows();
+    void turnElementEntryOff();
+    void logRefusedCompulsoryMoves();
     void loadDanceRows();
     void log(const QString& entry);
     QString timeText() const;
@@ -166,19 +173,22 @@ private:
     void invalidClicked(int row, bool ticked);
     void clearModeClicked();
     void undoClicked();
-    bool afterHalfTime() const;
-    int firstEmptyRow() const;
+    void setClearMode(bool on);
+    SecondHalfInput secondHalfInput(int row, bool newEntry) const;
+    void showSecondHalf(int row, Integer flag);
     void send(const QString& message);
 
     // Grading and totals (TechMeritSFSGrade.cpp).
     void wireGrading();
     void assessClicked(int row);
     void text3Clicked();
-    void applySecondHalf(int row, bool newEntry, Integer previousFlag);
+    void showRunningTotal();
 
     AppContext& ctx_;
     SharedState& s_;
     std::unique_ptr<HandshakeSender> sender_;
+    ElementEntry entry_;
+    bool elementEntryOn_ = true;
     bool closing_ = false;
 };
 

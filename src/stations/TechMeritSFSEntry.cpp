@@ -1,21 +1,22 @@
-// Element entry: the element-kind buttons, the entry core behind every row
-// click (correction, clear mode, entries from the handshake), the "T" and
-// "X" boxes, the clear-mode label and "UNDO".
+// Element entry on the screen: the element-kind buttons, the entry core
+// behind every row click (correction, clear mode, entries from the
+// handshake), the "T" and "X" boxes, the clear-mode label and "UNDO". What is
+// stored is decided by the element entry core (ElementEntry); this file opens
+// the pickers, shows the rows, sends the messages and writes the log.
 
 #include <algorithm>
-#include <cmath>
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 
-#include "model/Dates.h"
-#include "model/ElementValues.h"
 #include "model/Numbers.h"
 #include "model/SharedState.h"
 #include "pickers/Pickers.h"
 #include "ui/AppContext.h"
 #include "stations/Evaluate.h"
 #include "stations/HandshakeSender.h"
+#include "stations/ProgramScoring.h"
 #include "stations/TechMeritSFS.h"
 #include "stations/TechMeritSFSWidgets.h"
 
@@ -55,26 +56,9 @@ void TechMeritSFS::send(const QString& message) {
     if (isCaller()) sender_->SendHandshake(message);
 }
 
-int TechMeritSFS::firstEmptyRow() const {
-    for (int r = 0; r < ElementRows; ++r) {
-        if (s_.SlotKinds[static_cast<std::size_t>(r)].isEmpty()) return r;
-    }
-    return -1;
-}
-
-// The caller's half-time test: the time from START to the element, hours
-// included, beyond the half time.
-bool TechMeritSFS::afterHalfTime() const {
-    if (!IsSet(s_.CallerStation) || !IsSet(s_.ClockRunning)) return false;
-    constexpr double SecondsPerDay = 86400.0;
-    long long seconds = std::llround((s_.ElementClockTime.value - s_.ClockStart.value) * SecondsPerDay);
-    if (seconds < 0) seconds += static_cast<long long>(SecondsPerDay);
-    return static_cast<double>(seconds) > static_cast<double>(s_.SegmentHalfTime);
-}
-
 void TechMeritSFS::kindButtonClicked(const QString& kind) {
     if (!entersElements()) return;
-    const int row = firstEmptyRow();
+    const int row = entry_.firstEmptyRow();
     if (row < 0) {
         ctx_.services.dialogs.message(QStringLiteral("All 17 element rows are in use."));
         return;
@@ -84,11 +68,9 @@ void TechMeritSFS::kindButtonClicked(const QString& kind) {
     ShowPicker(kind, s_, ctx_.services.modal, PickerPlacement::Centred);
     if (s_.PickedCode.isEmpty()) return;
 
-    QTime now = ctx_.services.clock.now().time();
-    now = QTime(now.hour(), now.minute(), now.second());
-    s_.ElementClockTime = Variant::fromDate(ToOaTime(now));
-    s_.SecondHalfFlag = ToFlag(afterHalfTime());
-
+    // A new element ends clear mode: the next row click corrects, never empties.
+    setClearMode(false);
+    entry_.stampEntry();
     IDLabel[static_cast<std::size_t>(row)]->setText(s_.PickedCode);
     s_.NextSlot = static_cast<Integer>(row + 1);
     log(timeText() + QStringLiteral("  Element") + FormatPadded(row + 1, 2) + QStringLiteral(" = ") + s_.PickedCode +
@@ -108,8 +90,7 @@ void TechMeritSFS::entryCore(int index, bool fromRowClick) {
     // Clear mode empties the row clicked (never a row an element-kind button fills).
     if (fromRowClick && IsSet(s_.ClearMode)) {
         emptyRow(row);
-        s_.ClearMode = FlagClear;
-        ClearElement->setText(QStringLiteral("Enter"));
+        setClearMode(false);
         return;
     }
 
@@ -136,50 +117,37 @@ void TechMeritSFS::entryCore(int index, bool fromRowClick) {
     storeRow(row, !fromRowClick);
 }
 
+SecondHalfInput TechMeritSFS::secondHalfInput(int row, bool newEntry) const {
+    return {entersElements(), Check1[static_cast<std::size_t>(row)]->isChecked(), newEntry};
+}
+
+// On the caller and the practice station the row's "T" box shows the flag
+// stored.
+void TechMeritSFS::showSecondHalf(int row, Integer flag) {
+    if (!entersElements()) return;
+    QCheckBox* box = Check1[static_cast<std::size_t>(row)];
+    const QSignalBlocker quiet(box);
+    box->setChecked(IsSet(flag));
+}
+
 // Stores PickedCode / PickedKind into the row: the element message, the
 // green label, the values looked up for the grade the row's box shows.
 void TechMeritSFS::storeRow(int row, bool newEntry) {
-    const auto i = static_cast<std::size_t>(row);
-    const Integer previousSecondHalf = s_.ProgramContent(s_.CurrentSkater, row).SecondHalf;
-    s_.SlotKinds[i] = s_.PickedKind;
     const QString code = s_.PickedCode;
-    s_.HandshakeText = ElementMessage(row, code, s_.PickedKind);
+    const QString kind = s_.PickedKind;
+    s_.HandshakeText = ElementMessage(row, code, kind);
     send(s_.HandshakeText);
     showRowStored(row, code);
-
-    s_.ElementGrade = GoeFromText(Assess[i]->text());
-    s_.ElementDeduction = 0;
-    s_.ElementBase = StationElementPoints(s_, s_.SlotKinds[i], code, s_.ElementGrade, s_.CurrentSegmentCode);
-    s_.ElementPoints = s_.ElementGoeValue + s_.ElementBase;
-    StoreElementInput(s_, ctx_.services.clock, static_cast<Integer>(row), s_.SlotKinds[i], code, s_.ElementBase,
-                      s_.ElementGrade, s_.ElementGoeValue, s_.ElementDeduction, s_.ElementPoints);
-    applySecondHalf(row, newEntry, previousSecondHalf);
-    ContentRecord& slot = s_.ProgramContent(s_.CurrentSkater, row);
-    if (IsSet(s_.SequenceFlag)) slot.Sequence = FlagSet;
-    if (IsSet(s_.CombinationFlag)) slot.Combination = FlagSet;
-    UpdateRunningTotal();
-
-    s_.SlotGoeMax[i] = GoeValue(s_, s_.LastModelRow, 3);
-    s_.SlotGoeMin[i] = GoeValue(s_, s_.LastModelRow, -3);
-    slot.GoeMax = s_.SlotGoeMax[i];
-    slot.GoeMin = s_.SlotGoeMin[i];
+    const Single grade = GoeFromText(Assess[static_cast<std::size_t>(row)]->text());
+    showSecondHalf(row, entry_.store(row, kind, code, grade, secondHalfInput(row, newEntry)));
+    showRunningTotal();
 }
 
-// Empties the row: display, content slot (with its Invalid, Combination and
-// GoE range), the running total, the clear message and the log.
+// Empties the row, then shows it, sends the clear message and logs it.
 void TechMeritSFS::emptyRow(int row) {
-    const auto i = static_cast<std::size_t>(row);
-    s_.SlotKinds[i].clear();
+    entry_.emptyRow(row);
     showRowEmpty(row);
-    ClearSkaterInput(s_, static_cast<Integer>(row));
-    ContentRecord& slot = s_.ProgramContent(s_.CurrentSkater, row);
-    slot.Invalid = FlagClear;
-    slot.Combination = FlagClear;
-    slot.GoeMax = 0;
-    slot.GoeMin = 0;
-    s_.SlotGoeMax[i] = 0;
-    s_.SlotGoeMin[i] = 0;
-    UpdateRunningTotal();
+    showRunningTotal();
     send(ClearMessage(row));
     log(timeText() + QStringLiteral("  Clear Element ") + FormatGeneral(static_cast<Single>(row)) + CrLf);
 }
@@ -191,18 +159,23 @@ void TechMeritSFS::secondHalfClicked(int row, bool ticked) {
 }
 
 void TechMeritSFS::invalidClicked(int row, bool ticked) {
-    if (!isCaller()) return;
+    if (!isCaller() || !elementEntryOn_) return;
     s_.ProgramContent(s_.CurrentSkater, row).Invalid = ToFlag(ticked);
     UpdateRunningTotal();
 }
 
+void TechMeritSFS::setClearMode(bool on) {
+    s_.ClearMode = ToFlag(on);
+    ClearElement->setText(on ? QStringLiteral("Clear") : QStringLiteral("Enter"));
+}
+
 void TechMeritSFS::clearModeClicked() {
-    s_.ClearMode = IsSet(s_.ClearMode) ? FlagClear : FlagSet;
-    ClearElement->setText(IsSet(s_.ClearMode) ? QStringLiteral("Clear") : QStringLiteral("Enter"));
+    if (!elementEntryOn_) return;
+    setClearMode(!IsSet(s_.ClearMode));
 }
 
 void TechMeritSFS::undoClicked() {
-    if (s_.NextSlot <= 0) return;
+    if (!elementEntryOn_ || s_.NextSlot <= 0) return;
     s_.NextSlot = static_cast<Integer>(std::min<int>(s_.NextSlot, ElementRows) - 1);
     emptyRow(s_.NextSlot);
 }

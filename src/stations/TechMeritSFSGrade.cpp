@@ -1,10 +1,8 @@
-// Grading an element through the GoE dialog, the second-half flag of a
-// stored slot, the running element total and the program statistics.
+// Grading an element through the GoE dialog (the element entry core values
+// it), the running element total and the program statistics.
 
 #include <QCheckBox>
-#include <QSignalBlocker>
 
-#include "model/ElementValues.h"
 #include "model/SharedState.h"
 #include "ui/AppContext.h"
 #include "ui/GradeColours.h"
@@ -40,44 +38,17 @@ void TechMeritSFS::assessClicked(int row) {
     log(timeText() + QStringLiteral("  Qual of ") + code + QStringLiteral(" = ") + s_.GoeText + CrLf);
     showGrade(row, s_.GoeText, ToQColor(s_.GoeColour));
 
-    s_.ElementGrade = GoeFromText(Assess[i]->text());
-    s_.ElementDeduction = 0;
-    const Integer previousSecondHalf = s_.ProgramContent(s_.CurrentSkater, row).SecondHalf;
-    s_.ElementBase = StationElementPoints(s_, kind, code, s_.ElementGrade, s_.CurrentSegmentCode);
-    s_.ElementPoints = s_.ElementGoeValue + s_.ElementBase;
-    StoreElementInput(s_, ctx_.services.clock, static_cast<Integer>(row), kind, code, s_.ElementBase,
-                      s_.ElementGrade, s_.ElementGoeValue, s_.ElementDeduction, s_.ElementPoints);
-    applySecondHalf(row, false, previousSecondHalf);
-    ContentRecord& slot = s_.ProgramContent(s_.CurrentSkater, row);
-    if (IsSet(s_.SequenceFlag)) slot.Sequence = FlagSet;
-    if (IsSet(s_.CombinationFlag)) slot.Combination = FlagSet;
-    UpdateRunningTotal();
+    const Single grade = GoeFromText(Assess[i]->text());
+    showSecondHalf(row, entry_.grade(row, kind, code, grade, secondHalfInput(row, false)));
+    showRunningTotal();
 }
 
-// The second-half flag of a slot just stored. On the caller and the practice
-// station the row's "T" box is the truth, except for a new element of
-// another kind than "JUMP" entered by a kind button, which takes the
-// half-time result; the box then shows what was stored. On a judge station
-// the slot keeps the flag it had.
-void TechMeritSFS::applySecondHalf(int row, bool newEntry, Integer previousFlag) {
-    const auto i = static_cast<std::size_t>(row);
-    ContentRecord& slot = s_.ProgramContent(s_.CurrentSkater, row);
-    Integer flag = previousFlag;
-    if (entersElements()) {
-        const bool jump = s_.SlotKinds[i] == QLatin1String("JUMP");
-        if (jump || !newEntry) {
-            flag = ToFlag(Check1[i]->isChecked());
-            if (jump) s_.SecondHalfFlag = flag;
-        } else {
-            flag = s_.SecondHalfFlag;
-        }
-        const QSignalBlocker quiet(Check1[i]);
-        Check1[i]->setChecked(IsSet(flag));
-    }
-    slot.SecondHalf = !slot.Code.isEmpty() && IsSet(flag) ? FlagSet : FlagClear;
+void TechMeritSFS::UpdateRunningTotal() {
+    RunningElementTotal(s_);
+    showRunningTotal();
 }
 
-void TechMeritSFS::UpdateRunningTotal() { Text4->setText(RunningTotalText(RunningElementTotal(s_))); }
+void TechMeritSFS::showRunningTotal() { Text4->setText(RunningTotalText(s_.ElementTotal)); }
 
 void TechMeritSFS::CalcPoints() {
     SecondHalfBoxes boxes{};

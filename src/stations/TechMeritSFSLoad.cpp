@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -13,9 +14,12 @@
 #include "model/ProgramContentFile.h"
 #include "model/Reports.h"
 #include "model/SharedState.h"
+#include "model/TextHelpers.h"
 #include "ui/AppContext.h"
 #include "ui/GradeColours.h"
 #include "ui/InputLog.h"
+#include "pickers/CompulsoryMoveButtons.h"
+#include "stations/ElementEntry.h"
 #include "stations/Evaluate.h"
 #include "stations/HandshakeSender.h"
 #include "stations/SelectDance.h"
@@ -36,7 +40,8 @@ TechMeritSFS::TechMeritSFS(AppContext& ctx, QWidget* parent)
     : QWidget(parent),
       ctx_(ctx),
       s_(ctx.state),
-      sender_(std::make_unique<HandshakeSender>(ctx.state, ctx.services)) {
+      sender_(std::make_unique<HandshakeSender>(ctx.state, ctx.services)),
+      entry_(ctx.state, ctx.services.clock) {
     // Maximised, without a minimise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -75,6 +80,7 @@ void TechMeritSFS::load() {
 
     s_.LogTextBox = LocalContent;
     writeLogHeader();
+    if (entersElements()) logRefusedCompulsoryMoves();
 
     fillSkaterList();
 
@@ -103,11 +109,37 @@ void TechMeritSFS::fillSkaterList() {
     // skater message, the component and deduction totals) comes with skater
     // navigation.
     s_.CurrentSkater = 0;
-    if (SkaterList->count() > 0) {
-        SkaterList->setCurrentIndex(0);
-        s_.CurrentSkaterName = SkaterList->itemText(0);
+    if (SkaterList->count() == 0) {
+        turnElementEntryOff();
+        return;
     }
+    SkaterList->setCurrentIndex(0);
+    s_.CurrentSkaterName = SkaterList->itemText(0);
     showSkaterRows();
+    RestoreComponentSlots(s_);
+}
+
+// Without a skater there is nobody to enter elements for: the station says
+// so and keeps its element entry off.
+void TechMeritSFS::turnElementEntryOff() {
+    elementEntryOn_ = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{Command11, Command12, Command13, Command14, Command21, Command22,
+                                                      Command23, Command24, Command31, Command32, Command33, Command34,
+                                                      UndoCommand, ClearElement})
+        w->setEnabled(false);
+    for (int r = 0; r < ElementRows; ++r) {
+        Check1[static_cast<std::size_t>(r)]->setEnabled(false);
+        Check2[static_cast<std::size_t>(r)]->setEnabled(false);
+    }
+    ctx_.services.dialogs.message(QStringLiteral("No skaters in this event"));
+}
+
+// Codes that cannot travel in a message are not offered by the pickers; the
+// log says which.
+void TechMeritSFS::logRefusedCompulsoryMoves() {
+    for (const QString& code : RefusedCompulsoryMoves(s_))
+        log(timeText() + QStringLiteral("  Compulsory move '") + FlattenField(code) +
+            QStringLiteral("' left out: a code may not hold a comma, TAB, line break or \"*\"") + CrLf);
 }
 
 // The element rows of the current skater as its content holds them.
@@ -142,7 +174,13 @@ void TechMeritSFS::loadDanceRows() {
         ctx_.services.modal.run(dialog);
     }
 
-    const std::vector<int> rows = DancePatternRows(s_);
+    std::vector<int> rows = DancePatternRows(s_);
+    if (rows.size() > static_cast<std::size_t>(ElementRows)) {
+        log(timeText() + QStringLiteral("  ") + s_.SelectedDance + QStringLiteral(" has ") +
+            QString::number(rows.size()) + QStringLiteral(" pattern rows: only the first ") +
+            QString::number(ElementRows) + QStringLiteral(" are used") + CrLf);
+        rows.resize(static_cast<std::size_t>(ElementRows));
+    }
     s_.DanceRowCount = static_cast<Integer>(rows.size());
     setWindowTitle(windowTitle() + QStringLiteral("  ") + s_.SelectedDance);
 

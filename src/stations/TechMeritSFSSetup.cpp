@@ -1,10 +1,12 @@
 #include "stations/TechMeritSFSSetup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/ElementValues.h"
 #include "model/Numbers.h"
 #include "model/TextHelpers.h"
+#include "stations/ElementEntry.h"
 
 namespace duv {
 
@@ -19,10 +21,6 @@ QString Numbered(const char* word, int index) {
 
 bool IsPairsSegment(const QString& segment) {
     return segment.startsWith(QLatin1Char('p'), Qt::CaseInsensitive);
-}
-
-int ModelRowCount(const SharedState& s) {
-    return std::clamp(static_cast<int>(s.IsuModelCount), 0, PointModelRows);
 }
 
 }  // namespace
@@ -89,31 +87,54 @@ QStringList PrepareSkaterNames(SharedState& s, bool caller) {
     return names;
 }
 
-std::vector<int> DancePatternRows(const SharedState& s) {
-    std::vector<int> rows;
-    const int count = ModelRowCount(s);
-    for (int i = 0; i < count && static_cast<int>(rows.size()) < ElementRows; ++i) {
-        const PointModelRow& row = s.IsuPointModel[static_cast<std::size_t>(i)];
-        if (row.Extra == 0 && row.Group.compare(s.SelectedDance, Qt::CaseInsensitive) == 0) rows.push_back(i);
+namespace {
+
+// A part of a mark as the 16-bit table holds it; a value no mark can have
+// (beyond the table's range, or not a number) counts 0.
+Integer MarkPart(double value) {
+    if (!std::isfinite(value) || value < -32768.0 || value > 32767.0) return 0;
+    return static_cast<Integer>(value);
+}
+
+}  // namespace
+
+void RestoreComponentSlots(SharedState& s) {
+    s.PCMarkParts.fill(0);
+    s.ComponentTotal = 0;
+    if (s.CurrentSkater < 0 || s.CurrentSkater >= MaxSkaters) return;
+    for (int c = 0; c < ComponentCount; ++c) {
+        const int slotIndex = FirstComponentSlot + c;
+        const ContentRecord& slot = s.ProgramContent(s.CurrentSkater, slotIndex);
+        if (slot.Code.isEmpty()) {
+            ClearSkaterInput(s, static_cast<Integer>(slotIndex));
+            continue;
+        }
+        const double mark = static_cast<double>(slot.Base);
+        const Integer whole = MarkPart(std::trunc(mark));
+        const Integer hundredths = MarkPart(std::round((mark - whole) * 100.0));
+        s.PCMarkParts[static_cast<std::size_t>(2 * c)] = whole;
+        s.PCMarkParts[static_cast<std::size_t>(2 * c + 1)] = hundredths;
+        s.ComponentTotal = static_cast<Single>(
+            s.ComponentTotal + static_cast<Single>(whole + hundredths / 100.0) * s.weight(c));
     }
-    return rows;
 }
 
 void StoreDanceRows(SharedState& s, const Clock& clock, const std::vector<int>& rows) {
+    ElementEntry entry(s, clock);
     const int skaters = std::clamp(static_cast<int>(s.EventSetup.NumSkaters), 0, MaxSkaters);
     const int count = std::min(static_cast<int>(rows.size()), ElementRows);
+    const QString kind = QStringLiteral("CDSEQ");
     for (int r = 0; r < count; ++r) {
         const auto ri = static_cast<std::size_t>(r);
-        const int modelRow = rows[ri];
-        const PointModelRow& row = s.IsuPointModel[static_cast<std::size_t>(modelRow)];
-        s.SlotKinds[ri] = QStringLiteral("CDSEQ");
-        const Single base = row.Base;
-        const Single points = base + GoeValue(s, modelRow, 0);
-        s.SlotGoeMax[ri] = row.GoePlus3;
-        s.SlotGoeMin[ri] = row.GoeMinus3;
+        const QString code = s.IsuPointModel[static_cast<std::size_t>(rows[ri])].Code;
+        s.SlotKinds[ri] = kind;
+        const Single base = entry.value(kind, code, 0);
+        const Single points = base + s.ElementGoeValue;
+        s.SlotGoeMax[ri] = GoeValue(s, s.LastModelRow, 3);
+        s.SlotGoeMin[ri] = GoeValue(s, s.LastModelRow, -3);
         for (int k = 0; k < skaters; ++k) {
             s.CurrentSkater = static_cast<Integer>(k);
-            StoreElementInput(s, clock, static_cast<Integer>(r), s.SlotKinds[ri], row.Code, base, 0, 0, 0, points);
+            StoreElementInput(s, clock, static_cast<Integer>(r), kind, code, base, 0, 0, 0, points);
             ContentRecord& slot = s.ProgramContent(k, r);
             slot.GoeMax = s.SlotGoeMax[ri];
             slot.GoeMin = s.SlotGoeMin[ri];

@@ -30,17 +30,19 @@ void WriteStationTestEvent(SharedState& s);
 // PartnerClubs; SkaterNameCount = 12. Returns the trimmed names in order.
 QStringList PrepareSkaterNames(SharedState& s, bool caller);
 
-// The compulsory-dance pattern rows of SelectedDance: the IsuPointModel rows
-// whose Extra is 0 and whose Group equals SelectedDance ignoring case, in
-// file order, at most the 17 element rows (the first 17 found).
-std::vector<int> DancePatternRows(const SharedState& s);
+// The component part of selecting CurrentSkater: PCMarkParts and
+// ComponentTotal start at 0; a component slot (20 "M1A" .. 24 "M2C") without
+// a code is emptied, which puts the weight in force back as its factor
+// (Points); one with a code gives its mark as a whole part and hundredths.
+// ComponentTotal is then the sum of each mark times the weight in force.
+void RestoreComponentSlots(SharedState& s);
 
-// Makes element row r (0 .. rows.size() - 1) the dance row of model row
-// rows[r]: SlotKinds(r) = "CDSEQ", SlotGoeMax(r) / SlotGoeMin(r) = the row's
-// GoE +3 / -3 values, and slot r of every skater 0 .. EventSetup.NumSkaters - 1
-// stored with the row's code, its base value, grade 0, GoE value 0, points =
-// base + the row's GoE value for grade 0, and GoeMax / GoeMin. The values
-// come from the row found, nothing else. CurrentSkater ends at 0.
+// Makes element row r (0 .. 16, at most the first 17 of rows) the dance row
+// of model row rows[r]: SlotKinds(r) = "CDSEQ", and slot r of every skater
+// 0 .. EventSetup.NumSkaters - 1 stored with the row's code valued for grade 0
+// by the element entry's lookup (the one grading uses): base value, grade 0,
+// GoE value 0, points = base + the GoE value for grade 0, and GoeMax / GoeMin
+// (also in SlotGoeMax / SlotGoeMin). CurrentSkater ends at 0.
 void StoreDanceRows(SharedState& s, const Clock& clock, const std::vector<int>& rows);
 
 }  // namespace duv

@@ -114,7 +114,10 @@ void MESSAGE1::printSetup() {
 void MESSAGE1::printText() {
     const QString text = Text1->toPlainText();
     if (text.isEmpty()) return;
-    printSetup();  // printing goes on whatever the answer
+    // A cancelled printer set-up prints nothing.
+    const auto chosen = services_.dialogs.printerSetup();
+    if (!chosen) return;
+    orientation_ = chosen;
 
     std::unique_ptr<QPrinter> printer = services_.printers.create();
     printer->setFullPage(true);  // positions count from the paper's edge
@@ -126,7 +129,7 @@ void MESSAGE1::printText() {
     font.setPixelSize(std::max(1, qRound(Text1->font().pointSizeF() * dpi / 72.0)));
 
     QPainter painter;
-    if (!painter.begin(printer.get())) return;  // no printer: nothing to do
+    if (!BeginPrint(painter, *printer, services_.dialogs)) return;
     painter.setFont(font);
     const QFontMetricsF fm(font, printer.get());
     const auto toTwips = [dpi](double px) { return px * 1440.0 / dpi; };

@@ -23,8 +23,9 @@ public:
     // Appends report text to Text1.
     void appendText(const QString& text);
 
-    // "Print": the printer set-up dialog, then the text of Text1 on the printer
-    // (whatever the dialog's answer). Nothing when Text1 is empty.
+    // "Print": the printer set-up dialog, then the text of Text1 on the
+    // printer. Nothing when Text1 is empty or the dialog is cancelled; a print
+    // that cannot start says so.
     void printText();
     // "Print Setup": the printer set-up dialog.
     void printSetup();

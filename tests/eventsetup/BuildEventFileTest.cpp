@@ -359,6 +359,26 @@ TEST_F(BuildEventFileTest, SaveRefusesAnIncompleteEvent) {
     }
 }
 
+// A name typed without an extension is saved with the filter's ".evt", so
+// that LOAD (and the caller's "Load Setup File", filter "*.evt") shows it.
+TEST_F(BuildEventFileTest, ANameWithoutExtensionIsSavedAsEvt) {
+    auto b = openTestEvent();
+    saveAs(*b, t.path("spring"));
+    EXPECT_FALSE(QFileInfo::exists(t.path("spring")));
+    ASSERT_TRUE(QFileInfo::exists(t.path("spring.evt")));
+    EXPECT_EQ(QDir(t.dir.path()).entryList({"*.evt"}, QDir::Files), QStringList{"spring.evt"});
+    const EventSetupRecord saved = rec();
+
+    rec() = EventSetupRecord{};
+    t.dialogs.answerOpen("Load Setup File", t.path("spring.evt"));
+    b->Command2->click();
+    EXPECT_TRUE(rec() == saved);
+
+    // A name with an extension of its own keeps it.
+    saveAs(*b, t.path("spring.2006"));
+    EXPECT_TRUE(QFileInfo::exists(t.path("spring.2006")));
+}
+
 }  // namespace
 
 }  // namespace duv

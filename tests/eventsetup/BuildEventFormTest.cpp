@@ -174,6 +174,69 @@ TEST_F(BuildEventFormTest, ReopeningKeepsTheHeldNumberOfJudges) {
     }
 }
 
+// Closing stores a list's text only when an entry is selected: a level or
+// segment in no list (loaded, or left by a station) survives the close.
+TEST_F(BuildEventFormTest, ClosingKeepsALevelOrSegmentThatIsInNoList) {
+    struct Case {
+        const char* name;
+        const char* level;
+        const char* segment;
+        const char* levelAfter;
+        const char* segmentAfter;
+    };
+    const Case cases[] = {
+        {"both in no list", "REGIONAL", "XYZ", "REGIONAL", "XYZ"},
+        {"level in no list", "REGIONAL", "LFS", "REGIONAL", "LFS"},
+        {"segment in no list", "JUNIOR", "XYZ", "JUNIOR", "XYZ"},
+        {"both in the lists", "JUNIOR", "LFS", "JUNIOR", "LFS"},
+    };
+    for (const Case& c : cases) {
+        rec() = EventSetupRecord{};
+        rec().EventLevel = c.level;
+        rec().EventSegment = c.segment;
+        rec().NumSkaters = 2;
+        auto b = open();
+        b->close();
+        EXPECT_EQ(S(rec().EventLevel), c.levelAfter) << c.name;
+        EXPECT_EQ(S(rec().EventSegment), c.segmentAfter) << c.name;
+    }
+    // A fresh window closed untouched keeps what the record holds.
+    rec() = EventSetupRecord{};
+    rec().EventLevel = "REGIONAL";
+    auto fresh = open();
+    fresh->close();
+    EXPECT_EQ(S(rec().EventLevel), "REGIONAL");
+}
+
+TEST_F(BuildEventFormTest, ReopeningKeepsJudgesOfAnEventWithoutSkaters) {
+    auto first = open();
+    choose(first->Combo2, "3");
+    addJudge(*first, "Ann", "Oslo");
+    addJudge(*first, "Bob", "Riga");
+    first->Text2->setText("Chief");
+    first->close();
+    first.reset();
+    ASSERT_EQ(rec().NumSkaters, 0);
+
+    auto again = open();
+    EXPECT_EQ(S(again->Combo2->currentText()), "3");
+    EXPECT_EQ(rec().NumJudges, 3);
+    ASSERT_GE(again->Combo3->count(), 2);
+    EXPECT_EQ(S(again->Combo3->itemText(0)), "Ann, Oslo");
+    EXPECT_EQ(S(again->Combo3->itemText(1)), "Bob, Riga");
+    EXPECT_EQ(S(again->Text2->text()), "Chief");
+    EXPECT_EQ(S(rec().JudgeName[1]), "Bob");
+    again->close();
+    again.reset();
+
+    // An empty record is no event: the window opens with its initial texts.
+    rec() = EventSetupRecord{};
+    auto empty = open();
+    EXPECT_EQ(empty->Combo3->count(), 0);
+    EXPECT_EQ(S(empty->Text2->text()), "Referee");
+    EXPECT_EQ(rec().NumJudges, 7);
+}
+
 TEST_F(BuildEventFormTest, FillFormKeepsSelectionsThatMatchNoEntry) {
     auto b = open();
     choose(b->BuildLevels, "JUNIOR");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <vector>
 
 #include "levels/SpinLevelRules.h"
@@ -215,6 +217,27 @@ TEST(SpinLevelRules, HeadingsCaptionsAndBackwardGuard) {
     EXPECT_TRUE(SpinBackwardAllowed(QStringLiteral(".fly.")));
     EXPECT_FALSE(SpinBackwardAllowed(QStringLiteral(".C.")));
     EXPECT_FALSE(SpinBackwardAllowed(QStringLiteral(".fly..C.")));
+}
+
+// The calculator sizes its class line for the widest of SpinClassLines():
+// every line a rating gives must be among them.
+TEST(SpinLevelRules, ClassLinesListEveryLineARatingGives) {
+    const QStringList all = SpinClassLines();
+    EXPECT_EQ(all.size(), 9);
+    EXPECT_EQ(all.size(), QSet<QString>(all.begin(), all.end()).size());
+    QSet<QString> given;
+    for (const QString& fly : {QString(), QStringLiteral("fly")}) {
+        for (std::initializer_list<const char*> tokens :
+             {std::initializer_list<const char*>{"LB"}, {"U"}, {"S", "cof", "S"}, {"S", "C"}, {"U", "cof", "S", "C"}}) {
+            QString d = Desc(tokens);
+            if (!fly.isEmpty()) d.prepend(WrapToken(fly));
+            const SpinRating r = RateSpin(d, {}, S, LP);
+            ASSERT_TRUE(r.resultWritten) << d.toStdString();
+            EXPECT_TRUE(all.contains(r.classLine)) << r.classLine.toStdString();
+            given.insert(r.classLine);
+        }
+    }
+    EXPECT_EQ(given.size(), all.size());
 }
 
 TEST(LevelText, LevelThreeWinsOverAMissedLevelTwo) {

@@ -109,7 +109,8 @@ TEST_F(ModelFilesTest, FailedReadsReportRowsAndLineAndChangeNothing) {
 
     QByteArray tooMany = "ISU\r\n";
     for (int i = 0; i < 1000; ++i) tooMany += "JUMP\tj" + QByteArray::number(i) + "\t0\t0\t0\t1\r\n";
-    QByteArray tooManyComment = tooMany + ";just a comment\r\n";
+    // Comment and empty lines do not count toward the limit; the 1,001st row does.
+    const QByteArray tooManyAfterComment = tooMany + ";just a comment\r\n\r\nJUMP\tlast\t0\t0\t0\t1\r\n";
     tooMany += "JUMP\tlast\t0\t0\t0\t1\r\n";
 
     struct Case {
@@ -119,7 +120,7 @@ TEST_F(ModelFilesTest, FailedReadsReportRowsAndLineAndChangeNothing) {
     };
     const Case cases[] = {
         {"1,001 rows", tooMany, "1000 - JUMP\tlast\t0\t0\t0\t1"},
-        {"a comment after 1,000 rows", tooManyComment, "1000 - ;just a comment"},
+        {"a row after 1,000 rows and a comment", tooManyAfterComment, "1000 - JUMP\tlast\t0\t0\t0\t1"},
         {"a value a Single cannot hold", "ISU\r\nJUMP\ta\t1\t1\t1\t1\r\nJUMP\tb\t1e40\r\n", "1 - JUMP\tb\t1e40"},
         {"an empty file", "", "0 - "},
     };

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "model/ProgramContentFile.h"
 #include "model/SharedState.h"
@@ -124,6 +125,32 @@ inline QStringList CrLfLines(const QByteArray& bytes) {
     for (const QString& line : lines) EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
     return lines;
 }
+
+// A protocol of one competition, one "lsp" segment of one judge and one
+// skater with one element; the skater's total and the element's number as
+// given.
+inline QByteArray OneSkaterProtocol(const QByteArray& total = "10.00", const QByteArray& element = "1") {
+    return "Competition\tCup\t2005-03-01 14:35:02\r\n"
+           "Segment\tlsp\t1\t07\t1\t1\r\n"
+           "1\tAnn\tAdams\tClub\t" + total + "\t4.00\t6.00\t0.00\r\n" +
+           element + "\t3T\t4.00\t0.00\t0\t4.00\r\n"
+           "\t4.00\t4.00\r\n"
+           "\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n"
+           "\t1.00\t1.20\t1.20\r\n\t6.00\r\n\t0.00\t0.00\t0.00\t0.00\r\n\t0.00\t0.00\t0.00\r\n";
+}
+
+// A temporary folder to write files into, and a fresh state.
+class TempFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(WriteBytes(path, bytes));
+        return path;
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<SharedState> s = std::make_unique<SharedState>();
+};
 
 }  // namespace fixtures
 

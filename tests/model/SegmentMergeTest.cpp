@@ -46,7 +46,7 @@ TEST_F(SegmentMergeTest, ClearSegmentEmptiesEntriesAndKeepsDateLevelAndDance) {
     seg.Skaters[1].Elements[2].Group = "JUMP";
     seg.Skaters[1].Components[4].Mark[13] = 7;
     seg.Skaters[0].JudgePlace[5] = 3;
-    s->ElementSourceSlot[1][2] = 9;
+    s->ElementSourceSlot[1][2][4] = 9;
     ClearSegment(*s);
     EXPECT_EQ(seg.Competition, "");
     EXPECT_EQ(seg.NumJudges, 0);
@@ -62,7 +62,8 @@ TEST_F(SegmentMergeTest, ClearSegmentEmptiesEntriesAndKeepsDateLevelAndDance) {
         for (Integer place : sk.JudgePlace) EXPECT_EQ(place, -1);
         EXPECT_EQ(sk.Components[4].Mark[13], 0);
     }
-    EXPECT_EQ(s->ElementSourceSlot[1][2], 2);
+    EXPECT_EQ(s->ElementSourceSlot[1][2][0], 2);
+    EXPECT_EQ(s->ElementSourceSlot[1][2][4], 2);
 }
 
 TEST_F(SegmentMergeTest, FirstJudgeSkipsEmptySlotsAndRemembersTheirSource) {
@@ -90,7 +91,7 @@ TEST_F(SegmentMergeTest, FirstJudgeSkipsEmptySlotsAndRemembersTheirSource) {
         EXPECT_EQ(e.Base, 4.0f + static_cast<Single>(sourceSlots[k]));
         EXPECT_EQ(e.Group, "");
         EXPECT_EQ(e.GoePoints, 0);
-        EXPECT_EQ(s->ElementSourceSlot[3][static_cast<std::size_t>(k)], sourceSlots[k]);
+        EXPECT_EQ(s->ElementSourceSlot[3][static_cast<std::size_t>(k)][0], sourceSlots[k]);
     }
     // Grades 1, 1.25, 1.75, 2 round to the nearest integer (half to even).
     EXPECT_EQ(sk.Elements[0].Grade[0], 1);
@@ -249,7 +250,7 @@ TEST_F(SegmentMergeTest, SeventeenFilledSlotsMergeTheFirstSixteen) {
     const SkaterRecord& sk = s->SegmentRecord.Skaters[0];
     EXPECT_EQ(sk.NumElements, 16);
     EXPECT_EQ(sk.Elements[15].Base, 15);
-    EXPECT_EQ(s->ElementSourceSlot[0][15], 15);
+    EXPECT_EQ(s->ElementSourceSlot[0][15][0], 15);
 }
 
 }  // namespace

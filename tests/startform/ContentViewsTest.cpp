@@ -178,11 +178,12 @@ TEST_F(ContentFixture, PrintContentMakesTwoLandscapePagesAlsoWithoutSkaters) {
     EXPECT_TRUE(t.dialogs.messages().isEmpty());
 }
 
-TEST_F(ContentFixture, PrintContentWithoutAPrinterDoesNothing) {
+TEST_F(ContentFixture, PrintContentWithoutAPrinterSaysSoAndPrintsNothing) {
     t.printers.setPdfOutput(t.path("no-such-folder/print.pdf"));
+    t.dialogs.expectMessage(PrintNotStartedText);
     PrintContent(s, t.services);
     EXPECT_FALSE(QFile::exists(t.printers.pdfOutput()));
-    EXPECT_TRUE(t.dialogs.messages().isEmpty());
+    EXPECT_EQ(t.dialogs.messages(), QStringList{PrintNotStartedText});
 }
 
 // ----- the Content Matrix -----

@@ -349,11 +349,20 @@ TEST_F(EntryTest, ClearModeEmptiesTheNextRowClickedOnly) {
     EXPECT_EQ(s.ClearMode, FlagClear);
     station->ClearElement->click();
 
-    // A kind button fills its row and leaves clear mode on.
+    // A kind button fills its row and ends clear mode: the next row click
+    // corrects rather than empties.
     spin();
     EXPECT_EQ(slot(2).Code, "fcsp3");
-    EXPECT_EQ(s.ClearMode, FlagSet);
+    EXPECT_EQ(s.ClearMode, FlagClear);
+    EXPECT_EQ(station->ClearElement->text(), "Enter");
+    const QString combination = slot(1).Code;
+    ASSERT_FALSE(combination.isEmpty());
+    ts.modal.expect("Jump Elements", [](QDialog& d) { d.close(); });
+    station->IDLabel[1]->click();
+    EXPECT_EQ(slot(1).Code, combination);
+    EXPECT_EQ(station->IDLabel[1]->text(), combination);
 
+    station->ClearElement->click();
     station->IDLabel[1]->click();
     EXPECT_EQ(s.ClearMode, FlagClear);
     EXPECT_EQ(station->ClearElement->text(), "Enter");

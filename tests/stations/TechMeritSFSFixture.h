@@ -15,8 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "model/EventModelLookup.h"
 #include "model/ModelFiles.h"
 #include "model/SharedState.h"
+#include "model/TextHelpers.h"
 #include "platform/SSRibbon.h"
 #include "ui/AppContext.h"
 #include "stations/Evaluate.h"
@@ -83,20 +85,13 @@ protected:
         s.SelectedSegment = segment;
         s.CurrentSegmentCode = segment;
         s.EventSetup.EventLevel = level;
-        for (int i = 0; i < s.EventModelCount; ++i) {
-            const EventModel& m = s.EventModels[static_cast<std::size_t>(i)];
-            if (m.Level == level && m.Segment == segment) {
-                s.SegmentMaxElements = m.MaxElements;
-                s.SegmentMaxTime = m.MaxTime;
-                s.SegmentHalfTime = m.HalfTime;
-                s.Weight1 = m.Weight[0];
-                s.Weight2 = m.Weight[1];
-                s.Weight3 = m.Weight[2];
-                s.Weight4 = m.Weight[3];
-                s.Weight5 = m.Weight[4];
-                return;
-            }
+        if (role == Role::Caller) {
+            // The caller's start order, as "Judge an Event" leaves it.
+            s.SkaterNameCount = 2;
+            s.SkaterNames[0] = FixedText32("Anna Adler");
+            s.SkaterNames[1] = FixedText32("Berta Brandt");
         }
+        if (LookUpEventModel(s)) return;
         ADD_FAILURE() << "no event model " << level.toStdString() << " " << segment.toStdString();
     }
 

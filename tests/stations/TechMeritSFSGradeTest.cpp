@@ -96,23 +96,34 @@ TEST_F(GradeTest, AJudgeGradesAnElementTheCallerSent) {
     EXPECT_EQ(station->Text4->text(), "9.50");
 }
 
-// Blues 2S1: base 2.1, GoE +1.2 +0.8 +0.4 under the dance's name.
+// Blues 2S1: base 2.1, GoE +1.2 +0.8 +0.4 under the dance's name, also when
+// the point model writes the dance in another case: the rows shown and their
+// grading come from the same rows.
 TEST_F(GradeTest, ACompulsoryDanceRowIsGradedAgainstItsDance) {
-    choose(Role::Practice, "SENIOR", "DCD");
-    ts.modal.expect("Compulsory Dance", Answer<SelectDance>([](SelectDance& d) {
-                        d.Combo1->setCurrentIndex(d.Combo1->findText("Blues"));
-                        d.Command1->click();
-                    }));
-    open();
-    grade(4, "+2");
-    EXPECT_EQ(slot(4).Kind, "CDSEQ");
-    EXPECT_EQ(slot(4).Code, "2S1");
-    EXPECT_FLOAT_EQ(slot(4).Base, 2.1f);
-    EXPECT_FLOAT_EQ(slot(4).GoePoints, 0.8f);
-    EXPECT_FLOAT_EQ(slot(4).Points, 2.9f);
-    EXPECT_FLOAT_EQ(slot(4).GoeMax, 1.2f);
-    EXPECT_EQ(station->Text4->text(), "14.80");
-    EXPECT_EQ(slot(4, 1).Grade, 0);  // only the current skater is graded
+    for (const char* group : {"Blues", "BLUES", "blues"}) {
+        SCOPED_TRACE(group);
+        station.reset();
+        choose(Role::Practice, "SENIOR", "DCD");
+        for (int i = 0; i < s.IsuModelCount; ++i) {
+            PointModelRow& r = s.IsuPointModel[static_cast<std::size_t>(i)];
+            if (r.Group.compare("Blues", Qt::CaseInsensitive) == 0) r.Group = group;
+        }
+        ts.modal.expect("Compulsory Dance", Answer<SelectDance>([](SelectDance& d) {
+                            d.Combo1->setCurrentIndex(d.Combo1->findText("Blues"));
+                            d.Command1->click();
+                        }));
+        open();
+        ASSERT_EQ(s.DanceRowCount, 8);
+        grade(4, "+2");
+        EXPECT_EQ(slot(4).Kind, "CDSEQ");
+        EXPECT_EQ(slot(4).Code, "2S1");
+        EXPECT_FLOAT_EQ(slot(4).Base, 2.1f);
+        EXPECT_FLOAT_EQ(slot(4).GoePoints, 0.8f);
+        EXPECT_FLOAT_EQ(slot(4).Points, 2.9f);
+        EXPECT_FLOAT_EQ(slot(4).GoeMax, 1.2f);
+        EXPECT_EQ(station->Text4->text(), "14.80");
+        EXPECT_EQ(slot(4, 1).Grade, 0);  // only the current skater is graded
+    }
 }
 
 // The "T" box decides a graded jump's flag on the practice station; a judge

@@ -177,6 +177,7 @@ TEST_F(LayoutTest, TheLogHeaderNamesTheEventAndItsLimits) {
     choose(Role::Caller, "SENIOR", "PFS");
     ts.clock.set(QDateTime(QDate(2006, 1, 20), QTime(14, 5, 9)));
     s.SkaterNameCount = 0;
+    ts.dialogs.expectMessage("No skaters in this event");
     OpenHistoryFile(s, ts.path("station.log"));
     ASSERT_EQ(s.HistoryFileOpen, FlagSet);
     open();
@@ -269,12 +270,33 @@ TEST_F(LayoutTest, TheCallerListsItsOwnSkatersTrimmed) {
     EXPECT_EQ(s.EventSetup.Competition, "Real Cup");
 }
 
-TEST_F(LayoutTest, ACallerWithoutSkatersOpensWithAnEmptyList) {
+// With nobody to enter elements for, the caller says so and keeps element
+// entry off: no kind button, row click, "T", "X", clear mode or UNDO acts.
+TEST_F(LayoutTest, ACallerWithoutSkatersSaysSoAndKeepsElementEntryOff) {
     choose(Role::Caller, "SENIOR", "LSP");
     s.SkaterNameCount = 0;
+    ts.dialogs.expectMessage("No skaters in this event");
     TechMeritSFS& w = open();
     EXPECT_EQ(w.SkaterList->count(), 0);
     EXPECT_EQ(s.CurrentSkater, 0);
+    for (QPushButton* b : {w.Command11, w.Command12, w.Command13, w.Command14, w.UndoCommand})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_FALSE(w.ClearElement->isEnabled());
+    EXPECT_FALSE(w.Check1[0]->isEnabled());
+    EXPECT_FALSE(w.Check2[0]->isEnabled());
+
+    // Even when reached from code, nothing is entered and no picker opens.
+    w.Command11->click();
+    w.ClearElement->click();
+    EXPECT_EQ(s.ClearMode, FlagClear);
+    s.PickedCode = "3A";
+    s.PickedKind = "JUMP";
+    w.RowClick(0);
+    w.Check2[0]->setChecked(true);
+    EXPECT_EQ(w.IDLabel[0]->text(), "E1");
+    EXPECT_TRUE(s.SlotKinds[0].isEmpty());
+    EXPECT_EQ(slot(0).Invalid, FlagClear);
+    EXPECT_EQ(s.NextSlot, 0);
 }
 
 // Blues has eight pattern rows; each is stored for every skater with its base
@@ -353,6 +375,8 @@ TEST_F(LayoutTest, DanceRowsComeFromTheRowsFoundAndStopAtSeventeen) {
     EXPECT_EQ(slot(16, 0).Code, "S16");
     EXPECT_FLOAT_EQ(slot(16, 0).Base, 17.0f);
     EXPECT_EQ(w.windowTitle(), "SENIOR  DCD  CALLER  Tango");
+    EXPECT_TRUE(logLines().contains("10:00:00 am  Tango has 20 pattern rows: only the first 17 are used"))
+        << logText().toStdString();
 }
 
 TEST_F(LayoutTest, ADanceDialogClosedWithoutAChoiceLeavesNoRows) {

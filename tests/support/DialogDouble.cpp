@@ -117,7 +117,10 @@ std::optional<QString> DialogDouble::saveFile(const FileDialogRequest& request) 
     if (!s->text.isEmpty()) {
         EXPECT_EQ(request.title.toStdString(), s->text.toStdString());
     }
-    return s->path;
+    // As on the desktop: a name typed without an extension takes the first
+    // filter's.
+    if (s->path) return WithFilterExtension(*s->path, request.filter);
+    return std::nullopt;
 }
 
 std::optional<QPageLayout::Orientation> DialogDouble::printerSetup() {

@@ -24,6 +24,8 @@ public:
     void answerAsk(bool yes, const QString& text = {});
     void answerOpen(const QString& title, const QString& path);  // empty title: any
     void cancelOpen(const QString& title);
+    // A path without an extension takes the first filter's, as the desktop
+    // dialog gives it.
     void answerSave(const QString& title, const QString& path);
     void cancelSave(const QString& title);
     void answerPrinterSetup(std::optional<QPageLayout::Orientation> orientation);

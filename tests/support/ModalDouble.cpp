@@ -14,7 +14,7 @@ void ModalDouble::expect(const QString& windowTitle, Action action) {
     script_.push_back({windowTitle, std::move(action)});
 }
 
-int ModalDouble::run(QDialog& dialog) {
+int ModalDouble::runDialog(QDialog& dialog) {
     shown_ << dialog.windowTitle();
     if (script_.empty()) {
         ADD_FAILURE() << "unexpected modal dialog: \"" << dialog.windowTitle().toStdString() << "\"";

@@ -20,10 +20,14 @@ public:
 
     // The next dialog shown must have this window title (empty: any title).
     void expect(const QString& windowTitle, Action action);
-    int run(QDialog& dialog) override;
     bool allUsed() const { return script_.empty(); }
     // Titles of the dialogs shown so far.
     const QStringList& shown() const { return shown_; }
+
+protected:
+    // Hands the dialog to the next scripted action; run() counts it as open
+    // (depth(), isRunning()) while the action works it.
+    int runDialog(QDialog& dialog) override;
 
 private:
     struct Step {

@@ -123,14 +123,29 @@ TEST_F(MESSAGE1Test, PrintPrintsInTheChosenOrientation) {
     EXPECT_GT(page.width(), page.height());
 }
 
-TEST_F(MESSAGE1Test, PrintGoesOnWhenTheDialogIsCancelled) {
+TEST_F(MESSAGE1Test, ACancelledPrinterSetUpPrintsNothing) {
     w.appendText(QStringLiteral("report line\r\n"));
     t.dialogs.answerPrinterSetup(std::nullopt);
     w.PrintItem->trigger();
-    const QByteArray out = pdf();
-    ASSERT_TRUE(out.startsWith("%PDF"));
-    const QSizeF page = firstPageSize(out);
-    EXPECT_LT(page.width(), page.height());
+    EXPECT_FALSE(QFile::exists(t.path(QStringLiteral("print.pdf"))));
+    EXPECT_TRUE(t.dialogs.messages().isEmpty());
+
+    // A cancel keeps the orientation chosen before.
+    t.dialogs.answerPrinterSetup(QPageLayout::Landscape);
+    w.PrintSetupItem->trigger();
+    t.dialogs.answerPrinterSetup(std::nullopt);
+    w.PrintItem->trigger();
+    EXPECT_FALSE(QFile::exists(t.path(QStringLiteral("print.pdf"))));
+}
+
+TEST_F(MESSAGE1Test, APrintThatCannotStartSaysSo) {
+    w.appendText(QStringLiteral("report line\r\n"));
+    t.printers.setPdfOutput(t.path(QStringLiteral("no such folder/print.pdf")));
+    t.dialogs.answerPrinterSetup(QPageLayout::Portrait);
+    t.dialogs.expectMessage(PrintNotStartedText);
+    w.PrintItem->trigger();
+    EXPECT_FALSE(QFile::exists(t.printers.pdfOutput()));
+    EXPECT_EQ(w.Text1->toPlainText().toStdString(), "report line\n") << "the text stays";
 }
 
 TEST_F(MESSAGE1Test, ALongTextIsPrintedOnSeveralPages) {

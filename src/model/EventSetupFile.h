@@ -1,0 +1,25 @@
+#pragma once
+// Reading an event setup file ("*.evt") whole and checking it: the one read
+// behind the event builder's LOAD and the caller's "Load Setup File".
+
+#include <QByteArray>
+#include <QString>
+
+#include "model/Records.h"
+
+namespace duv {
+
+// The most bytes one record can take: 204 strings of the longest length, the
+// counts, groups, start positions, maximum elements, weights and two dated
+// cells. Bytes after the record are ignored; a file larger than this is no
+// event setup and is refused unread.
+constexpr qint64 MaxEventSetupFileBytes = 204LL * (2 + 65535) + 2 + 2 + 80 + 80 + 2 + 20 + 10 + 10;
+
+// Reads the file's record into `setup`. The record is replaced only by a
+// whole, valid record; otherwise it is unchanged. Answers FileError::None, or
+// the error number: NotFound (no such file), TooLong (larger than any
+// record), AccessError (cannot be read), or the decoder's (PastEnd, CountOutOfRange, BadVariantType). `bytes`, when
+// given, receives what was read (at most MaxEventSetupFileBytes).
+int ReadEventSetupFile(const QString& path, EventSetupRecord& setup, QByteArray* bytes = nullptr);
+
+}  // namespace duv

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "model/FileIO.h"
+#include "support/WriteFailure.h"
+
+namespace duv {
+
+namespace {
+
+QByteArray Pattern(int size, char first) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>(first + i % 26);
+    return bytes;
+}
+
+bool Put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// An old file, a write of a new size, and the file-size limit it meets.
+struct SizeCase {
+    const char* name;
+    int oldSize;
+    int newSize;
+    int limit;
+};
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
+const SizeCase SizeCases[] = {
+    // Small enough to sit in the file's buffer: the failure shows at flush.
+    {"BufferedRewrite", 1000, 4000, 1500},
+    // Larger than the buffer: written straight through.
+    {"DirectRewrite", 1000, 100000, 50000},
+    {"NothingFits", 1000, 4000, 0},
+    {"OneByteShort", 1000, 4000, 3999},
+};
+
+class FileIOSizeLimitTest : public ::testing::TestWithParam<SizeCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // Runs the write on the case's old file under the limit: it fails with
+    // the system's text, the old bytes stay, no temporary file is left.
+    void expectCappedWriteFails(int limitBytes, const std::function<bool(const QString&, QString*)>& write) {
+        const QString path = dir.filePath("target.bin");
+        const QByteArray old = Pattern(GetParam().oldSize, 'a');
+        ASSERT_TRUE(Put(path, old));
+        QString error;
+        bool ok = true;
+        {
+            FileSizeLimit limit(static_cast<rlim_t>(limitBytes));
+            ASSERT_TRUE(limit.active());
+            ok = write(path, &error);
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(error.contains(QLatin1String("too large"), Qt::CaseInsensitive)) << error.toStdString();
+        EXPECT_EQ(FileBytes(path), old);
+        EXPECT_EQ(FilesIn(dir.path()), QStringList{"target.bin"});
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_P(FileIOSizeLimitTest, RewriteThatMeetsTheLimitKeepsTheOldFileAndSaysWhy) {
+    const SizeCase& c = GetParam();
+    expectCappedWriteFails(c.limit, [&c](const QString& path, QString* error) {
+        return WriteFileAtomically(path, Pattern(c.newSize, 'A'), error);
+    });
+}
+
+TEST_P(FileIOSizeLimitTest, AppendThatMeetsTheLimitCutsTheFileBackAndSaysWhy) {
+    const SizeCase& c = GetParam();
+    // The limit counts from the start of the file: the old bytes and part of
+    // the block fit.
+    expectCappedWriteFails(c.oldSize + c.limit, [&c](const QString& path, QString* error) {
+        return AppendBlock(path, Pattern(c.newSize, 'A'), error);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FileIOSizeLimitTest, ::testing::ValuesIn(SizeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileIOWriteTest, WritesThatFitReplaceOrAppendWhole) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("target.bin");
+    ASSERT_TRUE(Put(path, Pattern(1000, 'a')));
+    const QByteArray block = Pattern(4000, 'A');
+    {
+        FileSizeLimit limit(5000);
+        ASSERT_TRUE(limit.active());
+        EXPECT_TRUE(WriteFileAtomically(path, block));
+        EXPECT_EQ(FileBytes(path), block);
+        EXPECT_TRUE(AppendBlock(path, "tail"));
+    }
+    EXPECT_EQ(FileBytes(path), block + "tail");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"target.bin"});
+}
+
+TEST(FileIOWriteTest, LimitIsLiftedAgainAfterwards) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("big.bin");
+    { FileSizeLimit limit(10); }
+    EXPECT_TRUE(WriteFileAtomically(path, Pattern(100000, 'a')));
+    EXPECT_EQ(FileBytes(path).size(), 100000);
+}
+
+// A device that takes only so many bytes: every byte must get through, or
+// the write says it failed with the device's own text.
+TEST(FileIOWriteTest, WriteWholeFailsOnADeviceThatStopsTakingBytes) {
+    const QByteArray bytes = Pattern(4000, 'a');
+    for (qint64 capacity : {0, 1, 500, 3999}) {
+        FailingDevice device(capacity);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QString error;
+        EXPECT_FALSE(WriteWhole(device, bytes, &error)) << capacity;
+        EXPECT_EQ(error, QStringLiteral("No space left on device")) << capacity;
+        EXPECT_EQ(device.received(), bytes.left(capacity));
+    }
+    FailingDevice roomy(4000);
+    ASSERT_TRUE(roomy.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QString error;
+    EXPECT_TRUE(WriteWhole(roomy, bytes, &error));
+    EXPECT_EQ(roomy.received(), bytes);
+    EXPECT_TRUE(error.isEmpty());
+}
+
+TEST(FileIOWriteTest, MissingFolderFailsWithoutCreatingAnything) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString error;
+    EXPECT_FALSE(WriteFileAtomically(dir.filePath("none/file.bin"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(AppendBlock(dir.filePath("none/file.bin"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(FilesIn(dir.path()).isEmpty());
+}
+
+}  // namespace
+
+}  // namespace duv

@@ -1,0 +1,95 @@
+// A file far longer than its format can hold (2.5 GB, made sparse so it
+// costs no disk) fails each reader with that reader's message and changes
+// nothing, without the reader taking the file into memory.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ProtocolFixtures.h"
+#include "model/BinaryFormat.h"
+#include "model/ModelFiles.h"
+#include "model/ProgramContentFile.h"
+#include "model/ProtocolReader.h"
+#include "model/ProtocolWriter.h"
+
+namespace duv {
+
+using namespace fixtures;
+
+namespace {
+
+constexpr qint64 Huge = 2500LL * 1000 * 1000;
+
+class OversizedFileTest : public TempFilesTest {
+protected:
+    void SetUp() override {
+        TempFilesTest::SetUp();
+        path = dir.filePath(QStringLiteral("huge.txt"));
+    }
+    // A huge file that begins with the given bytes; the rest reads as zeros.
+    void makeHuge(const QByteArray& start) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(start), start.size());
+        ASSERT_TRUE(f.resize(Huge)) << f.errorString().toStdString();
+        ASSERT_EQ(QFileInfo(path).size(), Huge);
+    }
+    QString path;
+};
+
+TEST_F(OversizedFileTest, PointAndEventModelsAreNotLoaded) {
+    s->IsuPointModel[0].Code = QStringLiteral("kept");
+    s->LoadedRowCount = 7;
+    s->LevelCount = 2;
+    makeHuge("ISU\r\nJUMP\t3A\t3\t2\t1\t8.5\r\n");
+    const auto r = LoadPointModel(*s, s->IsuPointModel, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failureText, "0 - ");
+    const auto e = LoadEventModels(*s, path);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.failureText, "0 - ");
+    EXPECT_EQ(s->IsuPointModel[0].Code, "kept");
+    EXPECT_EQ(s->LoadedRowCount, 7);
+    EXPECT_EQ(s->LevelCount, 2);
+}
+
+TEST_F(OversizedFileTest, AProtocolIsNotLoaded) {
+    s->SegmentRecord.Competition = QStringLiteral("kept");
+    s->CompetitionList = QStringList{QStringLiteral("kept")};
+    makeHuge("Competition\tCup\t2005-03-01 14:35:02\r\nSegment\tlsp\t0\t07\t1\t1\r\n");
+    const ProtocolReadResult r = LoadProtocolFile(*s, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messages, QStringList({QStringLiteral("Error in: ''"), ProtocolNotLoadedText}));
+    EXPECT_EQ(s->SegmentRecord.Competition, "kept");
+    EXPECT_EQ(s->CompetitionList, QStringList{QStringLiteral("kept")});
+    EXPECT_FALSE(s->ProtocolFile);
+}
+
+TEST_F(OversizedFileTest, AProtocolIsNotAppendedTo) {
+    makeHuge("Competition\tCup\t2005-03-01 14:35:02\r\n");
+    s->SegmentRecord.Competition = QStringLiteral("Cup");
+    const ProtocolWriteResult r = AppendProtocol(*s, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("'huge.txt' is not a protocol file")});
+    EXPECT_EQ(QFileInfo(path).size(), Huge);
+}
+
+TEST_F(OversizedFileTest, AContentFileIsNotLoaded) {
+    s->EventSetup.Competition = QStringLiteral("kept");
+    s->MiscDeductions.fill(1.5f);
+    makeHuge({});
+    const ContentReadResult r = ReadProgramContentFile(path, *s);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, FileError::TooLong);
+    EXPECT_EQ(r.message(), "Content not loaded 59");
+    EXPECT_EQ(s->EventSetup.Competition, "kept");
+    EXPECT_FLOAT_EQ(s->MiscDeductions.flat(0), 1.5f);
+}
+
+}  // namespace
+
+}  // namespace duv

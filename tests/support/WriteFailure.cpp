@@ -1,0 +1,52 @@
+#include "support/WriteFailure.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
+
+namespace duv {
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    if (getrlimit(RLIMIT_FSIZE, &previous_) != 0) return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    if (sigaction(SIGXFSZ, &ignore, &previousAction_) != 0) return;
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &limited) != 0) {
+        sigaction(SIGXFSZ, &previousAction_, nullptr);
+        return;
+    }
+    active_ = true;
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    if (!active_) return;
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    sigaction(SIGXFSZ, &previousAction_, nullptr);
+}
+
+qint64 FailingDevice::writeData(const char* data, qint64 len) {
+    const qint64 room = capacity_ - received_.size();
+    if (room <= 0) {
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+    const qint64 taken = std::min(room, len);
+    received_.append(data, taken);
+    return taken;
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+}  // namespace duv

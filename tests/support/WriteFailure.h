@@ -1,0 +1,60 @@
+#pragma once
+// Writes that fail part way, for the tests of every writer.
+//
+// FileSizeLimit makes file writes fail part way, the way a full disk does: while a
+// FileSizeLimit lives, no file of this process can grow past the limit (a
+// write beyond it fails with "File too large" instead of raising SIGXFSZ).
+// The former limit and signal handling come back when it goes.
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+namespace duv {
+
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    // False when the limit could not be set (the test cannot run).
+    bool active() const { return active_; }
+
+private:
+    rlimit previous_{};
+    struct sigaction previousAction_ {};
+    bool active_ = false;
+};
+
+// A write-only device that takes the first `capacity` bytes written to it and
+// fails every write after that.
+class FailingDevice : public QIODevice {
+public:
+    explicit FailingDevice(qint64 capacity) : capacity_(capacity) {}
+
+    const QByteArray& received() const { return received_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override;
+
+private:
+    qint64 capacity_;
+    QByteArray received_;
+};
+
+// The names of the files in a folder, sorted: a failed rewrite leaves no
+// temporary file behind.
+QStringList FilesIn(const QString& folder);
+
+// The whole content of a file; empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
+
+}  // namespace duv
