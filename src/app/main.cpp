@@ -15,6 +15,7 @@
 #include "model/SharedState.h"
 #include "platform/Services.h"
 #include "ui/AppContext.h"
+#include "results/ROREzivodu.h"
 #include "startform/HelloForm.h"
 #include "stations/StationScreen.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     ctx.exitProgram = [] { QCoreApplication::exit(0); };
     ctx.showBuildEvent = [&ctx] { ShowBuildEvent(ctx); };
     ctx.showStation = [&ctx] { ShowStation(ctx); };
+    ctx.showResults = [&ctx] { ShowResults(ctx); };
 
     ctx.showStartForm();
     return QApplication::exec();

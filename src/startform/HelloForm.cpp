@@ -92,6 +92,13 @@ void HelloForm::wireControls() {
         if (ctx_.showBuildEvent) ctx_.showBuildEvent();
     });
 
+    // "Event  Analysis": the results screen, then this form unloads.
+    connect(Command25, &QPushButton::clicked, this, [this] {
+        if (!ctx_.showResults) return;
+        ctx_.showResults();
+        unload();
+    });
+
     // The level calculators: "Spins" modeless, the others modal; nothing is
     // handed to them or read back.
     const std::pair<QPushButton*, CalculatorButton> calculators[] = {

@@ -50,6 +50,9 @@ public:
     // The station screen in the role the start form has set (judge, caller or
     // practice); the start form unloads itself after it.
     std::function<void()> showStation;
+    // The results screen ("Event  Analysis"); the start form unloads itself
+    // after it, and closing the results screen shows the start form again.
+    std::function<void()> showResults;
 
     // The input history window's "List" (the current skater's content into a
     // text box) and "Grid" (the content matrix). Installed by the start form's

@@ -1,0 +1,182 @@
+// Element decoding: the codes of the grid's element rows are looked up in the
+// ISU point model, the judges' grades become GoE points, and the group words
+// and base values are set.
+
+#include <algorithm>
+#include <optional>
+#include <map>
+#include <utility>
+
+#include <QRegularExpression>
+
+#include "model/ElementValues.h"
+#include "model/Numbers.h"
+#include "model/TextHelpers.h"
+#include "results/ResultsSession.h"
+
+namespace duv {
+
+namespace {
+
+bool OneOf(const QString& word, std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == QLatin1String(w); });
+}
+
+// The grade a cell's text names when it is one of the ten grade texts.
+std::optional<int> GradeText(const QString& text) {
+    static const std::pair<const char*, int> texts[] = {{"-3", -3}, {"-2", -2}, {"-1", -1}, {"0", 0},
+                                                        {"1", 1},   {"2", 2},   {"3", 3},   {"+1", 1},
+                                                        {"+2", 2},  {"+3", 3}};
+    for (const auto& [t, grade] : texts)
+        if (text == QLatin1String(t)) return grade;
+    return std::nullopt;
+}
+
+// A whole number written as a grade ("5", "-100") that lies outside -3..+3.
+bool GradeTextOutOfRange(const QString& text) {
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!wholeNumber.match(text).hasMatch()) return false;
+    bool ok = false;
+    const long long value = text.toLongLong(&ok);
+    return !ok || value < -3 || value > 3;
+}
+
+bool GradeInRange(int grade) { return grade >= -3 && grade <= 3; }
+
+}  // namespace
+
+bool ElementAllowedInSegment(const PointModelRow& row, const QString& segmentCode, const QString& danceName) {
+    const QString seg = segmentCode.toLower();
+    const QString& g = row.Group;
+    if (OneOf(seg, {"lsp", "lfs", "msp", "mfs"})) return true;
+    if (OneOf(seg, {"psp", "pfs"}))
+        return OneOf(g, {"SBSSPIN", "SBSJUMP", "PLIFT", "PSEQN", "THROW", "TWIST", "PSPIN", "DEATHSP"});
+    if (seg == QLatin1String("dcd")) return !danceName.isEmpty() && g.toLower() == danceName;
+    if (seg == QLatin1String("dod")) return OneOf(g, {"ODSPIN", "ODLIFT", "ODSTEP", "DSPIN", "DLIFT", "DSTEP"});
+    if (seg == QLatin1String("dfd"))
+        return OneOf(g, {"DSPIN", "DLIFT", "DSTEP", "FDLIFT", "FDSTEP", "TWIZZLE", "FDSPIN"});
+    return false;
+}
+
+struct ResultsSession::DecodeReport {
+    bool failed = false;
+    std::map<std::pair<int, int>, QString> outOfRange;  // (row, judge) -> the grade
+};
+
+int ResultsSession::lookUpPart(const QString& part) const {
+    if (part.isEmpty()) return -1;
+    const int rows = std::clamp<int>(s_.IsuModelCount, 0, PointModelRows);
+    for (int i = 0; i < rows; ++i) {
+        const PointModelRow& m = s_.IsuPointModel[static_cast<std::size_t>(i)];
+        if (TrimBlanks(m.Code).toLower() == part &&
+            ElementAllowedInSegment(m, s_.SegmentRecord.EventSegment, s_.SegmentRecord.DanceName))
+            return i;
+    }
+    return -1;
+}
+
+bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
+    ResultsGrid& g = r_.Grid;
+    const auto r = static_cast<std::size_t>(row);
+    ElementRecord* element = elementAt(row);
+    const int judges = numJudges();
+    bool sequence = false;
+    Single baseSum = 0;
+
+    auto setGroup = [&](int modelRow) {
+        const QString& group = s_.IsuPointModel[static_cast<std::size_t>(modelRow)].Group;
+        g.Class[r] = group;
+        if (element != nullptr) element->Group = group;
+    };
+    auto fail = [&] {
+        for (int j = 0; j < judges; ++j) setCell(CellIndex(row, j), QString());
+        report.failed = true;
+        return false;
+    };
+    // A grade outside -3..+3 counts as 0.00 and is left out of the panel.
+    auto outOfRange = [&](int j, QString grade) {
+        report.outOfRange.try_emplace({row, j}, std::move(grade));
+        setCell(CellIndex(row, j), FormatFixed(0, 2));
+        r_.ExclusionFlags[static_cast<std::size_t>(CellIndex(row, j))] = FlagSet;
+    };
+
+    if (!g.Descr[r].isEmpty()) {
+        QString code = TrimBlanks(g.Descr[r]).toLower();
+        if (code.endsWith(QLatin1String("+seq"))) {
+            code.chop(4);
+            sequence = true;
+        }
+        if (code.endsWith(QLatin1String("+combo"))) {
+            code.chop(6);
+            sequence = false;
+        } else if (code.endsWith(QLatin1String("+comb"))) {
+            code.chop(5);
+            sequence = false;
+        }
+        const QString first = PopPlusToken(code);
+        const QString second = code.isEmpty() ? QString() : PopPlusToken(code);
+        const QString third = code.isEmpty() ? QString() : PopPlusToken(code);
+        const bool tooMany = !code.isEmpty();
+
+        const int firstRow = lookUpPart(first);
+        if (firstRow >= 0) setGroup(firstRow);
+        if (firstRow < 0 || tooMany) return fail();
+        const PointModelRow& m = s_.IsuPointModel[static_cast<std::size_t>(firstRow)];
+        baseSum = m.Base;
+        Single highest = m.Base;
+        for (int j = 0; j < judges; ++j) {
+            const QString& text = g.Text1(CellIndex(row, j));
+            if (const auto grade = GradeText(text))
+                setCell(CellIndex(row, j), FormatFixed(GoeValue(s_, firstRow, static_cast<Single>(*grade)), 2));
+            else if (GradeTextOutOfRange(text))
+                outOfRange(j, text);
+        }
+        for (const QString& part : {second, third}) {
+            if (part.isEmpty()) continue;
+            const int partRow = lookUpPart(part);
+            if (partRow < 0) return fail();
+            setGroup(partRow);
+            const Single base = s_.IsuPointModel[static_cast<std::size_t>(partRow)].Base;
+            baseSum += base;
+            if (base <= highest) continue;
+            highest = base;
+            for (int j = 0; j < judges; ++j) {
+                const int grade = element != nullptr ? element->Grade[static_cast<std::size_t>(j)] : 0;
+                if (GradeInRange(grade))
+                    setCell(CellIndex(row, j), FormatFixed(GoeValue(s_, partRow, static_cast<Single>(grade)), 2));
+                else
+                    outOfRange(j, QString::number(grade));
+            }
+        }
+    }
+
+    if (oneRow) {
+        setBaseValue(row, FormatGeneral(baseSum));
+        g.DescrRed[r] = sequence;
+    } else if (r_.UseCurrentPointModel && Val(g.BaseValue(row)) != 0) {
+        setBaseValue(row, FormatGeneral(baseSum));
+    }
+    return true;
+}
+
+QStringList ResultsSession::decodeElements(int row) {
+    QStringList messages;
+    if (row < -1 || row >= GridElementRows) return messages;
+    DecodeReport report;
+    if (row >= 0) {
+        decodeRow(row, true, report);
+    } else {
+        for (int k = 0; k < GridElementRows; ++k) decodeRow(k, false, report);
+    }
+    if (report.failed) messages << ElementNotFoundText;
+    if (!report.outOfRange.empty()) {
+        QStringList where;
+        for (const auto& [cell, grade] : report.outOfRange)
+            where << QStringLiteral("element %1, J %2: %3").arg(cell.first + 1).arg(cell.second + 1).arg(grade);
+        messages << QStringLiteral("GRADE OUT OF RANGE, counted as 0.00 and excluded: ") +
+                        where.join(QStringLiteral("; "));
+    }
+    return messages;
+}
+
+}  // namespace duv

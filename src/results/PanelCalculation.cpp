@@ -1,0 +1,204 @@
+// The panel calculation of the current skater: the judges' totals, the row
+// statistics over the counted marks, the panel total and its uncertainty.
+// The boxes it fills are read back with their display rounding.
+
+#include <cmath>
+
+#include "model/Numbers.h"
+#include "results/ResultsSession.h"
+
+namespace duv {
+
+namespace {
+constexpr double JumpSequenceFactor = 0.8;
+constexpr double BonusStep = 0.1;
+
+QString Fixed2(double v) { return FormatFixedDouble(v, 2); }
+QString Fixed3(double v) { return FormatFixedDouble(v, 3); }
+}  // namespace
+
+void ResultsSession::showStatistics(int box, const RowStatistics& st, bool inUse) {
+    const int n = st.n;
+    const auto b = static_cast<std::size_t>(box);
+    ResultsGrid& g = r_.Grid;
+    g.QualAve[b] = inUse && n >= 1 ? Fixed3(st.mean()) : QString();
+    g.QualSigma[b] = inUse && n >= 2 ? Fixed3(st.sigma()) : QString();
+    g.QualSDM[b] = inUse && n >= 2 ? Fixed3(st.sdm()) : QString();
+}
+
+void ResultsSession::calcSkater() {
+    const int cs = currentSkater();
+    if (cs < 0) return;
+    ResultsGrid& g = r_.Grid;
+    SkaterRecord& skater = s_.SegmentRecord.Skaters[static_cast<std::size_t>(cs)];
+    const double d = Val(g.Text2);
+    const Single dSingle = static_cast<Single>(d);
+    const bool style2003 = s_.ProtocolStyle == 2003;
+    auto row = [&](int k) -> ScoreRow& { return r_.ScoreMatrix(cs, k); };
+    auto mark = [&](int k, int j) { return row(k).Mark[static_cast<std::size_t>(j)]; };
+    auto bonus = [&](int k) { return 1.0 + BonusStep * (g.Check3[static_cast<std::size_t>(k)] ? 1 : 0); };
+    auto red = [&](int k) { return g.DescrRed[static_cast<std::size_t>(k)]; };
+
+    // 1. Base total.
+    Single baseTotal = 0;
+    for (int k = 0; k < GridElementRows; ++k)
+        if (rowInUse(k)) baseTotal += row(k).Base;
+    g.ETotal[0] = FormatFixed(baseTotal, 2);
+
+    // 2. Judge columns: GoE totals, component totals and their spread.
+    for (int j = 0; j < GridJudges; ++j) {
+        const auto b = static_cast<std::size_t>(j + 1);
+        if (!judgeCounted(j)) {
+            g.ETotal[b].clear();
+            g.PCTotal[b].clear();
+            g.PCSigma[b].clear();
+            continue;
+        }
+        double goe = 0;
+        for (int k = 0; k < GridElementRows; ++k)
+            if (rowInUse(k)) goe += mark(k, j);
+        RowStatistics pc;
+        for (int k = FirstComponentRow; k < GridRows; ++k)
+            if (rowInUse(k)) pc.add(mark(k, j));
+        g.ETotal[b] = Fixed2(goe);
+        g.PCTotal[b] = Fixed2(pc.sum);
+        g.PCSigma[b] = pc.n > 0 ? Fixed2(pc.spread()) : QString();
+    }
+
+    // 3.-5. Judge totals and class points.
+    clearPanelSkillPoints();
+    int counted = 0;
+    for (int j = 0; j < GridJudges; ++j) {
+        clearJudgeSkillPoints(j);
+        const auto b = static_cast<std::size_t>(j + 1);
+        if (!judgeCounted(j)) {
+            g.JudgeTotal[b].clear();
+            continue;
+        }
+        ++counted;
+        double total = 0;
+        for (int k = 0; k < GridElementRows; ++k) {
+            if (!rowInUse(k)) continue;
+            const Single base = row(k).Base;
+            Single points = 0;
+            Single basePoints = 0;
+            if (base != 0) {
+                if (style2003) {
+                    points = static_cast<Single>((base + mark(k, j)) * bonus(k));
+                    basePoints = static_cast<Single>(base * bonus(k));
+                    if (red(k)) {
+                        points = static_cast<Single>(JumpSequenceFactor * points);
+                        basePoints = static_cast<Single>(JumpSequenceFactor * basePoints);
+                    }
+                } else {
+                    points = base + mark(k, j);
+                    basePoints = base;
+                }
+            }
+            addElementRowSkillPoints(j, k, points, basePoints);
+            total += points;
+        }
+        for (int k = FirstComponentRow; k < GridRows; ++k) {
+            if (!rowInUse(k)) continue;
+            const Single points = mark(k, j) * row(k).Base;
+            total += points;
+            addComponentRowSkillPoints(j, k, points);
+        }
+        total -= d;
+        deductJudgeSkillPoints(j, dSingle);
+        skater.JudgeTotal[static_cast<std::size_t>(j)] = static_cast<Single>(total);
+        g.JudgeTotal[b] = Fixed2(total);
+    }
+    averagePanelSkillPoints(counted, dSingle);
+
+    // 6. Row statistics over the counted marks that are not excluded.
+    for (int k = 0; k < GridRows; ++k) {
+        RowStatistics st;
+        for (int j = 0; j < GridJudges; ++j)
+            if (judgeCounted(j) && r_.ExclusionFlags[static_cast<std::size_t>(CellIndex(k, j))] == 0)
+                st.add(mark(k, j));
+        showStatistics(k, st, rowInUse(k));
+        ScoreRow& sr = row(k);
+        sr.Mean = static_cast<Single>(st.mean());
+        sr.Sigma = static_cast<Single>(st.sigma());
+        sr.SDM = static_cast<Single>(Val(g.QualSDM[static_cast<std::size_t>(k)]));
+    }
+
+    // 7.-9. Statistics of the judges' shown totals.
+    RowStatistics goeTotals, pcTotals, judgeTotals;
+    double highest = -1000;
+    double lowest = 1000;
+    for (int j = 0; j < GridJudges; ++j) {
+        if (!judgeCounted(j)) continue;
+        const auto b = static_cast<std::size_t>(j + 1);
+        goeTotals.add(Val(g.ETotal[b]));
+        pcTotals.add(Val(g.PCTotal[b]));
+        const double x = Val(g.JudgeTotal[b]);
+        if (x > highest) highest = x;
+        if (x < lowest) lowest = x;
+        judgeTotals.add(x);
+    }
+    showStatistics(20, goeTotals, true);
+    showStatistics(21, pcTotals, true);
+    showStatistics(22, judgeTotals, true);
+    const auto i = static_cast<std::size_t>(cs);
+    r_.MeanJudgeTotal[i] = static_cast<Single>(judgeTotals.mean());
+    r_.JudgeTotalSDM[i] = static_cast<Single>(judgeTotals.sdm());
+    r_.MaxJudgeTotal[i] = static_cast<Single>(highest);
+    r_.MinJudgeTotal[i] = static_cast<Single>(lowest);
+
+    // 10. Panel row scores and the panel total.
+    double panel = 0;
+    for (int k = 0; k < GridElementRows; ++k) {
+        if (!rowInUse(k)) continue;
+        ScoreRow& sr = row(k);
+        const double b = Val(g.BaseValue(k));
+        const double a = Val(g.QualAve[static_cast<std::size_t>(k)]);
+        const double m = sr.Mean;
+        double score = 0;
+        if (b == 0) {
+            sr.Mean = 0;
+            sr.AdjustedBase = 0;
+        } else {
+            const double f = style2003 ? bonus(k) : 1.0;
+            score = (b + a) * f;
+            sr.Mean = static_cast<Single>((m + b) * f);
+            sr.AdjustedBase = static_cast<Single>(b * f);
+        }
+        if (red(k)) {
+            score *= JumpSequenceFactor;
+            sr.Mean = static_cast<Single>(JumpSequenceFactor * sr.Mean);
+            sr.AdjustedBase = static_cast<Single>(JumpSequenceFactor * sr.AdjustedBase);
+        }
+        panel += score;
+    }
+    for (int k = FirstComponentRow; k < GridRows; ++k) {
+        if (!rowInUse(k)) continue;
+        ScoreRow& sr = row(k);
+        const double b = Val(g.BaseValue(k));
+        const double a = Val(g.QualAve[static_cast<std::size_t>(k)]);
+        sr.AdjustedBase = static_cast<Single>(b * sr.Mean);
+        sr.Mean = sr.AdjustedBase;
+        panel += b * a;
+    }
+    panel -= d;
+    r_.PanelTotal[i] = static_cast<Single>(panel);
+    g.AveTotal = Fixed2(panel);
+
+    // 11. Uncertainty: the root-sum-square of the rows' shown SDMs.
+    double squares = 0;
+    auto addSdm = [&](int k) {
+        const double x = Val(g.QualSDM[static_cast<std::size_t>(k)]);
+        squares += x * x;
+    };
+    for (int k = 0; k < elementRowsInUse(); ++k) addSdm(k);
+    for (int k = FirstComponentRow; k < GridRows; ++k) addSdm(k);
+    const double rss = std::sqrt(squares);
+    r_.PanelUncertainty[i] = static_cast<Single>(rss);
+    g.RSSTotal = Fixed3(rss);
+
+    // 12. The panel's class points from the row scores.
+    sumPanelSkillPoints();
+}
+
+}  // namespace duv

@@ -1,0 +1,121 @@
+#pragma once
+// The results screen: one skater of one segment of one competition, its grid
+// of marks with the per-row and per-judge results, the lists that choose
+// competition, segment and skater, and the File, Options, Analysis, Graph and
+// Tools menus. The widgets are a view over ResultsSession: every handler calls
+// the session and then shows what it left in ResultsState.
+
+#include <array>
+#include <memory>
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include "results/ResultsSession.h"
+#include "results/ResultsState.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace duv {
+
+class AppContext;
+
+class ROREzivodu : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ROREzivodu(AppContext& ctx, QWidget* parent = nullptr);
+    ~ROREzivodu() override;
+
+    ResultsSession& session() { return session_; }
+    ResultsState& results() { return *state_; }
+
+    // The lists' Click handlers, for the user and for code alike: each runs
+    // its whole handler, also for the entry already selected.
+    void selectCompetition(int index);
+    void selectSegment(int index);
+    void selectSkater(int index);
+
+    // The File menu's reader of skater-list files; LastError 0 or -1.
+    void OpenSkaterList();
+    // The score-matrix file through the screen's file dialog; LastError holds
+    // the outcome (the cancel number for a cancelled dialog).
+    void SaveScoreMatrix();
+    void LoadScoreMatrix();
+
+    // Controls, named and indexed as the screen's code knows them.
+    std::array<QLineEdit*, GridCells + 1> Text1{};  // 1..280
+    std::array<QLineEdit*, GridRows> BaseValue{};
+    std::array<QCheckBox*, GridJudges> Check1{};
+    std::array<QCheckBox*, GridRows> Check2{};
+    std::array<QCheckBox*, GridElementRows> Check3{};
+    std::array<QLineEdit*, StatisticsRows> QualAve{};
+    std::array<QLineEdit*, StatisticsRows> QualSigma{};
+    std::array<QLineEdit*, StatisticsRows> QualSDM{};
+    std::array<QLineEdit*, GridElementRows> Class{};
+    std::array<QLineEdit*, GridElementRows> Descr{};
+    std::array<QLineEdit*, GridElementRows> ETotal{};       // 0..14
+    std::array<QLineEdit*, GridJudges + 1> PCTotal{};       // 1..14
+    std::array<QLineEdit*, GridJudges + 1> PCSigma{};       // 1..14
+    std::array<QLineEdit*, GridJudges + 1> JudgeTotal{};    // 1..14
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* AveTotal = nullptr;
+    QLineEdit* RSSTotal = nullptr;
+    QComboBox* SkaterList = nullptr;
+    QComboBox* EventList = nullptr;
+    QComboBox* CompetitionList = nullptr;
+    QPushButton* Back = nullptr;
+    QPushButton* Forward = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QRadioButton*, 6> Option{};  // Option1..Option6
+
+    // Menu items by index, as the menus' Click handlers receive them.
+    std::array<QAction*, 3> mnuFileItem{};
+    std::array<QAction*, 5> mnuOptionsItem{};
+    std::array<QAction*, 9> mnuAnalysisItem{};
+    std::array<QAction*, 8> mnuToolsItem{};
+    QMenu* mnuGraph = nullptr;
+    QAction* mnuBivariate = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Layout (ROREzivoduLayout.cpp).
+    void buildControls();
+    void buildGrid(QWidget* area);
+    void buildResultBoxes(QWidget* area);
+    void buildHeader(QWidget* area);
+    // Menus (ROREzivoduMenus.cpp).
+    void buildMenus();
+    void fileItem(int index);
+    void optionsItem(int index);
+    void toolsItem(int index);
+
+    void connectHandlers();
+    // Shows the messages in order, then what the session left on the screen.
+    void finish(const QStringList& messages);
+    void showState();
+    void showLists();
+    void paintCell(int index);
+    void runCombo(int which, int index);
+
+    AppContext& ctx_;
+    std::unique_ptr<ResultsState> state_;
+    ResultsSession session_;
+    bool showing_ = false;  // the screen is being set from the state: no handler runs
+    std::array<bool, 3> comboChanged_{};  // a list's change ran its handler before `activated`
+};
+
+// Opens the results screen maximised, as the start form's "Event  Analysis" does.
+ROREzivodu& ShowResults(AppContext& ctx);
+
+}  // namespace duv

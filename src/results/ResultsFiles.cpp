@@ -1,0 +1,97 @@
+#include "results/ResultsFiles.h"
+
+#include <memory>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "model/Ansi.h"
+#include "model/BinaryFormat.h"
+#include "model/FileIO.h"
+#include "model/Reports.h"
+#include "platform/ProgramFolder.h"
+
+namespace duv {
+
+namespace {
+
+QString FixedName(const QString& line) {
+    return line.left(SkaterNameLength).leftJustified(SkaterNameLength, QLatin1Char(' '));
+}
+
+}  // namespace
+
+bool ReadSkaterList(SharedState& s, const QString& path) {
+    s.LastError = -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSkaterListBytes) return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the last line's end
+    if (lines.size() > MaxSkaters) return false;
+    std::array<QString, MaxSkaters> names = s.SkaterNames;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        if (line.endsWith('\r')) line.chop(1);
+        names[static_cast<std::size_t>(i)] = FixedName(FromAnsi(line));
+    }
+    s.SkaterNames = names;
+    s.SkaterNameCount = static_cast<Integer>(lines.size());
+    s.LastError = 0;
+    return true;
+}
+
+QByteArray ScoreMatrixBytes(const ScoreMatrixTable& matrix) {
+    QByteArray out;
+    BinaryWriter w(out);
+    for (const ScoreRow& row : matrix) {
+        w.writeString(row.SpareText1);
+        w.writeString(row.SpareText2);
+        for (Single v : {row.Base, row.Spare1, row.Spare2}) w.writeSingle(v);
+        for (Single v : row.SpareMarks) w.writeSingle(v);
+        for (Single v : row.Mark) w.writeSingle(v);
+        for (Single v : {row.Mean, row.AdjustedBase, row.Sigma, row.SDM}) w.writeSingle(v);
+        w.writeInteger(row.RowType);
+    }
+    return out;
+}
+
+int WriteScoreMatrix(const ScoreMatrixTable& matrix, const QString& path) {
+    if (WriteFileAtomically(path, ScoreMatrixBytes(matrix))) return FileError::None;
+    return QFileInfo::exists(QFileInfo(path).absolutePath()) ? FileError::AccessError : FileError::PathNotFound;
+}
+
+int ReadScoreMatrix(ScoreMatrixTable& matrix, const QString& path) {
+    QByteArray bytes;
+    if (!QFileInfo::exists(path)) return FileError::NotFound;
+    if (!ReadWholeFile(path, bytes)) return FileError::AccessError;
+    auto read = std::make_unique<ScoreMatrixTable>();
+    BinaryReader r(bytes);
+    for (ScoreRow& row : *read) {
+        r.readString(row.SpareText1);
+        r.readString(row.SpareText2);
+        for (Single* v : {&row.Base, &row.Spare1, &row.Spare2}) r.readSingle(*v);
+        for (Single& v : row.SpareMarks) r.readSingle(v);
+        for (Single& v : row.Mark) r.readSingle(v);
+        for (Single* v : {&row.Mean, &row.AdjustedBase, &row.Sigma, &row.SDM}) r.readSingle(*v);
+        r.readInteger(row.RowType);
+    }
+    if (r.ok() && r.remaining() > 0) return FileError::TooLong;
+    if (!r.ok()) return r.errorNumber();
+    matrix = *read;
+    return FileError::None;
+}
+
+void ToggleHistoryFile(SharedState& s, ResultsState& r, const ProgramFolder& folder, const QDateTime& now) {
+    if (r.UseHistoryFile) {
+        r.UseHistoryFile = false;
+        CloseHistoryFile(s);
+        return;
+    }
+    const QString stamp = now.toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    OpenHistoryFile(s, folder.freshFilePath(QStringLiteral("Analysis"), stamp, QStringLiteral(".txt")));
+    r.UseHistoryFile = s.HistoryFileOpen == FlagSet;
+}
+
+}  // namespace duv

@@ -1,0 +1,143 @@
+#pragma once
+// The results screen's computing core for one skater at a time: the grid and
+// its change handling, element decoding, the trims, the panel calculation and
+// the classes of skill. The screen is a view over it; the analyses, reports
+// and graphs drive it the way the screen's lists do and read what it leaves in
+// ResultsState and in SegmentRecord.
+//
+// Every call runs to its end synchronously. Nothing here shows a message:
+// calls that report something hand the texts back, to be shown in order.
+
+#include <QString>
+#include <QStringList>
+
+#include "model/SharedState.h"
+#include "results/ResultsState.h"
+#include "results/RowStatistics.h"
+
+namespace duv {
+
+inline const QString ElementNotFoundText = QStringLiteral("ELEMENT NOT FOUND");
+
+// Whether a point-model row may serve in the segment `segmentCode` (any case):
+// singles every row, pairs and the dances their groups, the compulsory dance
+// the rows of its dance (danceName, lower case).
+bool ElementAllowedInSegment(const PointModelRow& row, const QString& segmentCode,
+                             const QString& danceName);
+
+class ResultsSession {
+public:
+    ResultsSession(SharedState& shared, ResultsState& state) : s_(shared), r_(state) {}
+
+    SharedState& shared() { return s_; }
+    ResultsState& state() { return r_; }
+
+    // Loading of the screen: 14 element rows, 5 component rows, every
+    // ScoreMatrix row reset, no exclusions.
+    void loadScreen();
+
+    // After a segment with skaters was loaded: the Omit boxes of the judges
+    // beyond NumJudges and the row boxes of the components beyond
+    // NumComponents ticked, the others cleared; every ScoreMatrix row reset.
+    void applyLoadedSegment();
+    // Only the Omit and component row boxes of applyLoadedSegment.
+    void setPanelBoxes();
+
+    // The three lists. Each runs its whole handler every time it is called,
+    // also for the entry already selected, and returns the messages to show
+    // in order. A competition runs the segment selection when a segment is
+    // selected; a segment clears the grid, sets the row counts and factors of
+    // its code, loads it from the open protocol file and selects its first
+    // skater; a skater entry runs selectSkater for the skater at that position.
+    QStringList selectCompetition(int index);
+    QStringList selectSegment(int index);
+    QStringList selectSkaterEntry(int index);
+    // Forward and Back: the next or the previous skater entry, if any.
+    QStringList forward();
+    QStringList back();
+
+    // "Open Protocol" with the chosen file: a file that fails to read leaves
+    // the lists, the open file and the segment record as they were.
+    QStringList openProtocol(const QString& path);
+    // "Start Protocol": shows the segment record in memory without a file.
+    QStringList startProtocol();
+    // "Open Skater List" after the names were read: the list shows them.
+    QStringList showSkaterNames();
+    // Fills the skater list with the segment record's names and selects the
+    // first, if any.
+    QStringList listSegmentSkaters();
+
+    // Change handling of the grid: the text is stored, and its number goes to
+    // ScoreMatrix(CurrentSkater, row) when the text changed.
+    void setCell(int index, const QString& text);
+    void setBaseValue(int row, const QString& text);
+
+    // Blanks the cells, base values, codes, groups, second-half boxes and
+    // result boxes; clears every exclusion.
+    void clearGrid();
+
+    // Shift+click on a cell: the exclusion of that mark is toggled.
+    void toggleExclusion(int index);
+    bool cellExcluded(int index) const;
+
+    // Skater selection: the grid is filled from SegmentRecord (at most 15
+    // elements), decoded, trimmed by the chosen method and computed. Returns the
+    // messages of the fill and the decoding. CurrentSkaterName is the skater
+    // list's entry at that position when the list has one.
+    QStringList selectSkater(int skater);
+
+    // Decodes element row `row` (0..14), or every element row for -1.
+    QStringList decodeElements(int row);
+
+    // The trims and the trimming method of the skater selection.
+    void trimMarks();
+    void trimJudges();
+    void trimMajority();
+    void trimAnomalies();
+    void applyTrimMethod();
+
+    // The panel calculation of the current skater.
+    void calcSkater();
+
+    // The class points of the current skater, in the order calcSkater calls them.
+    void clearPanelSkillPoints();
+    void clearJudgeSkillPoints(int judge);
+    void addElementRowSkillPoints(int judge, int row, Single points, Single base);
+    void addComponentRowSkillPoints(int judge, int row, Single points);
+    void deductJudgeSkillPoints(int judge, Single deduction);
+    void averagePanelSkillPoints(int judges, Single deduction);
+    void sumPanelSkillPoints();
+
+private:
+    struct PartMatch;
+    struct DecodeReport;
+
+    int currentSkater() const;          // -1 when outside 0..39
+    int numJudges() const;              // SegmentRecord.NumJudges within 0..14
+    bool judgeCounted(int judge) const { return !r_.Grid.Check1.at(static_cast<std::size_t>(judge)); }
+    bool rowInUse(int row) const { return !r_.Grid.Check2.at(static_cast<std::size_t>(row)); }
+    int elementRowsInUse() const;       // ElementRowCount within 0..15
+    ElementRecord* elementAt(int row);  // the current skater's element of a row
+    bool compulsoryDance() const;
+
+    // Trims.
+    bool excludeMark(int row, int judge);
+    int countedMarks(int row) const;
+    int storedGrade(int row, int judge);
+    int modeBin(bool smoothIfShared, const std::array<int, GridJudges>& bins);
+    std::array<int, GridJudges> componentBins(int row) const;
+    std::array<int, GridJudges> gradeBins(int row, int offset);
+    void trimJudgesAt(bool highest);
+
+    // Decoding.
+    int lookUpPart(const QString& part) const;
+    bool decodeRow(int row, bool oneRow, DecodeReport& report);
+
+    // Panel calculation.
+    void showStatistics(int box, const RowStatistics& st, bool inUse);
+
+    SharedState& s_;
+    ResultsState& r_;
+};
+
+}  // namespace duv
