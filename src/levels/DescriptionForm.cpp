@@ -12,6 +12,7 @@
 #include "levels/LevelText.h"
 #include "levels/LevelWidgets.h"
 #include "model/SharedState.h"
+#include "platform/TabOrder.h"
 
 namespace duv {
 

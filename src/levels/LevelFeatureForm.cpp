@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "levels/LevelText.h"
+#include "platform/TabOrder.h"
 
 namespace duv {
 

@@ -1,16 +1,12 @@
 #include "levels/LevelWidgets.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
-#include <QList>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -117,46 +113,6 @@ void HideKeepingRoom(QWidget& line) {
     policy.setRetainSizeWhenHidden(true);
     line.setSizePolicy(policy);
     line.setVisible(false);
-}
-
-namespace {
-
-void CollectTabStops(const QLayout& layout, QList<QWidget*>& stops);
-
-void CollectTabStops(QWidget& widget, QList<QWidget*>& stops) {
-    if (widget.focusPolicy() & Qt::TabFocus) stops << &widget;
-    if (const QLayout* inner = widget.layout()) CollectTabStops(*inner, stops);
-}
-
-void CollectTabStops(QLayoutItem& item, QList<QWidget*>& stops) {
-    if (QWidget* w = item.widget()) {
-        CollectTabStops(*w, stops);
-    } else if (const QLayout* l = item.layout()) {
-        CollectTabStops(*l, stops);
-    }
-}
-
-void CollectTabStops(const QLayout& layout, QList<QWidget*>& stops) {
-    QList<int> order;
-    for (int i = 0; i < layout.count(); ++i) order << i;
-    // A grid keeps its items in the order they were added: read it by place.
-    if (const auto* grid = qobject_cast<const QGridLayout*>(&layout)) {
-        auto place = [grid](int index) {
-            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-            return std::make_pair(row, column);
-        };
-        std::stable_sort(order.begin(), order.end(), [&place](int a, int b) { return place(a) < place(b); });
-    }
-    for (int i : order) CollectTabStops(*layout.itemAt(i), stops);
-}
-
-}  // namespace
-
-void TabOrderFollowsLayout(QWidget& window) {
-    QList<QWidget*> stops;
-    if (const QLayout* layout = window.layout()) CollectTabStops(*layout, stops);
-    for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 void ShowReport(QPlainTextEdit& box, const QString& crlfText) {

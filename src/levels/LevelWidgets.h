@@ -59,11 +59,6 @@ QGroupBox* MakeOptionFrame(const QString& title, std::initializer_list<OptionEnt
 // the controls around it stay where they are when it is shown again.
 void HideKeepingRoom(QWidget& line);
 
-// Makes Tab visit the window's controls in the order its layout places them:
-// boxes one after the other as they are nested, grids row by row, left to
-// right, frames from the inside of their own layout.
-void TabOrderFollowsLayout(QWidget& window);
-
 // Shows a text whose lines end in CR LF in a box of several lines.
 void ShowReport(QPlainTextEdit& box, const QString& crlfText);
 

@@ -17,6 +17,7 @@
 #include "levels/SpinExamples.h"
 #include "model/SharedState.h"
 #include "platform/Services.h"
+#include "platform/TabOrder.h"
 
 namespace duv {
 

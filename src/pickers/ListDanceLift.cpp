@@ -111,6 +111,7 @@ ListDanceLift::ListDanceLift(SharedState& s, QWidget* parent) : PickerDialog(s, 
 
     // The load step: a fresh undo list.
     ResetUndo(state_);
+    TabOrderFollowsLayout(*this);
 }
 
 void ListDanceLift::addToken(const QString& token) {

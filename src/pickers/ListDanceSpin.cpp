@@ -22,6 +22,7 @@ ListDanceSpin::ListDanceSpin(SharedState& s, QWidget* parent) : PickerDialog(s, 
     const auto grid = ribbonRows(kRows, 2, 60, &bottom);
     std::copy(grid.begin(), grid.end(), SpinButton.begin());
     CancelButton = cancelButton(bottom + 120);
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

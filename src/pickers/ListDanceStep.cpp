@@ -30,6 +30,7 @@ ListDanceStep::ListDanceStep(SharedState& s, QWidget* parent) : PickerDialog(s, 
     const auto grid = ribbonColumns(kColumns, 7, 5, false, 60, &bottom);
     std::copy(grid.begin(), grid.end(), StepButton.begin());
     CancelButton = cancelButton(bottom + 150);
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

@@ -29,6 +29,7 @@ ListDeath::ListDeath(SharedState& s, QWidget* parent) : PickerDialog(s, QStringL
     std::copy(grid.begin(), grid.end(), DeathButton.begin());
     CancelButton = cancelButton(bottom + 210);
     ResetUndo(state_);
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

@@ -27,6 +27,7 @@ ListFoot::ListFoot(SharedState& s, QWidget* parent) : PickerDialog(s, QStringLit
     const auto grid = ribbonColumns(kColumns, 4, 4, false, 60, &bottom);
     std::copy(grid.begin(), grid.end(), StepButton.begin());
     CancelButton = cancelButton(bottom + 210);
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

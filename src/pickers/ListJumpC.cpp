@@ -151,6 +151,7 @@ ListJumpC::ListJumpC(SharedState& s, QWidget* parent) : PickerDialog(s, QStringL
     // The load step: a fresh undo list, and the height by the level in force.
     ResetUndo(state_);
     if (!basic) resize(width(), TwipsToPixels(kShortOuterHeight - kFrameAllowance));
+    TabOrderFollowsLayout(*this);
 }
 
 void ListJumpC::addToken(const QString& token) {

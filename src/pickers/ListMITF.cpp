@@ -79,6 +79,7 @@ ListMITF::ListMITF(SharedState& s, QWidget* parent) : PickerDialog(s, QStringLit
         });
     }
     CancelButton = cancelButton(bottom + 240);
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

@@ -33,6 +33,7 @@ ListPairLift::ListPairLift(SharedState& s, QWidget* parent) : PickerDialog(s, QS
     std::copy(grid.begin(), grid.end(), LiftButton.begin());
     CancelButton = cancelButton(bottom + 300);
     ResetUndo(state_);
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

@@ -22,6 +22,7 @@ ListPairSpin::ListPairSpin(SharedState& s, QWidget* parent) : PickerDialog(s, QS
     const auto grid = ribbonRows(kRows, 2, 60, &bottom);
     std::copy(grid.begin(), grid.end(), SpinButton.begin());
     CancelButton = cancelButton(bottom + 120);
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

@@ -156,6 +156,7 @@ ListSpin::ListSpin(SharedState& s, QWidget* parent) : PickerDialog(s, QStringLit
     state_.PickedCode.clear();
     state_.SpinPosition.clear();
     state_.SpinLevelPart.clear();
+    TabOrderFollowsLayout(*this);
 }
 
 void ListSpin::choosePosition(const QString& half, bool flyingRow) {

@@ -59,6 +59,7 @@ ListThrow::ListThrow(SharedState& s, QWidget* parent) : PickerDialog(s, QStringL
         }
     }
     CancelButton = cancelButton(kFirstRow + 6 * kRowStep + 180);
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

@@ -20,6 +20,7 @@ ListTwizzle::ListTwizzle(SharedState& s, QWidget* parent) : PickerDialog(s, QStr
     int bottom = 0;
     TwizzleButton = ribbonRows(kRows, 1, 60, &bottom).front();
     CancelButton = cancelButton(bottom + 30);
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

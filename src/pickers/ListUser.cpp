@@ -22,6 +22,7 @@ ListUser::ListUser(SharedState& s, QWidget* parent) : PickerDialog(s, QStringLit
                 [this, i] { pick(moveCodes_[static_cast<std::size_t>(i)]); });
     }
     CancelButton = cancelButton(bottom + 240);
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "model/SharedState.h"
+#include "platform/TabOrder.h"
 #include "platform/Twips.h"
 
 class QAbstractButton;

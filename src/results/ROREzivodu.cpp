@@ -13,6 +13,7 @@
 
 #include "model/ProtocolReader.h"
 #include "model/Reports.h"
+#include "platform/TabOrder.h"
 #include "ui/AppContext.h"
 
 namespace duv {
@@ -65,6 +66,7 @@ ROREzivodu::ROREzivodu(AppContext& ctx, QWidget* parent)
     ctx_.state.EventListIndex = -1;
     showState();
     connectHandlers();
+    TabOrderFollowsLayout(*this);
 }
 
 ROREzivodu::~ROREzivodu() = default;

@@ -6,6 +6,7 @@
 #include <QFont>
 
 #include "model/TextHelpers.h"
+#include "platform/TabOrder.h"
 #include "platform/Twips.h"
 #include "ui/AppContext.h"
 #include "startform/ContentViews.h"
@@ -32,6 +33,7 @@ ContentGrid::ContentGrid(const SharedState& state, QWidget* parent) : QWidget(pa
     Grid1->setFont(font);
     resize(800, 600);
     load();
+    TabOrderFollowsLayout(*this);
 }
 
 void ContentGrid::load() {

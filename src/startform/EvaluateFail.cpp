@@ -5,6 +5,7 @@
 
 #include "model/SharedState.h"
 #include "platform/SSRibbon.h"
+#include "platform/TabOrder.h"
 
 namespace duv {
 
@@ -49,6 +50,7 @@ EvaluateFail::EvaluateFail(SharedState& state, QWidget* parent) : QDialog(parent
             accept();
         });
     }
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "model/SharedState.h"
+#include "platform/TabOrder.h"
 
 namespace duv {
 
@@ -40,6 +41,7 @@ UserInput::UserInput(SharedState& state, QWidget* parent) : QDialog(parent), sta
     setMinimumWidth(360);
 
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    TabOrderFollowsLayout(*this);
 }
 
 void UserInput::storeAnswer() { state_.UserInputText = Text1->text(); }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/SharedState.h"
+#include "platform/TabOrder.h"
 #include "startform/RedWindow.h"
 
 namespace duv {
@@ -35,6 +36,7 @@ Verify::Verify(SharedState& state, QWidget* parent) : QDialog(parent), state_(st
         state_.UserAnswer = QStringLiteral("no");
         reject();
     });
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

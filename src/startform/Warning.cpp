@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/SharedState.h"
+#include "platform/TabOrder.h"
 #include "startform/RedWindow.h"
 
 namespace duv {
@@ -28,6 +29,7 @@ Warning::Warning(SharedState& state, QWidget* parent) : QDialog(parent), state_(
     layout->addLayout(buttons);
 
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    TabOrderFollowsLayout(*this);
 }
 
 void Warning::answerNo() {

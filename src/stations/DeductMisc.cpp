@@ -15,6 +15,7 @@
 #include "model/Dates.h"
 #include "model/SharedState.h"
 #include "platform/ModalRunner.h"
+#include "platform/TabOrder.h"
 #include "stations/DeductMiscDance.h"
 #include "ui/AppContext.h"
 #include "ui/InputLog.h"
@@ -62,6 +63,7 @@ DeductionsDialog::DeductionsDialog(AppContext& ctx, DeductionForm form, QWidget*
     log(core_.load());
     sync();
     adjustSize();
+    TabOrderFollowsLayout(*this);
 }
 
 void DeductionsDialog::build() {

@@ -10,6 +10,7 @@
 #include "model/SharedState.h"
 #include "platform/ModalRunner.h"
 #include "platform/SSRibbon.h"
+#include "platform/TabOrder.h"
 #include "platform/WindowPlacement.h"
 
 namespace duv {
@@ -70,6 +71,7 @@ Evaluate::Evaluate(SharedState& state, QWidget* parent) : QDialog(parent), state
         connect(button, &SSRibbon::Click, this, [this, text, colour](int) { pick(text, colour); });
     }
     adjustSize();
+    TabOrderFollowsLayout(*this);
 }
 
 void Evaluate::pick(const QString& text, Long colour) {

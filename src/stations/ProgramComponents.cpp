@@ -13,6 +13,7 @@
 #include "model/SharedState.h"
 #include "platform/ModalRunner.h"
 #include "platform/SSRibbon.h"
+#include "platform/TabOrder.h"
 #include "ui/AppContext.h"
 #include "ui/InputLog.h"
 
@@ -101,6 +102,7 @@ ProgramComponents::ProgramComponents(SharedState& state, const Clock& clock, QWi
     showRows();
     for (int c = 0; c < ComponentCount; ++c) sync(c);
     adjustSize();
+    TabOrderFollowsLayout(*this);
 }
 
 void ProgramComponents::build() {

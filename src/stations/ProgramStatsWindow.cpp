@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "model/SharedState.h"
+#include "platform/TabOrder.h"
 #include "ui/AppContext.h"
 #include "stations/ProgramStats.h"
 #include "stations/ProgramStatsCD.h"
@@ -68,6 +69,7 @@ ProgramStatsWindow::ProgramStatsWindow(const SharedState& s, StatisticsReport re
     const int frame = 2 * (Text1->frameWidth() + static_cast<int>(Text1->document()->documentMargin())) + 24;
     resize(std::max(480, static_cast<int>(std::ceil(textSize.width())) + frame),
            std::max(300, static_cast<int>(std::ceil(textSize.height() + fm.lineSpacing())) + frame));
+    TabOrderFollowsLayout(*this);
 }
 
 void ShowProgramStatistics(AppContext& ctx, QWidget* parent) {

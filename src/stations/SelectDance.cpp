@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "model/SharedState.h"
+#include "platform/TabOrder.h"
 
 namespace duv {
 
@@ -31,6 +32,7 @@ SelectDance::SelectDance(SharedState& state, QWidget* parent) : QDialog(parent),
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &SelectDance::danceChosen);
     connect(Command1, &QPushButton::clicked, this, &SelectDance::okClicked);
+    TabOrderFollowsLayout(*this);
 }
 
 const QStringList& SelectDance::DanceNames() {

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include "platform/TabOrder.h"
 #include "ui/AppContext.h"
 
 namespace duv {
@@ -36,6 +37,7 @@ InputHistory::InputHistory(AppContext& ctx, QWidget* parent) : QMainWindow(paren
 
     // The window opens minimised whenever it is shown.
     setWindowState(Qt::WindowMinimized);
+    TabOrderFollowsLayout(*this);
 }
 
 }  // namespace duv

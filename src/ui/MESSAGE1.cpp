@@ -17,6 +17,7 @@
 #include <QTextCursor>
 
 #include "platform/Services.h"
+#include "platform/TabOrder.h"
 #include "ui/InputLog.h"
 #include "ui/MessagePrintLayout.h"
 
@@ -81,6 +82,7 @@ MESSAGE1::MESSAGE1(Services& services, QWidget* parent) : QMainWindow(parent), s
 
     // The window opens maximised whenever it is shown.
     setWindowState(Qt::WindowMaximized);
+    TabOrderFollowsLayout(*this);
 }
 
 void MESSAGE1::appendText(const QString& text) {
