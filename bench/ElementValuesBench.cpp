@@ -1,6 +1,8 @@
 // Valuing elements against point models of 250 to 1,000 rows: the plain
 // lookups (results screen, protocol) and the stations' group-aware lookup,
-// plus reading a point-model file of that size.
+// plus reading a point-model file of that size. The code look-up alone is
+// measured twice: a plain pass over the rows (how every lookup worked before
+// the index) and the index, including its check against the table.
 
 #include <benchmark/benchmark.h>
 
@@ -121,6 +123,46 @@ void ValueAll(benchmark::State& state, int elementCount, int rowCount, std::int6
     state.SetComplexityN(complexityN);
 }
 
+// The codes of the elements' "+" parts, as the lookups ask for them.
+std::vector<QString> PartCodes(const std::vector<Element>& elements) {
+    std::vector<QString> codes;
+    for (const Element& e : elements)
+        for (const QString& part : e.code.split(QLatin1Char('+'))) codes.push_back(part);
+    return codes;
+}
+
+// The first row with the code ignoring case, row by row.
+int ScanFirstRow(const SharedState& s, const QString& code) {
+    for (int i = 0; i < s.IsuModelCount; ++i) {
+        const QString& c = s.IsuPointModel[static_cast<std::size_t>(i)].Code;
+        if (c.size() == code.size() && c.compare(code, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
+// Arguments: elements, rows.
+template <bool Indexed>
+void FindCodes(benchmark::State& state) {
+    auto s = std::make_unique<SharedState>();
+    const int rows = static_cast<int>(state.range(1));
+    BuildModel(*s, rows);
+    const std::vector<QString> codes = PartCodes(MakeElements(static_cast<int>(state.range(0)), rows));
+    for (auto _ : state) {
+        long long sum = 0;
+        for (const QString& code : codes) {
+            if constexpr (Indexed)
+                sum += s->IsuModelIndex.refresh(s->IsuPointModel, s->IsuModelCount).firstIgnoringCase(code);
+            else
+                sum += ScanFirstRow(*s, code);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(codes.size()));
+    state.counters["codes"] = static_cast<double>(codes.size());
+}
+void BM_FindCode_Scan(benchmark::State& state) { FindCodes<false>(state); }
+void BM_FindCode_Index(benchmark::State& state) { FindCodes<true>(state); }
+
 // Elements 1k..10k against 1,000 rows.
 void BM_ElementPoints_Elements(benchmark::State& state) {
     ValueAll<false>(state, static_cast<int>(state.range(0)), PointModelRows, state.range(0));
@@ -168,6 +210,8 @@ BENCHMARK(BM_ElementPoints_Elements)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(ben
 BENCHMARK(BM_StationElementPoints_Elements)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_ElementPoints_Rows)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_StationElementPoints_Rows)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_FindCode_Scan)->ArgsProduct({{1000, 5000, 10000}, {250, 500, 1000}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindCode_Index)->ArgsProduct({{1000, 5000, 10000}, {250, 500, 1000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPointModel)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace duv

@@ -105,10 +105,12 @@ int DisciplineOf(const QString& segmentCode) {
 }
 
 // How one code is matched against the rows. `preferred` (may be null or
-// empty) names groups whose rows are searched before the whole table.
+// empty) names groups whose rows are searched before the whole table. `index`
+// is the table's code index (null: compare row by row).
 struct RowChoice {
     CodeMatch match = CodeMatch::IgnoreCase;
     const Groups* preferred = nullptr;
+    PointModelIndex* index = nullptr;
 };
 
 int RowCount(const SharedState& s) {
@@ -139,16 +141,56 @@ int ScanRows(const SharedState& s, const QString& code, CodeMatch m, const Group
     return -1;
 }
 
+// The scan's answer from the index: the first row with the code, of the
+// preferred groups when given (the earliest over the groups).
+int IndexedRow(const SharedState& s, const PointModelIndex& index, const QString& code, CodeMatch m,
+               const Groups* onlyGroups) {
+    if (m == CodeMatch::InDance) {
+        if (onlyGroups != nullptr && !InGroups(s.SelectedDance, *onlyGroups)) return -1;
+        return index.firstExactInGroup(s.SelectedDance, code);
+    }
+    if (onlyGroups == nullptr) return index.firstIgnoringCase(code);
+    int best = -1;
+    for (const char* g : *onlyGroups) {
+        if (g == nullptr) break;
+        const int row = index.firstInGroupIgnoringCase(QLatin1String(g), code);
+        if (row >= 0 && (best < 0 || row < best)) best = row;
+    }
+    return best;
+}
+
+bool RowFits(const SharedState& s, int i, const QString& code, CodeMatch m, const Groups* onlyGroups) {
+    const PointModelRow& row = s.IsuPointModel[static_cast<std::size_t>(i)];
+    return (onlyGroups == nullptr || InGroups(row.Group, *onlyGroups)) && CodeMatches(s, row, code, m);
+}
+
+int SearchRows(const SharedState& s, const QString& code, const RowChoice& choice, const Groups* onlyGroups) {
+    PointModelIndex* index = choice.index;
+    if (index == nullptr || !index->exact(code)) return ScanRows(s, code, choice.match, onlyGroups);
+    const int row = IndexedRow(s, *index, code, choice.match, onlyGroups);
+    if (row < 0 || RowFits(s, row, code, choice.match, onlyGroups)) return row;
+    // The row was changed behind the index's back.
+    index->rebuild(s.IsuPointModel, RowCount(s));
+    return index->exact(code) ? IndexedRow(s, *index, code, choice.match, onlyGroups)
+                              : ScanRows(s, code, choice.match, onlyGroups);
+}
+
 // The one matching routine: the first row of the preferred groups with the
 // code, else the first row of the table with it; -1 when none. An empty code
 // matches nothing.
 int FindRow(const SharedState& s, const QString& code, const RowChoice& choice) {
     if (code.isEmpty()) return -1;
     if (choice.preferred != nullptr && (*choice.preferred)[0] != nullptr) {
-        const int row = ScanRows(s, code, choice.match, choice.preferred);
+        const int row = SearchRows(s, code, choice, choice.preferred);
         if (row >= 0) return row;
     }
-    return ScanRows(s, code, choice.match, nullptr);
+    return SearchRows(s, code, choice, nullptr);
+}
+
+// The index of the table, built for its row count.
+PointModelIndex* CurrentIndex(SharedState& s) {
+    s.IsuModelIndex.refresh(s.IsuPointModel, RowCount(s));
+    return &s.IsuModelIndex;
 }
 
 const Single* GoeCell(const PointModelRow& row, Single grade) {
@@ -296,7 +338,7 @@ Single Value(SharedState& s, const KindRule& rule, QString code, Single grade, c
 
 Single ByKind(SharedState& s, Kind kind, QString code, Single grade) {
     const KindRule& rule = Rules[static_cast<std::size_t>(kind)];
-    return Value(s, rule, std::move(code), grade, RowChoice{rule.match, nullptr});
+    return Value(s, rule, std::move(code), grade, RowChoice{rule.match, nullptr, CurrentIndex(s)});
 }
 
 }  // namespace
@@ -360,7 +402,7 @@ Single RoundForLevel(const SharedState& s, Single points) {
 Single ElementPoints(SharedState& s, const QString& kind, const QString& code, Single grade) {
     const KindRule* rule = RuleOf(kind);
     if (rule == nullptr) return 0;
-    return Value(s, *rule, code, grade, RowChoice{rule->match, nullptr});
+    return Value(s, *rule, code, grade, RowChoice{rule->match, nullptr, CurrentIndex(s)});
 }
 
 Single StationElementPoints(SharedState& s, const QString& kind, const QString& code, Single grade,
@@ -377,7 +419,7 @@ Single StationElementPoints(SharedState& s, const QString& kind, const QString& 
     const int discipline = DisciplineOf(segmentCode);
     const Groups* preferred =
         discipline >= 0 ? &rule->preferred[static_cast<std::size_t>(discipline)] : nullptr;
-    return Value(s, *rule, code, grade, RowChoice{rule->match, preferred});
+    return Value(s, *rule, code, grade, RowChoice{rule->match, preferred, CurrentIndex(s)});
 }
 
 }  // namespace duv

@@ -9,9 +9,11 @@
 //                    sequence the part whose GoE counts),
 //   CombinationFlag, SequenceFlag.
 // A lookup that finds nothing returns 0 and leaves ElementGoeValue and
-// LastModelRow as they were. Rows are searched in table order; the row count
-// IsuModelCount is clamped to 0..1000. An empty code (or code part) matches no
-// row. The code is taken by value: the caller's text is never changed.
+// LastModelRow as they were. The match is the first row in table order; the
+// row count IsuModelCount is clamped to 0..1000. An empty code (or code part)
+// matches no row. The code is taken by value: the caller's text is never
+// changed. Codes are found through IsuModelIndex, which each lookup first
+// checks against the table (see model/PointModelIndex.h).
 //
 // Grades select the GoE column only when they equal 3, 2, 1, 0, -1, -2 or -3
 // exactly; any other grade (-100 "failed") selects none.

@@ -166,6 +166,8 @@ ModelFileResult LoadPointModel(PointModelModule& pm, PointModelTable& rows, cons
     }
 
     rows = *table;
+    // The element lookups find codes of the ISU table through its index.
+    if (&rows == &pm.IsuPointModel) pm.IsuModelIndex.rebuild(rows, i);
     pm.CompulsoryMoveCodes = moves;
     pm.CompulsoryMoveCount = static_cast<Integer>(moveCount);
     pm.LoadedRowCount = static_cast<Integer>(i);

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/PointModelIndex.h"
 #include "model/Records.h"
 #include "model/ReportState.h"
 
@@ -106,6 +107,9 @@ struct PointModelModule {
     Integer LoadedRowCount = 0;
     // The type the ISU table was read as ("ISU" or "MCOP"), written back by the saver.
     QString IsuModelType = QStringLiteral("ISU");
+    // The codes of IsuPointModel for the element lookups (model/ElementValues.h).
+    // Checked against the table before each use and rebuilt when it changed.
+    PointModelIndex IsuModelIndex;
 
     std::array<QString, MaxCompulsoryMoves> CompulsoryMoveCodes{};
     Integer CompulsoryMoveCount = 0;

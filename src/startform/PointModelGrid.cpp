@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "model/Numbers.h"
+#include "platform/TabOrder.h"
 #include "ui/AppContext.h"
 #include "startform/ContentGrid.h"
 
@@ -53,6 +54,7 @@ PointModelGrid::PointModelGrid(SharedState& state, PointModelKind kind, QWidget*
     connect(Grid1, &Grid32::MouseUp, this, [this](int, int, float, float) { clearSelectedCells(); });
     resize(700, 480);
     load();
+    TabOrderFollowsLayout(*this);
 }
 
 int PointModelGrid::rowCount() const { return std::clamp<int>(count_, 0, PointModelRows); }
@@ -97,6 +99,8 @@ void PointModelGrid::storeCell(int gridRow, int gridCol) {
     const QString text = Grid1->TextMatrix(gridRow, gridCol);
     if (gridCol == CodeColumn) {
         row.Code = text;
+        // Rebuilt at the next element lookup, not at every key.
+        if (kind_ == PointModelKind::Isu) state_.IsuModelIndex.invalidate();
         return;
     }
     Single* field = ValueField(row, gridCol);

@@ -1,0 +1,97 @@
+#pragma once
+// A large protocol file for the benchmarks: 1,000 segment blocks (competitions
+// "Cup 0".."Cup 499", each with an "LSP" and an "LFS" block) of 30 skaters,
+// 12 judges and 12 elements, as the protocol writer writes them. Built once per
+// process, in a temporary folder.
+
+#include <memory>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "model/Ansi.h"
+#include "model/Clock.h"
+#include "model/ProtocolCompute.h"
+#include "model/ProtocolWriter.h"
+#include "model/SegmentMerge.h"
+
+namespace duv::bench {
+
+constexpr int Blocks = 1000;
+constexpr int Skaters = 30;
+constexpr int Judges = 12;
+constexpr int Elements = 12;
+
+// The skater blocks of one scored segment, as the writer writes them.
+inline QByteArray SkaterBlocks() {
+    auto s = std::make_unique<SharedState>();
+    s->EventSetup.EventLevel = "SENIOR";
+    ClearSegment(*s);
+    SegmentRecordType& seg = s->SegmentRecord;
+    seg.Competition = "Cup";
+    seg.EventSegment = "LFS";
+    seg.NumSkaters = Skaters;
+    seg.NumJudges = Judges;
+    seg.MaxElements = Elements;
+    for (int i = 0; i < Skaters; ++i) {
+        SkaterRecord& sk = seg.Skaters[static_cast<std::size_t>(i)];
+        sk.Name = QStringLiteral("Skater Number %1").arg(i + 1);
+        s->EventSetup.SkaterClub[static_cast<std::size_t>(i)] = QStringLiteral("Club %1").arg(i % 7);
+        sk.NumElements = Elements;
+        for (int k = 0; k < Elements; ++k) {
+            ElementRecord& e = sk.Elements[static_cast<std::size_t>(k)];
+            e.Code = k % 3 == 0 ? QStringLiteral("3Lz+2T+comb") : QStringLiteral("fcosp3");
+            e.Base = 2.0f + static_cast<Single>((i + k) % 9) * 0.5f;
+            e.SecondHalf = ToFlag(k > 8);
+            for (int j = 0; j < Judges; ++j) {
+                e.Grade[static_cast<std::size_t>(j)] = static_cast<Integer>((i + j + k) % 7 - 3);
+                s->JudgeMarksTable(i, k, j).GoePoints = 0.5f * static_cast<Single>((i + j + k) % 7 - 3);
+            }
+        }
+        for (int c = 0; c < ComponentCount; ++c) {
+            ComponentRecord& comp = sk.Components[static_cast<std::size_t>(c)];
+            comp.Factor = 1.6f;
+            for (int j = 0; j < Judges; ++j) comp.Mark[static_cast<std::size_t>(j)] = 5.0f + 0.25f * static_cast<Single>((i + j + c) % 12);
+        }
+    }
+    ManualClock clock;
+    ComputeProtocol(*s, clock);
+    QString text = ComposeProtocolBlock(*s);
+    // Drop the competition and segment lines.
+    for (int n = 0; n < 2; ++n) text = text.mid(text.indexOf(QLatin1Char('\n')) + 1);
+    return ToAnsi(text);
+}
+
+// The segment code of block `block`.
+inline QString CodeOf(int block) { return block % 2 == 0 ? QStringLiteral("LSP") : QStringLiteral("LFS"); }
+
+struct BigProtocol {
+    QTemporaryDir dir;
+    QString path;
+    qint64 bytes = 0;
+
+    BigProtocol() {
+        path = dir.filePath(QStringLiteral("big.txt"));
+        const QByteArray skaters = SkaterBlocks();
+        QByteArray all;
+        all.reserve(static_cast<qsizetype>(Blocks) * (skaters.size() + 100));
+        for (int b = 0; b < Blocks; ++b) {
+            all += "Competition\tCup " + QByteArray::number(b / 2) + "\t2005-03-01 14:35:02\r\n";
+            all += "Segment\t" + CodeOf(b).toLatin1() + "\t" + QByteArray::number(Skaters) + "\t12\t" +
+                   QByteArray::number(Judges) + "\t" + QByteArray::number(Judges) + "\r\n";
+            all += skaters;
+        }
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write(all);
+        bytes = all.size();
+    }
+};
+
+inline BigProtocol& File() {
+    static BigProtocol file;
+    return file;
+}
+
+}  // namespace duv::bench
