@@ -1,13 +1,13 @@
 #include "stations/ElementEntry.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QTime>
 
 #include "model/Clock.h"
 #include "model/Dates.h"
 #include "model/ElementValues.h"
+#include "stations/ProgramClock.h"
 #include "stations/ProgramScoring.h"
 
 namespace duv {
@@ -16,7 +16,6 @@ namespace {
 
 const QString CompulsoryDanceKind = QStringLiteral("CDSEQ");
 const QString JumpKind = QStringLiteral("JUMP");
-constexpr long long SecondsPerDay = 86400;
 
 bool IsRow(int row) { return row >= 0 && row < ElementRows; }
 
@@ -28,7 +27,8 @@ bool IsPatternRowOf(const PointModelRow& row, const QString& dance) {
 
 }  // namespace
 
-ElementEntry::ElementEntry(SharedState& state, const Clock& clock) : s_(state), clock_(clock) {}
+ElementEntry::ElementEntry(SharedState& state, const Clock& clock, const ProgramClock* programClock)
+    : s_(state), clock_(clock), programClock_(programClock) {}
 
 int ElementEntry::firstEmptyRow() const {
     for (int r = 0; r < ElementRows; ++r) {
@@ -40,15 +40,10 @@ int ElementEntry::firstEmptyRow() const {
 void ElementEntry::stampEntry() {
     const QTime now = clock_.now().time();
     s_.ElementClockTime = Variant::fromDate(ToOaTime(QTime(now.hour(), now.minute(), now.second())));
-    const bool running = IsSet(s_.CallerStation) && IsSet(s_.ClockRunning);
-    s_.SecondHalfFlag = ToFlag(running && beyondHalfTime(runningSeconds(), s_.SegmentHalfTime));
-}
-
-long long ElementEntry::runningSeconds() const {
-    long long seconds =
-        std::llround((s_.ElementClockTime.value - s_.ClockStart.value) * static_cast<double>(SecondsPerDay));
-    if (seconds < 0) seconds += SecondsPerDay;
-    return seconds;
+    const bool running = programClock_ && programClock_->state() == ProgramClock::State::Running;
+    stampedRunningSeconds_ = programClock_ ? programClock_->runningSeconds() : 0;
+    s_.SecondHalfFlag =
+        ToFlag(IsSet(s_.CallerStation) && running && beyondHalfTime(stampedRunningSeconds_, s_.SegmentHalfTime));
 }
 
 bool ElementEntry::beyondHalfTime(long long runningSeconds, Single halfTime) {

@@ -18,6 +18,7 @@
 namespace duv {
 
 class Clock;
+class ProgramClock;
 
 // What decides the second-half flag of an element stored or graded.
 struct SecondHalfInput {
@@ -28,21 +29,23 @@ struct SecondHalfInput {
 
 class ElementEntry {
 public:
-    ElementEntry(SharedState& state, const Clock& clock);
+    // The program clock decides the second half of new entries; without one
+    // (Manual Accounting) no entry falls in the second half.
+    ElementEntry(SharedState& state, const Clock& clock, const ProgramClock* programClock = nullptr);
 
     // The first row of the current skater without an element (SlotKinds
     // empty), or -1 when all 17 hold one.
     int firstEmptyRow() const;
 
     // Stamps a new element-kind entry: ElementClockTime = the time of day in
-    // whole seconds; SecondHalfFlag = whether that is beyond the half time of
-    // the running program (the caller's clock running and SegmentHalfTime
-    // passed).
+    // whole seconds; SecondHalfFlag = whether the program's running time
+    // (pauses excluded) is then beyond SegmentHalfTime, on the caller with
+    // its clock running only.
     void stampEntry();
 
-    // The program's running time at ElementClockTime in whole seconds since
-    // ClockStart; hours count, and an entry after midnight counts on.
-    long long runningSeconds() const;
+    // The program's running time at the last stamp in whole seconds, pauses
+    // excluded; hours count, and an entry after midnight counts on.
+    long long runningSeconds() const { return stampedRunningSeconds_; }
     static bool beyondHalfTime(long long runningSeconds, Single halfTime);
 
     // Stores the element in the row (0..16) of the current skater, valued for
@@ -74,6 +77,8 @@ private:
 
     SharedState& s_;
     const Clock& clock_;
+    const ProgramClock* programClock_;
+    long long stampedRunningSeconds_ = 0;
 };
 
 // The compulsory-dance pattern rows of SelectedDance: the IsuPointModel rows

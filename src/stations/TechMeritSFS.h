@@ -12,9 +12,11 @@
 // The sources are split by concern: TechMeritSFSLayout.cpp (controls and their
 // places), TechMeritSFSLoad.cpp (loading, closing, the timer),
 // TechMeritSFSEntry.cpp (element entry, corrections, "T", "X", clear mode,
-// UNDO), TechMeritSFSGrade.cpp (grading and the totals). What an entry or a
-// grade stores is decided by the element entry core (ElementEntry.h); the
-// screen shows it.
+// UNDO), TechMeritSFSGrade.cpp (grading, the totals, component marks,
+// deductions and statistics), TechMeritSFSClock.cpp (the program clock).
+// What an entry or a grade stores is decided by the element entry core
+// (ElementEntry.h) and the clock's rules by ProgramClock.h; the screen shows
+// it.
 
 #include <array>
 #include <memory>
@@ -24,6 +26,7 @@
 
 #include "model/Records.h"
 #include "stations/ElementEntry.h"
+#include "stations/ProgramClock.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -68,8 +71,21 @@ public:
     // Recomputes the running element total and shows it in Text4.
     void UpdateRunningTotal();
 
-    // One tick of Timer1 (every 400 ms): the handshake sender's pump.
+    // One tick of Timer1 (every 400 ms): the clock part (a running clock
+    // counts on and Text1 shows it), then the handshake sender's pump.
     void Timer1Tick();
+
+    // The clock buttons. Each press is logged and, on the caller, sent to
+    // the judges. START starts from 0; PAUSE / CONT act by the button's
+    // caption; END writes the time deduction and shows the deduction total.
+    void StartTimerClick();
+    void PauseTimerClick();
+    void EndTimerClick();
+    // A received "pause" pauses only a running clock and "continue" only a
+    // paused one; otherwise nothing happens.
+    void PauseProgram();
+    void ContinueProgram();
+    const ProgramClock& clock() const { return clock_; }
 
     // Lays the element-kind buttons out by the first letter of
     // CurrentSegmentCode (caller and practice only).
@@ -182,11 +198,21 @@ private:
     void wireGrading();
     void assessClicked(int row);
     void text3Clicked();
+    void text3DoubleClicked();
+    void enterComponentsClicked();
+    void deductionsClicked();
+
+    // The program clock (TechMeritSFSClock.cpp).
+    void wireClock();
+    void pauseProgram();
+    void continueProgram();
+    void clockPressed(const QString& message, const QString& logText, bool programOn, const QString& pauseCaption);
     void showRunningTotal();
 
     AppContext& ctx_;
     SharedState& s_;
     std::unique_ptr<HandshakeSender> sender_;
+    ProgramClock clock_;
     ElementEntry entry_;
     bool elementEntryOn_ = true;
     bool closing_ = false;

@@ -1,12 +1,18 @@
 // Grading an element through the GoE dialog (the element entry core values
-// it), the running element total and the program statistics.
+// it), the running element total, the component marks, the deductions and
+// the program statistics.
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "model/SharedState.h"
 #include "ui/AppContext.h"
 #include "ui/GradeColours.h"
+#include "stations/DeductMisc.h"
 #include "stations/Evaluate.h"
+#include "stations/ProgramComponents.h"
+#include "stations/ProgramStatsWindow.h"
 #include "stations/ProgramScoring.h"
 #include "stations/TechMeritSFS.h"
 #include "stations/TechMeritSFSWidgets.h"
@@ -24,6 +30,9 @@ void TechMeritSFS::wireGrading() {
         connect(Assess[static_cast<std::size_t>(r)], &ClickBox::clicked, this, [this, r] { assessClicked(r); });
     connect(Text4, &ClickBox::clicked, this, &TechMeritSFS::UpdateRunningTotal);
     connect(Text3, &ClickBox::clicked, this, &TechMeritSFS::text3Clicked);
+    connect(Text3, &ClickBox::doubleClicked, this, &TechMeritSFS::text3DoubleClicked);
+    connect(Command1, &QPushButton::clicked, this, &TechMeritSFS::enterComponentsClicked);
+    connect(DeductionsCommand, &QPushButton::clicked, this, &TechMeritSFS::deductionsClicked);
 }
 
 void TechMeritSFS::assessClicked(int row) {
@@ -60,7 +69,25 @@ void TechMeritSFS::CalcPoints() {
 void TechMeritSFS::text3Clicked() {
     if (!isPractice()) return;
     CalcPoints();
-    // The double click that shows the program statistics comes with them.
+}
+
+// The practice station's statistics, from the values as they stand now.
+void TechMeritSFS::text3DoubleClicked() {
+    if (!isPractice()) return;
+    CalcPoints();
+    ShowProgramStatistics(ctx_, this);
+}
+
+// Every role gives the current skater's component marks.
+void TechMeritSFS::enterComponentsClicked() {
+    if (!elementEntryOn_) return;
+    Text3->setText(EnterComponents(ctx_, this));
+}
+
+// Only the caller enters deductions.
+void TechMeritSFS::deductionsClicked() {
+    if (!isCaller() || !elementEntryOn_) return;
+    Text5->setText(EnterDeductions(ctx_, this));
 }
 
 }  // namespace duv

@@ -278,18 +278,13 @@ void TechMeritSFS::layoutByRole() {
     placeRightPane();
 }
 
-// Controls whose handlers come with the program clock, skater navigation,
-// component marks, deductions, content files and the caller's own messages:
-// until then they stay disabled.
+// Controls whose handlers come with skater navigation, content files and
+// the caller's own messages: until then they stay disabled.
 void TechMeritSFS::disableLaterControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Command1,            // component marks
-             DeductionsCommand,   // deductions
              SkaterList,          // skater selection and rename
              Command3[0],         // previous skater
              Command2[0],         // next skater
-             StartTimer,          // program clock
-             PauseTimer, EndTimer,
              SendStart,           // start order message
              Initialize,          // init message and new segment files
              LoadContentCommand,  // content files

@@ -19,6 +19,7 @@
 #include "ui/GradeColours.h"
 #include "ui/InputLog.h"
 #include "pickers/CompulsoryMoveButtons.h"
+#include "platform/TabOrder.h"
 #include "stations/ElementEntry.h"
 #include "stations/Evaluate.h"
 #include "stations/HandshakeSender.h"
@@ -41,13 +42,15 @@ TechMeritSFS::TechMeritSFS(AppContext& ctx, QWidget* parent)
       ctx_(ctx),
       s_(ctx.state),
       sender_(std::make_unique<HandshakeSender>(ctx.state, ctx.services)),
-      entry_(ctx.state, ctx.services.clock) {
+      clock_(ctx.state, ctx.services.clock),
+      entry_(ctx.state, ctx.services.clock, &clock_) {
     // Maximised, without a minimise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     buildControls();
     wireEntry();
     wireGrading();
+    wireClock();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(TimerIntervalMs);
@@ -55,6 +58,7 @@ TechMeritSFS::TechMeritSFS(AppContext& ctx, QWidget* parent)
     Timer1->start();
 
     load();
+    TabOrderFollowsLayout(*this);
 }
 
 TechMeritSFS::~TechMeritSFS() = default;
@@ -125,7 +129,8 @@ void TechMeritSFS::turnElementEntryOff() {
     elementEntryOn_ = false;
     for (QWidget* w : std::initializer_list<QWidget*>{Command11, Command12, Command13, Command14, Command21, Command22,
                                                       Command23, Command24, Command31, Command32, Command33, Command34,
-                                                      UndoCommand, ClearElement})
+                                                      UndoCommand, ClearElement, Command1, DeductionsCommand,
+                                                      StartTimer})
         w->setEnabled(false);
     for (int r = 0; r < ElementRows; ++r) {
         Check1[static_cast<std::size_t>(r)]->setEnabled(false);
@@ -203,8 +208,8 @@ void TechMeritSFS::log(const QString& entry) { LogInput(ctx_, entry); }
 QString TechMeritSFS::timeText() const { return LogTime(ctx_.services.clock.now().time()); }
 
 void TechMeritSFS::Timer1Tick() {
-    // The clock part and the judges' handshake poll come with the program
-    // clock and the receiver.
+    if (clock_.tick()) Text1->setText(clock_.text());
+    // The judges' handshake poll comes with the receiver.
     sender_->pump();
 }
 

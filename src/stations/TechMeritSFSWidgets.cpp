@@ -51,4 +51,9 @@ void ClickBox::mouseReleaseEvent(QMouseEvent* event) {
     if (IsLeftClickInside(this, event)) emit clicked();
 }
 
+void ClickBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
 }  // namespace duv

@@ -33,14 +33,22 @@ public:
     explicit ClickBox(const QString& text, QWidget* parent = nullptr);
 
     void click() { emit clicked(); }
+    // A double click as the mouse makes it: the first click, then the
+    // double click.
+    void doubleClick() {
+        emit clicked();
+        emit doubleClicked();
+    }
     void setBackColour(const QColor& colour);
     QColor backColour() const;
 
 signals:
     void clicked();
+    void doubleClicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 }  // namespace duv

@@ -9,6 +9,7 @@
 #include "model/ElementValues.h"
 #include "model/ModelFiles.h"
 #include "stations/ElementEntry.h"
+#include "stations/ProgramClock.h"
 #include "support/TestServices.h"
 
 namespace duv {
@@ -162,44 +163,80 @@ INSTANTIATE_TEST_SUITE_P(
         HalfCase{"JudgeKeepsAClearFlag", "JUMP", {false, true, true}, FlagSet, FlagClear, FlagClear}),
     [](const ::testing::TestParamInfo<HalfCase>& info) { return std::string(info.param.name); });
 
+// The running time comes from the program clock: whole seconds, pauses
+// excluded, hours counted, on past midnight.
 class HalfTimeTest : public ElementEntryTest {
 protected:
-    void at(QTime start, QTime entryTime) {
-        s.ClockStart = Variant::fromDate(ToOaTime(start));
-        ts.clock.set(QDateTime(QDate(2006, 2, 1), entryTime));
-        entry.stampEntry();
+    void startAt(QDateTime when) {
+        ts.clock.set(when);
+        clock.start();
     }
+    void enterAt(QDateTime when) {
+        ts.clock.set(when);
+        timed.stampEntry();
+    }
+    static QDateTime day(QTime t, int addDays = 0) { return QDateTime(QDate(2006, 2, 1).addDays(addDays), t); }
+
+    ProgramClock clock{s, ts.clock};
+    ElementEntry timed{s, ts.clock, &clock};
 };
 
 TEST_F(HalfTimeTest, TheRunningTimeDecidesAndHoursCount) {
     s.CallerStation = FlagSet;
-    s.ClockRunning = FlagSet;
     s.SegmentHalfTime = 120;
-    at(QTime(10, 0, 0), QTime(10, 2, 0, 900));  // 120 s (the fraction dropped): not beyond
-    EXPECT_EQ(entry.runningSeconds(), 120);
+    startAt(day(QTime(10, 0, 0)));
+    enterAt(day(QTime(10, 2, 0, 900)));  // 120 s (the fraction dropped): not beyond
+    EXPECT_EQ(timed.runningSeconds(), 120);
     EXPECT_EQ(s.SecondHalfFlag, FlagClear);
     EXPECT_EQ(s.ElementClockTime, Variant::fromDate(ToOaTime(QTime(10, 2, 0))));
-    at(QTime(10, 0, 0), QTime(10, 2, 1));
+    enterAt(day(QTime(10, 2, 1)));
     EXPECT_EQ(s.SecondHalfFlag, FlagSet);
-    at(QTime(10, 0, 0), QTime(11, 1, 0));
-    EXPECT_EQ(entry.runningSeconds(), 3660);
-    at(QTime(23, 59, 0), QTime(0, 1, 30));  // across midnight
-    EXPECT_EQ(entry.runningSeconds(), 150);
+    enterAt(day(QTime(11, 1, 0)));
+    EXPECT_EQ(timed.runningSeconds(), 3660);
+    startAt(day(QTime(23, 59, 0)));
+    enterAt(day(QTime(0, 1, 30), 1));  // across midnight
+    EXPECT_EQ(timed.runningSeconds(), 150);
     EXPECT_EQ(s.SecondHalfFlag, FlagSet);
     EXPECT_FALSE(ElementEntry::beyondHalfTime(60, 60.0f));
     EXPECT_TRUE(ElementEntry::beyondHalfTime(61, 60.5f));
+}
+
+// A pause straddling the half time: the paused minute does not count, and an
+// entry while paused is never in the second half.
+TEST_F(HalfTimeTest, APauseAcrossTheHalfTimeIsNotCounted) {
+    s.CallerStation = FlagSet;
+    s.SegmentHalfTime = 120;
+    startAt(day(QTime(10, 0, 0)));
+    ts.clock.set(day(QTime(10, 1, 40)));
+    ASSERT_TRUE(clock.pause());  // 100 s run
+    enterAt(day(QTime(10, 2, 30)));
+    EXPECT_EQ(timed.runningSeconds(), 100);
+    EXPECT_EQ(s.SecondHalfFlag, FlagClear);
+    ts.clock.set(day(QTime(10, 2, 40)));
+    ASSERT_TRUE(clock.resume());
+    enterAt(day(QTime(10, 3, 0)));  // 3 min since START, 120 s run: not beyond
+    EXPECT_EQ(timed.runningSeconds(), 120);
+    EXPECT_EQ(s.SecondHalfFlag, FlagClear);
+    enterAt(day(QTime(10, 3, 1)));
+    EXPECT_EQ(s.SecondHalfFlag, FlagSet);
 }
 
 TEST_F(HalfTimeTest, OnlyTheCallersRunningClockCounts) {
     s.SegmentHalfTime = 10;
     s.SecondHalfFlag = FlagSet;
     s.CallerStation = FlagSet;
-    s.ClockRunning = FlagClear;
-    at(QTime(10, 0, 0), QTime(10, 5, 0));
+    enterAt(day(QTime(10, 5, 0)));  // never started
+    EXPECT_EQ(s.SecondHalfFlag, FlagClear);
+    s.ClockRunning = FlagSet;  // the flag alone is no running program
+    enterAt(day(QTime(10, 6, 0)));
     EXPECT_EQ(s.SecondHalfFlag, FlagClear);
     s.CallerStation = FlagClear;
-    s.ClockRunning = FlagSet;
-    at(QTime(10, 0, 0), QTime(10, 5, 0));
+    startAt(day(QTime(10, 0, 0)));
+    enterAt(day(QTime(10, 5, 0)));
+    EXPECT_EQ(s.SecondHalfFlag, FlagClear);
+    // Without a program clock (Manual Accounting) nothing is in the second half.
+    s.CallerStation = FlagSet;
+    entry.stampEntry();
     EXPECT_EQ(s.SecondHalfFlag, FlagClear);
 }
 

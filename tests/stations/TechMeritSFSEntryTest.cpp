@@ -308,8 +308,8 @@ TEST_F(EntryTest, CorrectingAndGradingKeepTheSlotsOwnSecondHalf) {
 TEST_F(EntryTest, TheCallersHalfTimeDecidesForEveryKindButJumps) {
     choose(Role::Caller, "SENIOR", "LFS");  // half time 120 s
     open();
-    s.ClockRunning = FlagSet;
-    s.ClockStart = Variant::fromDate(ToOaTime(QTime(10, 0, 0)));
+    ts.clock.set(QDateTime(QDate(2005, 3, 1), QTime(10, 0, 0)));
+    station->StartTimer->click();
     ts.clock.set(QDateTime(QDate(2005, 3, 1), QTime(10, 2, 0)));  // 120 s: not beyond
     spin();
     EXPECT_EQ(slot(0).SecondHalf, FlagClear);
@@ -322,8 +322,8 @@ TEST_F(EntryTest, TheCallersHalfTimeDecidesForEveryKindButJumps) {
     ts.clock.set(QDateTime(QDate(2005, 3, 1), QTime(11, 1, 0)));  // hours count: 3660 s, not 60 s
     spin();
     EXPECT_EQ(slot(3).SecondHalf, FlagSet);
-    s.ClockRunning = FlagClear;
-    ts.clock.set(QDateTime(QDate(2005, 3, 1), QTime(10, 3, 0)));
+    station->PauseTimer->click();  // paused: never the second half
+    ts.clock.set(QDateTime(QDate(2005, 3, 1), QTime(11, 3, 0)));
     spin();
     EXPECT_EQ(slot(4).SecondHalf, FlagClear);
 }

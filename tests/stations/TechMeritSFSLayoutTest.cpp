@@ -101,11 +101,17 @@ TEST_F(LayoutTest, EachRoleAndDisciplineShowsItsControls) {
                                         : w.UndoCommand->y());
         EXPECT_TRUE(w.UndoCommand->isEnabled());
 
+        // Component marks, deductions and START act; PAUSE and END wait for START.
+        EXPECT_TRUE(w.Command1->isEnabled());
+        EXPECT_TRUE(w.DeductionsCommand->isEnabled());
+        EXPECT_TRUE(w.StartTimer->isEnabled());
+        EXPECT_FALSE(w.PauseTimer->isEnabled());
+        EXPECT_FALSE(w.EndTimer->isEnabled());
+        EXPECT_EQ(w.PauseTimer->text(), "PAUSE");
         // What later work brings stays disabled, never a placeholder.
         for (const QWidget* x : std::initializer_list<const QWidget*>{
-                 w.Command1, w.DeductionsCommand, w.SkaterList, w.Command3[0], w.Command2[0], w.StartTimer,
-                 w.PauseTimer, w.EndTimer, w.SendStart, w.Initialize, w.LoadContentCommand, w.SaveContentCommand,
-                 w.SaveTrendCommand})
+                 w.SkaterList, w.Command3[0], w.Command2[0], w.SendStart, w.Initialize, w.LoadContentCommand,
+                 w.SaveContentCommand, w.SaveTrendCommand})
             EXPECT_FALSE(x->isEnabled()) << x->metaObject()->className();
         EXPECT_TRUE(w.Timer1->isActive());
         EXPECT_EQ(w.Timer1->interval(), 400);
@@ -284,6 +290,9 @@ TEST_F(LayoutTest, ACallerWithoutSkatersSaysSoAndKeepsElementEntryOff) {
     EXPECT_FALSE(w.ClearElement->isEnabled());
     EXPECT_FALSE(w.Check1[0]->isEnabled());
     EXPECT_FALSE(w.Check2[0]->isEnabled());
+    // Nobody to give marks, deductions or a time to.
+    for (QPushButton* b : {w.Command1, w.DeductionsCommand, w.StartTimer})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 
     // Even when reached from code, nothing is entered and no picker opens.
     w.Command11->click();
