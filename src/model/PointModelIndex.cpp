@@ -4,6 +4,8 @@
 
 #include <QChar>
 
+#include "model/TextHelpers.h"
+
 namespace duv {
 
 namespace {
@@ -31,10 +33,12 @@ void PointModelIndex::rebuild(const PointModelTable& rows, int count) {
     byFoldedCode_.clear();
     byGroupFoldedCode_.clear();
     byGroupCode_.clear();
+    byTrimmedLowerKey_.clear();
     hasSurrogates_ = false;
     for (int i = 0; i < count; ++i) {
         const PointModelRow& row = rows[static_cast<std::size_t>(i)];
         if (row.Code.isEmpty()) continue;
+        if (QString key = trimmedLowerKey(row.Code); !key.isEmpty()) byTrimmedLowerKey_[key].append(i);
         if (HasSurrogates(row.Code)) {
             hasSurrogates_ = true;
             continue;
@@ -69,6 +73,14 @@ int PointModelIndex::firstInGroupIgnoringCase(const QString& group, const QStrin
 int PointModelIndex::firstExactInGroup(const QString& group, const QString& code) const {
     if (code.isEmpty()) return NotFound;
     return byGroupCode_.value(GroupKey{group, code}, NotFound);
+}
+
+QString PointModelIndex::trimmedLowerKey(const QString& code) { return TrimBlanks(code).toLower(); }
+
+const QList<int>& PointModelIndex::rowsWithTrimmedLowerKey(const QString& key) const {
+    static const QList<int> none;
+    const auto it = byTrimmedLowerKey_.constFind(key);
+    return it == byTrimmedLowerKey_.cend() ? none : *it;
 }
 
 }  // namespace duv

@@ -7,7 +7,9 @@
 //   - the code without regard to case (each UTF-16 unit case-folded, which is
 //     what QString::compare(..., Qt::CaseInsensitive) compares),
 //   - the same under one group word (exact),
-//   - the code exactly under one group exactly.
+//   - the code exactly under one group exactly,
+// and, for the results' element decoding, every row (in table order) whose
+// code, without its leading and trailing blanks and in lower case, is a key.
 // An empty code is never indexed and never found.
 //
 // The index is built when the model is read (model/ModelFiles.h) and again on
@@ -20,12 +22,15 @@
 // much as the search the index replaces, so changing a code in place without
 // `invalidate()` and without changing the count is not seen: call it.
 //
-// Codes containing surrogate pairs are not indexed: when a query or a row
-// holds one, `exact()` is false and the caller compares row by row.
+// Codes containing surrogate pairs are not indexed for the three look-ups
+// above: when a query or a row holds one, `exact()` is false and the caller
+// compares row by row. The rows by trimmed lower-case code hold every row
+// whose code is not blank.
 
 #include <utility>
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include "model/Records.h"
@@ -58,6 +63,12 @@ public:
     // First row of group `group` whose code equals `code`, both exactly.
     int firstExactInGroup(const QString& group, const QString& code) const;
 
+    // A code without its leading and trailing blanks, in lower case.
+    static QString trimmedLowerKey(const QString& code);
+    // Every row whose trimmedLowerKey() equals `key` (exactly), in table
+    // order; empty when none or when `key` is empty.
+    const QList<int>& rowsWithTrimmedLowerKey(const QString& key) const;
+
     // How many times the index was built (for tests and benchmarks).
     int builds() const { return builds_; }
 
@@ -71,6 +82,7 @@ private:
     QHash<QString, int> byFoldedCode_;
     QHash<GroupKey, int> byGroupFoldedCode_;
     QHash<GroupKey, int> byGroupCode_;
+    QHash<QString, QList<int>> byTrimmedLowerKey_;
 };
 
 }  // namespace duv

@@ -63,16 +63,29 @@ struct ResultsSession::DecodeReport {
     std::map<std::pair<int, int>, QString> outOfRange;  // (row, judge) -> the grade
 };
 
+// The first row of the table whose code, trimmed and in lower case, is `part`
+// and which may serve in the segment; -1 when none. The rows come from the
+// table's index (model/PointModelIndex.h): a row that no longer holds the code
+// shows the index is stale, and the search runs again on a fresh one.
 int ResultsSession::lookUpPart(const QString& part) const {
     if (part.isEmpty()) return -1;
-    const int rows = std::clamp<int>(s_.IsuModelCount, 0, PointModelRows);
-    for (int i = 0; i < rows; ++i) {
-        const PointModelRow& m = s_.IsuPointModel[static_cast<std::size_t>(i)];
-        if (TrimBlanks(m.Code).toLower() == part &&
-            ElementAllowedInSegment(m, s_.SegmentRecord.EventSegment, s_.SegmentRecord.DanceName))
-            return i;
+    const int count = std::clamp<int>(s_.IsuModelCount, 0, PointModelRows);
+    PointModelIndex& index = s_.IsuModelIndex;
+    index.refresh(s_.IsuPointModel, count);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool stale = false;
+        for (const int i : index.rowsWithTrimmedLowerKey(part)) {
+            const PointModelRow& m = s_.IsuPointModel[static_cast<std::size_t>(i)];
+            if (PointModelIndex::trimmedLowerKey(m.Code) != part) {
+                stale = true;
+                break;
+            }
+            if (ElementAllowedInSegment(m, s_.SegmentRecord.EventSegment, s_.SegmentRecord.DanceName)) return i;
+        }
+        if (!stale) return -1;
+        index.rebuild(s_.IsuPointModel, count);
     }
-    return -1;
+    return -1;  // not reached: a fresh index holds only rows with the code
 }
 
 bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
