@@ -640,6 +640,17 @@ TEST_F(HelloFormTest, BuildEventOpensThroughItsOpenerWhenOneIsSet) {
     EXPECT_EQ(opened, 1);
 }
 
+TEST_F(HelloFormTest, EventAnalysisOpensTheResultsScreenAndUnloadsTheStartForm) {
+    int opened = 0;
+    ctx.showResults = [&opened] { ++opened; };
+    auto form = load();
+    form->show();
+    ASSERT_TRUE(form->Command25->isEnabled());
+    form->Command25->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(HelloFormTest, StationButtonsAreEnabledWhenAStationOpenerIsSet) {
     int opened = 0;
     ctx.showStation = [&opened] { ++opened; };
