@@ -32,12 +32,6 @@ QString PadNN(int n) { return FormatPadded(n, 2); }
 
 }  // namespace
 
-bool IsPairsOrDance(const QString& segment) {
-    if (segment.isEmpty()) return false;
-    const QChar first = segment.at(0).toLower();
-    return first == QLatin1Char('p') || first == QLatin1Char('d');
-}
-
 Integer GroupRule(int slot, bool pairsOrDance) {
     return static_cast<Integer>(slot / (pairsOrDance ? 4 : 6) + 1);
 }

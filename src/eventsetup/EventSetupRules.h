@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "model/Records.h"
+#include "model/TextHelpers.h"
 
 namespace duv {
 
@@ -44,8 +45,6 @@ inline const QString ReplaceEvent =
 inline const QString RefereeBoxText = QStringLiteral("Referee");
 inline const QString AccountantBoxText = QStringLiteral("Accountant");
 
-// A segment is pairs or dance when its code begins with "p" or "d" (either case).
-bool IsPairsOrDance(const QString& segment);
 
 // Whether the record holds an event the builder shows when it opens: one
 // with skaters, or with a judge named in a slot below the number of judges.

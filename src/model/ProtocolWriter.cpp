@@ -23,10 +23,6 @@ const QString LineEnd = QStringLiteral("\r\n");
 
 QString Fixed(Single v) { return FormatFixed(v, 2); }
 
-bool IsPairsOrDance(const QString& code) {
-    return code.startsWith(QLatin1Char('p'), Qt::CaseInsensitive) ||
-           code.startsWith(QLatin1Char('d'), Qt::CaseInsensitive);
-}
 bool IsDance(const QString& code) { return code.startsWith(QLatin1Char('d'), Qt::CaseInsensitive); }
 bool IsCompulsoryDance(const QString& code) {
     return code.compare(QLatin1String("DCD"), Qt::CaseInsensitive) == 0;

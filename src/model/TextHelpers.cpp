@@ -93,4 +93,9 @@ QString FlattenField(const QString& text) {
     return out;
 }
 
+bool IsPairsOrDance(const QString& segment) {
+    return segment.startsWith(QLatin1Char('p'), Qt::CaseInsensitive) ||
+           segment.startsWith(QLatin1Char('d'), Qt::CaseInsensitive);
+}
+
 }  // namespace duv

@@ -50,4 +50,7 @@ QString Tabs(int count);
 // TAB, CR and LF become one blank each: text fields of TAB- and line-based files.
 QString FlattenField(const QString& text);
 
+// A segment is pairs or dance when its code begins with "p" or "d" (either case).
+bool IsPairsOrDance(const QString& segment);
+
 }  // namespace duv

@@ -16,11 +16,6 @@ namespace duv {
 
 namespace {
 
-bool IsPairsOrDance(const QString& code) {
-    return code.startsWith(QLatin1Char('p'), Qt::CaseInsensitive) ||
-           code.startsWith(QLatin1Char('d'), Qt::CaseInsensitive);
-}
-
 // The segment record of the current skater as this station alone scored it.
 SegmentRecordType TrendRecord(const SharedState& s, const QString& competitionName, const Clock& clock) {
     const int i = std::clamp<int>(s.CurrentSkater, 0, MaxSkaters - 1);
