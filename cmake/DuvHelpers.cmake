@@ -25,6 +25,9 @@ function(duv_add_test folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT _sources)
+    return()  # a test folder without tests yet
+  endif()
   add_executable(test_${folder} ${_sources})
   target_link_libraries(test_${folder} PRIVATE duv_testsupport ${ARG_DEPS})
   math(EXPR _last "${DUV_TEST_SHARDS} - 1")

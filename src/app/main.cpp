@@ -10,7 +10,9 @@
 
 #include <QApplication>
 
+#include "analysis/AnalysisMenus.h"
 #include "eventsetup/BuildEvent.h"
+#include "graphs/GraphMenus.h"
 #include "model/Clock.h"
 #include "model/SharedState.h"
 #include "platform/Services.h"
@@ -46,7 +48,11 @@ int main(int argc, char** argv) {
     ctx.exitProgram = [] { QCoreApplication::exit(0); };
     ctx.showBuildEvent = [&ctx] { ShowBuildEvent(ctx); };
     ctx.showStation = [&ctx] { ShowStation(ctx); };
-    ctx.showResults = [&ctx] { ShowResults(ctx); };
+    ctx.showResults = [&ctx] {
+        ROREzivodu& screen = ShowResults(ctx);
+        AttachAnalysis(screen);
+        AttachGraphs(screen);
+    };
 
     ctx.showStartForm();
     return QApplication::exec();

@@ -82,7 +82,15 @@ public:
     std::array<QAction*, 9> mnuAnalysisItem{};
     std::array<QAction*, 8> mnuToolsItem{};
     QMenu* mnuGraph = nullptr;
+    QMenu* mnuGraphEvent = nullptr;    // Graph > Event
+    QMenu* mnuGraphSegment = nullptr;  // Graph > Segment
+    QMenu* mnuGraphSkater = nullptr;   // Graph > Skater
     QAction* mnuBivariate = nullptr;
+
+    // Shows the messages in order, then what the session left on the screen:
+    // what a report or graph calls after it has walked the session.
+    void refresh(const QStringList& messages = {}) { finish(messages); }
+    AppContext& context() { return ctx_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

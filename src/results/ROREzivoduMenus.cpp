@@ -43,12 +43,16 @@ void ROREzivodu::buildMenus() {
     AddItems(bar->addMenu(QStringLiteral("Options")), mnuOptionsItem, options, true);
     AddItems(bar->addMenu(QStringLiteral("Analysis")), mnuAnalysisItem, analysis, false);
     mnuGraph = bar->addMenu(QStringLiteral("Graph"));
-    for (const char* sub : {"Event", "Segment", "Skater"}) mnuGraph->addMenu(QLatin1String(sub))->setEnabled(false);
+    mnuGraphEvent = mnuGraph->addMenu(QStringLiteral("Event"));
+    mnuGraphSegment = mnuGraph->addMenu(QStringLiteral("Segment"));
+    mnuGraphSkater = mnuGraph->addMenu(QStringLiteral("Skater"));
+    for (QMenu* sub : {mnuGraphEvent, mnuGraphSegment, mnuGraphSkater}) sub->setEnabled(false);
     mnuBivariate = mnuGraph->addAction(QStringLiteral("Bivariate"));
     AddItems(bar->addMenu(QStringLiteral("Tools")), mnuToolsItem, tools, false);
 
-    // The reports, graphs and the bias dialog come with their own work; until
-    // then their items are shown disabled.
+    // The reports, graphs and the bias dialog live in the libraries that
+    // build on this screen; each enables the items it attaches to
+    // (AttachAnalysis, AttachGraphs). Unattached, they are shown disabled.
     for (QAction* item : mnuAnalysisItem) item->setEnabled(false);
     mnuBivariate->setEnabled(false);
     mnuToolsItem[3]->setEnabled(false);
