@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts a whole panel on one desktop: one caller and 1 to 4 judge stations,
+# each a process of its own with its own program folder. The caller's judge
+# drives Q:, R:, S: and T: are the judges' program folders, so what the caller
+# sends lands in each judge's "c:\handshake.txt".
+#
+#   bash scripts/panel.sh [judges] [folder]
+#
+# judges: 1 to 4 (default 3); folder: where the program folders are made
+# (default ./panel). Folders that exist are reused, and configuration files a
+# station saved are kept. On each window choose the role on the start form.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+judges=${1:-3}
+root=${2:-panel}
+case "$judges" in 1|2|3|4) ;; *) echo "judges must be 1 to 4" >&2; exit 2 ;; esac
+
+if [ ! -x build/bin/duv ]; then
+  bash scripts/install-deps.sh
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUV_BUILD_TESTS=OFF -DDUV_BUILD_BENCHMARKS=OFF
+  cmake --build build --target duv
+fi
+
+mkdir -p "$root"
+root=$(cd "$root" && pwd)
+prepare() {
+  mkdir -p "$1"
+  for f in data/*; do
+    [ -e "$1/$(basename "$f")" ] || cp "$f" "$1/"
+  done
+}
+
+prepare "$root/caller"
+: > "$root/caller/drives.ini.new"
+letters=(Q R S T)
+for ((j = 1; j <= judges; j++)); do
+  prepare "$root/judge$j"
+  printf '%s=%s\n' "${letters[j-1]}" "$root/judge$j" >> "$root/caller/drives.ini.new"
+done
+mv "$root/caller/drives.ini.new" "$root/caller/drives.ini"
+
+pids=()
+DUV_PROGRAM_FOLDER="$root/caller" ./build/bin/duv & pids+=($!)
+for ((j = 1; j <= judges; j++)); do
+  DUV_PROGRAM_FOLDER="$root/judge$j" ./build/bin/duv & pids+=($!)
+done
+echo "Caller: $root/caller; judges: $root/judge1..judge$judges (drives ${letters[*]:0:judges})"
+wait "${pids[@]}"
