@@ -24,16 +24,18 @@ constexpr int Skaters = 30;
 constexpr int Judges = 12;
 constexpr int Elements = 12;
 
-// The skater blocks of one scored segment, as the writer writes them.
-inline QByteArray SkaterBlocks() {
+// The skater blocks of one scored segment, as the writer writes them: the
+// number of judges and the segment code (which sets the component lines) as
+// given.
+inline QByteArray SkaterBlocks(int judges = Judges, const QString& code = QStringLiteral("LFS")) {
     auto s = std::make_unique<SharedState>();
     s->EventSetup.EventLevel = "SENIOR";
     ClearSegment(*s);
     SegmentRecordType& seg = s->SegmentRecord;
     seg.Competition = "Cup";
-    seg.EventSegment = "LFS";
+    seg.EventSegment = code;
     seg.NumSkaters = Skaters;
-    seg.NumJudges = Judges;
+    seg.NumJudges = static_cast<Integer>(judges);
     seg.MaxElements = Elements;
     for (int i = 0; i < Skaters; ++i) {
         SkaterRecord& sk = seg.Skaters[static_cast<std::size_t>(i)];
@@ -45,7 +47,7 @@ inline QByteArray SkaterBlocks() {
             e.Code = k % 3 == 0 ? QStringLiteral("3Lz+2T+comb") : QStringLiteral("fcosp3");
             e.Base = 2.0f + static_cast<Single>((i + k) % 9) * 0.5f;
             e.SecondHalf = ToFlag(k > 8);
-            for (int j = 0; j < Judges; ++j) {
+            for (int j = 0; j < judges; ++j) {
                 e.Grade[static_cast<std::size_t>(j)] = static_cast<Integer>((i + j + k) % 7 - 3);
                 s->JudgeMarksTable(i, k, j).GoePoints = 0.5f * static_cast<Single>((i + j + k) % 7 - 3);
             }
@@ -53,7 +55,7 @@ inline QByteArray SkaterBlocks() {
         for (int c = 0; c < ComponentCount; ++c) {
             ComponentRecord& comp = sk.Components[static_cast<std::size_t>(c)];
             comp.Factor = 1.6f;
-            for (int j = 0; j < Judges; ++j) comp.Mark[static_cast<std::size_t>(j)] = 5.0f + 0.25f * static_cast<Single>((i + j + c) % 12);
+            for (int j = 0; j < judges; ++j) comp.Mark[static_cast<std::size_t>(j)] = 5.0f + 0.25f * static_cast<Single>((i + j + c) % 12);
         }
     }
     ManualClock clock;

@@ -20,6 +20,7 @@
 #include "results/ROREzivodu.h"
 #include "startform/HelloForm.h"
 #include "stations/StationScreen.h"
+#include "stations/TechMeritACT.h"
 
 using namespace duv;
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     ctx.exitProgram = [] { QCoreApplication::exit(0); };
     ctx.showBuildEvent = [&ctx] { ShowBuildEvent(ctx); };
     ctx.showStation = [&ctx] { ShowStation(ctx); };
+    ctx.showAccounting = [&ctx] { ShowAccounting(ctx); };
     ctx.showResults = [&ctx] {
         ROREzivodu& screen = ShowResults(ctx);
         AttachAnalysis(screen);

@@ -43,4 +43,21 @@ bool LookUpEventModel(SharedState& s) {
     return true;
 }
 
+bool TakeOverSetupEvent(SharedState& s) {
+    const EventSetupRecord& setup = s.EventSetup;
+    s.SelectedLevel = setup.EventLevel;
+    s.SelectedSegment = setup.EventSegment;
+    s.CurrentSegmentCode = setup.EventSegment;
+    s.Weight1 = setup.ComponentWeight[0];
+    s.Weight2 = setup.ComponentWeight[1];
+    s.Weight3 = setup.ComponentWeight[2];
+    s.Weight4 = setup.ComponentWeight[3];
+    s.Weight5 = setup.ComponentWeight[4];
+    s.SegmentMaxElements = setup.MaxElements;
+    const int row = FindEventModel(s, s.SelectedLevel, s.CurrentSegmentCode);
+    if (row < 0) return false;
+    CopyEventModelTimes(s, s.EventModels[static_cast<std::size_t>(row)]);
+    return true;
+}
+
 }  // namespace duv

@@ -28,4 +28,11 @@ void CopyEventModelTimes(SharedState& s, const EventModel& row);
 // models lack that level and segment.
 bool LookUpEventModel(SharedState& s);
 
+// The event of EventSetup becomes the one in force: its level and segment
+// (SelectedLevel, SelectedSegment, CurrentSegmentCode), its weights and
+// maximum elements, and the program times and deduction amounts of that
+// level's and segment's event model (case ignored). False when the event
+// models lack it: the times and amounts then stay as they were.
+bool TakeOverSetupEvent(SharedState& s);
+
 }  // namespace duv

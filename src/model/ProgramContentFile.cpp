@@ -1,5 +1,6 @@
 #include "model/ProgramContentFile.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QDir>
@@ -19,11 +20,7 @@ namespace {
 // The longest the four blocks can be: every string at its longest. A file
 // saved over a longer earlier save keeps that save's last bytes, but never
 // more than this, so a longer file is no content file.
-constexpr qint64 LongestString = 2 + MaxRecordStringBytes;
-constexpr qint64 LongestContentRecord = 2 * LongestString + 5 * 4 + 4 * 2 + 2 * 4 + 10;
-constexpr qint64 LongestContentFile = MaxEventSetupFileBytes +
-                                      ProgramContentTable::Count * LongestContentRecord +
-                                      IntegerTableType::Count * 2 + DeductionTable::Count * 4;
+constexpr qint64 LongestContentFile = LongestBlockFileBytes(ProgramContentTable::Count);
 
 struct ContentBlocks {
     EventSetupRecord setup;
@@ -59,44 +56,57 @@ QByteArray EncodeProgramContent(const SharedState& s) {
     return bytes;
 }
 
-ContentSaveResult SaveContentFile(SharedState& s) {
+ContentSaveResult SaveContentBytes(SharedState& s, const QString& path, const QByteArray& bytes) {
     ContentSaveResult result;
-    if (s.ContentFileReady != FlagSet) return result;
-
     QString error;
-    if (WriteFileAtomically(s.ContentFilePath, EncodeProgramContent(s), &error)) {
+    if (WriteFileAtomically(path, bytes, &error)) {
         result.written = true;
         s.LastError = FileError::None;
         return result;
     }
-    const QFileInfo info(s.ContentFilePath);
+    const QFileInfo info(path);
     result.ok = false;
-    result.errorNumber = !s.ContentFilePath.isEmpty() && !info.absoluteDir().exists()
-                             ? FileError::PathNotFound
-                             : FileError::AccessError;
-    result.errorText = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(s.ContentFilePath), error);
+    result.errorNumber = !path.isEmpty() && !info.absoluteDir().exists() ? FileError::PathNotFound
+                                                                         : FileError::AccessError;
+    result.errorText = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
     s.LastError = result.errorNumber;
     return result;
 }
 
-ContentReadResult ReadProgramContentFile(const QString& path, SharedState& s) {
+ContentSaveResult SaveContentFile(SharedState& s) {
+    if (s.ContentFileReady != FlagSet) return {};
+    return SaveContentBytes(s, s.ContentFilePath, EncodeProgramContent(s));
+}
+
+ContentReadResult ReadContentFileBytes(const QString& path, qint64 longest, const QString& what,
+                                       QByteArray& bytes) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return Failure(FileError::NotFound, QStringLiteral("file not found: %1").arg(path));
     if (info.isDir())
         return Failure(FileError::AccessError, QStringLiteral("%1 is a folder").arg(path));
 
-    if (info.size() > LongestContentFile)
-        return Failure(FileError::TooLong,
-                       QStringLiteral("%1: %2 bytes, more than a content file can hold").arg(path).arg(info.size()));
+    if (info.size() > longest)
+        return Failure(FileError::TooLong, QStringLiteral("%1: %2 bytes, more than a %3 can hold")
+                                               .arg(path)
+                                               .arg(info.size())
+                                               .arg(what));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failure(FileError::AccessError, QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(LongestContentFile);
+    // Never more than the bound, and no buffer of the bound's size for a small file.
+    bytes = file.read(std::min(longest, file.size()));
     if (file.error() != QFileDevice::NoError)
         return Failure(FileError::AccessError, QStringLiteral("%1: %2").arg(path, file.errorString()));
-    file.close();
+    return {};
+}
+
+ContentReadResult ReadProgramContentFile(const QString& path, SharedState& s) {
+    QByteArray bytes;
+    const ContentReadResult fileRead =
+        ReadContentFileBytes(path, LongestContentFile, QStringLiteral("content file"), bytes);
+    if (!fileRead.ok) return fileRead;
 
     auto read = std::make_unique<ContentBlocks>();
     BinaryReader in(bytes);

@@ -24,6 +24,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "model/BinaryFormat.h"
+#include "model/EventSetupFile.h"
 #include "model/SharedState.h"
 
 namespace duv {
@@ -59,6 +61,29 @@ ContentSaveResult SaveContentFile(SharedState& s);
 // read whole and valid do they replace EventSetup, ProgramContent,
 // IntegerTable and MiscDeductions. On failure the state is unchanged.
 ContentReadResult ReadProgramContentFile(const QString& path, SharedState& s);
+
+// The longest a content record can be in a file: both strings at their
+// longest and a value in the entry time. A file made of content blocks is
+// never longer than its blocks at this length.
+constexpr qint64 LongestContentRecordBytes = 2 * (2 + MaxRecordStringBytes) + 5 * 4 + 4 * 2 + 2 * 4 + 10;
+// The longest a file of an event setup, the given number of content records,
+// the integer table and the deduction table can be: every string at its
+// longest. A longer file is not such a file.
+constexpr qint64 LongestBlockFileBytes(qint64 contentRecords) {
+    return MaxEventSetupFileBytes + contentRecords * LongestContentRecordBytes + IntegerTableType::Count * 2 +
+           DeductionTable::Count * 4;
+}
+
+// The pieces the files made of content blocks share.
+// Rewrites the file at path whole with the bytes (WriteFileAtomically) and
+// sets LastError: 0 after a save; after a failure 76 when the folder is
+// missing, 75 otherwise, with the description in errorText.
+ContentSaveResult SaveContentBytes(SharedState& s, const QString& path, const QByteArray& bytes);
+// Reads the whole file into bytes when it exists, can be read and is at most
+// `longest` bytes long; otherwise fails with 53, 75 or 59 (the text names
+// `what`, the kind of file the size was checked for).
+ContentReadResult ReadContentFileBytes(const QString& path, qint64 longest, const QString& what,
+                                       QByteArray& bytes);
 
 // Creates the file empty, replacing a file of that name.
 bool CreateEmptyFile(const QString& path, QString* error = nullptr);

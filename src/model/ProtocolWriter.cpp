@@ -126,6 +126,7 @@ ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const QString notProtocol = QLatin1Char('\'') + name + QStringLiteral("' is not a protocol file");
     if (IsReservedFileName(path)) return Failed(s, notProtocol);
+    if (IsSet(s.SegmentRecord.SetBiasChanged)) return Failed(s, SetBiasRefusalText);
 
     QByteArray block = ToAnsi(ComposeProtocolBlock(s));
     const QFileInfo info(path);

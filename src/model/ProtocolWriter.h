@@ -41,9 +41,13 @@ QString ComposeProtocolBlock(const SharedState& s);
 // True for the configuration files a protocol must never be appended to.
 bool IsReservedFileName(const QString& path);
 
+// What a save of a record changed by "Set Bias" is refused with.
+inline const QString SetBiasRefusalText =
+    QStringLiteral("The marks were changed by Set Bias: Protocol not saved");
+
 // Appends the block to the file at path, in one write: the whole block or
-// nothing. Refuses the configuration files and any non-empty file that does
-// not read as a protocol. Sets LastError: 0 after a save, 75 after a failure.
+// nothing. Refuses the configuration files, any non-empty file that does
+// not read as a protocol and a record changed by "Set Bias". Sets LastError: 0 after a save, 75 after a failure.
 ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path);
 
 }  // namespace duv

@@ -128,6 +128,10 @@ struct SegmentRecordType {
     Integer MaxElements = 0;
     Integer NumComponents = 0;
     std::array<SkaterRecord, MaxSkaters + 1> Skaters{};  // entry 40: scratch copy
+    // -1 once the results screen's "Set Bias" changed grades or marks in this
+    // record: it no longer holds what the judges gave, and no protocol is
+    // written from it. Cleared with the record.
+    Integer SetBiasChanged = 0;
 };
 
 struct PointModelRow {

@@ -3,16 +3,37 @@
 // ReportText, ClearReportTable and WriteHtmlTable (see model/Reports.h).
 
 #include <functional>
+#include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "model/Types.h"
 
 namespace duv {
 
-constexpr int ReportRows = 160;     // rows 0..159
-constexpr int ReportColumns = 20;   // columns 0..19
-using ReportTableType = Table2<QString, ReportRows, ReportColumns>;  // row fastest
+// The report table's cells by row and cell. It grows as a report fills it, so
+// no row or cell of a long report is lost; a cell never set reads as "".
+class ReportTableType {
+public:
+    const QString& operator()(int row, int cell) const {
+        static const QString empty;
+        if (row < 0 || cell < 0 || row >= static_cast<int>(rows_.size())) return empty;
+        const QStringList& r = rows_[static_cast<std::size_t>(row)];
+        return cell < r.size() ? r.at(cell) : empty;
+    }
+    void set(int row, int cell, const QString& text) {
+        if (row < 0 || cell < 0) return;
+        if (row >= static_cast<int>(rows_.size())) rows_.resize(static_cast<std::size_t>(row) + 1);
+        QStringList& r = rows_[static_cast<std::size_t>(row)];
+        while (r.size() <= cell) r.append(QString());
+        r[cell] = text;
+    }
+    void clear() { rows_.clear(); }
+
+private:
+    std::vector<QStringList> rows_;
+};
 
 struct ReportState {
     ReportTableType ReportTable{};

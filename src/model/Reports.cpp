@@ -18,8 +18,7 @@ void CountUp(Integer& counter) {
 }
 
 void StoreCell(ReportState& r, QString& cell) {
-    if (ReportTableType::contains(r.ReportRowCount, r.ReportCellCount))
-        r.ReportTable(r.ReportRowCount, r.ReportCellCount) = cell;
+    r.ReportTable.set(r.ReportRowCount, r.ReportCellCount, cell);
     CountUp(r.ReportCellCount);
     cell.clear();
 }
@@ -79,7 +78,7 @@ void ReportText(SharedState& s, int flags, const QString& text) {
 
 void ClearReportTable(SharedState& s) {
     ReportState& r = s.Reports;
-    r.ReportTable.fill(QString());
+    r.ReportTable.clear();
     r.ReportRowCount = 0;
     r.ReportCellCount = 0;
     r.ReportWidth = 0;
@@ -91,12 +90,12 @@ QString HtmlTableText(const SharedState& s) {
     out += QStringLiteral("<div align=\"center\">") + kCrLf;
     out += QStringLiteral("<center>") + kCrLf;
     out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" width=\"100%\">") + kCrLf;
-    for (int row = 0; row < r.ReportRowCount && row < ReportRows; ++row) {
+    for (int row = 0; row < r.ReportRowCount; ++row) {
         out += QStringLiteral("<tr>") + kCrLf;
         const QString opening = (row % 2 == 1)
                                     ? QStringLiteral("<td align=\"center\" bgcolor=\"#C0C0C0\"><b>")
                                     : QStringLiteral("<td align=\"center\"><b>");
-        for (int col = 0; col < r.ReportWidth && col < ReportColumns; ++col)
+        for (int col = 0; col < r.ReportWidth; ++col)
             out += opening + HtmlEscape(r.ReportTable(row, col)) + QStringLiteral("</b></td>") + kCrLf;
         out += QStringLiteral("</tr>") + kCrLf;
     }

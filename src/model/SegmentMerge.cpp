@@ -124,6 +124,7 @@ void ClearSegment(SegmentRecordType& segment) {
     segment.Competition.clear();
     segment.EventSegment.clear();
     segment.NumJudges = segment.NumSkaters = segment.MaxElements = segment.NumComponents = 0;
+    segment.SetBiasChanged = FlagClear;
     for (SkaterRecord& sk : segment.Skaters) ClearSkaterEntry(sk);
 }
 

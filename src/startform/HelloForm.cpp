@@ -92,6 +92,13 @@ void HelloForm::wireControls() {
         if (ctx_.showBuildEvent) ctx_.showBuildEvent();
     });
 
+    // "Manual Accounting": the accounting screen, then this form unloads.
+    connect(Command32, &QPushButton::clicked, this, [this] {
+        if (!ctx_.showAccounting) return;
+        ctx_.showAccounting();
+        unload();
+    });
+
     // "Event  Analysis": the results screen, then this form unloads.
     connect(Command25, &QPushButton::clicked, this, [this] {
         if (!ctx_.showResults) return;

@@ -107,7 +107,6 @@ private:
     // Handlers of the buttons whose screens are built later. Each of these
     // buttons stays disabled (disableLaterButtons) until its handler is
     // written and connected in wireControls:
-    //   Command32 manualAccounting: shows TechMeritACT modeless, then unload.
     //   Command25 eventAnalysis: shows ROREzivodu modeless and maximised, then unload.
 
     AppContext& ctx_;

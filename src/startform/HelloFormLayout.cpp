@@ -171,7 +171,7 @@ void HelloForm::buildControls() {
 void HelloForm::disableLaterButtons() {
     // The screens these buttons lead to come with later work; until then each
     // button is disabled rather than opening a screen that does nothing.
-    Command32->setEnabled(false);
+    Command32->setEnabled(static_cast<bool>(ctx_.showAccounting));
     Command25->setEnabled(static_cast<bool>(ctx_.showResults));
     Command26->setEnabled(static_cast<bool>(ctx_.showBuildEvent));
     Command1->setEnabled(static_cast<bool>(ctx_.showStation));

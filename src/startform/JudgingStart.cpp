@@ -110,23 +110,12 @@ bool JudgeAnEvent(SharedState& s, Services& services) {
     if (s.CurrentSegmentCode != setup.EventSegment || s.SelectedLevel != setup.EventLevel) {
         services.dialogs.message(JudgingMessages::NotAppropriate(setup.EventLevel, setup.EventSegment));
         services.dialogs.message(JudgingMessages::ForcingAgreement);
-        s.SelectedLevel = setup.EventLevel;
-        s.SelectedSegment = setup.EventSegment;
-        s.CurrentSegmentCode = setup.EventSegment;
-        s.Weight1 = setup.ComponentWeight[0];
-        s.Weight2 = setup.ComponentWeight[1];
-        s.Weight3 = setup.ComponentWeight[2];
-        s.Weight4 = setup.ComponentWeight[3];
-        s.Weight5 = setup.ComponentWeight[4];
-        s.SegmentMaxElements = setup.MaxElements;
         // Only the times and deduction amounts come from the model of the
         // setup's level and segment.
-        const int row = FindEventModel(s, s.SelectedLevel, s.CurrentSegmentCode);
-        if (row < 0) {
+        if (!TakeOverSetupEvent(s)) {
             services.dialogs.message(JudgingMessages::ModelNotFound(s.SelectedLevel, s.SelectedSegment));
             return false;
         }
-        CopyEventModelTimes(s, s.EventModels[static_cast<std::size_t>(row)]);
     }
     return true;
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+
 #include "model/Ansi.h"
 #include "model/FileIO.h"
 #include "model/SharedState.h"
@@ -29,6 +33,10 @@ qint64 HandshakeSender::HoldMsFromEnvironment() {
 
 HandshakeSender::HandshakeSender(const SharedState& state, Services& services, qint64 holdMs)
     : state_(state), services_(services), holdMs_(std::clamp<qint64>(holdMs, 0, MaxHoldMs)) {
+    wait_ = [](qint64 ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(static_cast<unsigned long>(ms));
+    };
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { pump(); });
 }
@@ -52,7 +60,9 @@ void HandshakeSender::pump() {
         box.lastWriteFailed = !path || !WriteFileAtomically(*path, ToAnsi(box.queue.front()));
         if (box.lastWriteFailed) continue;
         box.queue.pop_front();
-        box.lastWriteMs = now;
+        // The hold counts from the end of this drive's write, not from the
+        // start of the pump: the drives before it may have been slow.
+        box.lastWriteMs = services_.clock.elapsedMs();
     }
     scheduleNextPump();
 }
@@ -61,6 +71,36 @@ int HandshakeSender::pending(QChar drive) const {
     for (const Mailbox& box : mailboxes_)
         if (QLatin1Char(box.letter) == drive.toUpper()) return static_cast<int>(box.queue.size());
     return 0;
+}
+
+int HandshakeSender::pendingTotal() const {
+    int total = 0;
+    for (const Mailbox& box : mailboxes_) total += static_cast<int>(box.queue.size());
+    return total;
+}
+
+QStringList HandshakeSender::unwritableDrives() const {
+    QStringList drives;
+    for (const Mailbox& box : mailboxes_)
+        if (box.lastWriteFailed && !box.queue.empty()) drives << QString(QLatin1Char(box.letter));
+    return drives;
+}
+
+int HandshakeSender::flush(qint64 maxWaitMs) {
+    const qint64 start = services_.clock.elapsedMs();
+    for (;;) {
+        pump();
+        const qint64 now = services_.clock.elapsedMs();
+        qint64 due = -1;
+        for (const Mailbox& box : mailboxes_) {
+            if (box.queue.empty() || box.lastWriteFailed) continue;
+            const qint64 left = box.lastWriteMs ? std::max<qint64>(*box.lastWriteMs + holdMs_ - now, 1) : 1;
+            due = due < 0 ? left : std::min(due, left);
+        }
+        if (due < 0 || now + due - start > maxWaitMs) break;
+        wait_(due);
+    }
+    return pendingTotal();
 }
 
 void HandshakeSender::scheduleNextPump() {

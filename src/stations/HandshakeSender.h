@@ -19,6 +19,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include <QString>
@@ -54,7 +55,24 @@ public:
 
     // Messages still queued for the drive (Q, R, S or T; any other letter 0).
     int pending(QChar drive) const;
+    // Messages still queued for all four drives.
+    int pendingTotal() const;
     qint64 holdMs() const { return holdMs_; }
+
+    // The drives whose last write failed ("Q", "R" ...): a judge that is
+    // not receiving. Their messages stay queued.
+    QStringList unwritableDrives() const;
+
+    // Delivers what is queued before the station closes: pumps, and between
+    // pumps waits (through the waiter) until the next message is due, for at
+    // most maxWaitMs of the clock. A drive whose write fails is not waited
+    // for. Returns the messages still queued (0: all delivered).
+    int flush(qint64 maxWaitMs);
+
+    // How flush() waits: by default it sleeps, keeping the screen painted.
+    // Tests move a manual clock on instead.
+    using Waiter = std::function<void(qint64 ms)>;
+    void setWaiter(Waiter wait) { wait_ = std::move(wait); }
 
 private:
     struct Mailbox {
@@ -71,6 +89,7 @@ private:
     qint64 holdMs_;
     std::array<Mailbox, 4> mailboxes_{{{'Q', {}, {}, false}, {'R', {}, {}, false}, {'S', {}, {}, false}, {'T', {}, {}, false}}};
     QTimer timer_;
+    Waiter wait_;
 };
 
 }  // namespace duv

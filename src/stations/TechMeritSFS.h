@@ -32,6 +32,7 @@ class QCheckBox;
 class QCloseEvent;
 class QColor;
 class QComboBox;
+class QEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -44,6 +45,7 @@ namespace duv {
 class AppContext;
 class ClickBox;
 class ClickLabel;
+class HandshakeReceiver;
 class HandshakeSender;
 struct SharedState;
 
@@ -71,8 +73,9 @@ public:
     // Recomputes the running element total and shows it in Text4.
     void UpdateRunningTotal();
 
-    // One tick of Timer1 (every 400 ms): the clock part (a running clock
-    // counts on and Text1 shows it), then the handshake sender's pump.
+    // One tick of Timer1 (every 400 ms, or DUV_HANDSHAKE_POLL_MS): the clock
+    // part (a running clock counts on and Text1 shows it), the handshake
+    // sender's pump, then the receiver (ReceiveHandshake).
     void Timer1Tick();
 
     // The clock buttons. Each press is logged and, on the caller, sent to
@@ -91,7 +94,44 @@ public:
     // CurrentSegmentCode (caller and practice only).
     void LayoutKindButtons();
 
+    // Skaters and content files (TechMeritSFSSkaters.cpp).
+    // The skater selection (SkaterList Click) of list position `position`:
+    // it runs even when that position is already selected (the receiver's
+    // init and skater messages, the rename). On a caller or judge station it
+    // first saves the content file, then stamps the skater's header and
+    // rebuilds the rows and totals from the content table. Setting the list's
+    // current index from code runs it too.
+    void SelectSkater(int position);
+    // The rename (SkaterList KeyUp): Enter gives the current skater the text
+    // typed in the list's box; other keys do nothing.
+    void SkaterListKeyUp(int key);
+    // ">" and "<": the next and the previous skater of the list.
+    void Command2Click();
+    void Command3Click();
+    // The practice station's file buttons.
+    void LoadContentClick();
+    void SaveContentClick();
+    void SaveTrendClick();
+    // A content file that could not be written, shown without blocking until
+    // the next save succeeds.
+    QLabel* SaveStatus = nullptr;
+
     HandshakeSender& Sender() { return *sender_; }
+
+    // Handshake receiver
+    // The receiver part of Timer1's tick, on every station but the caller
+    // (HandshakeReceiver.h): takes the mailbox's message and applies what
+    // has arrived, unless a dialog of the station is open.
+    void ReceiveHandshake();
+    HandshakeReceiver& Receiver();
+    // The caller's "Initialize Event": the init message, new segment files,
+    // every skater's input and deductions cleared, the rows reset, skater 0.
+    void InitializeClick();
+    // The caller's "Send Start Order": the skater list to the judges.
+    void SendStartClick();
+    // What the handshake has to say without stopping the user: a judge's
+    // marks not being saved, a different event, a judge drive not written.
+    QLabel* HandshakeStatus = nullptr;
 
     // Element rows 0..16.
     std::array<ClickLabel*, ElementRows> IDLabel{};  // code, or the tag "E1".."E17"
@@ -162,7 +202,6 @@ private:
     void buildButtonFrames();
     void placeKindButton(QPushButton* button, int row, int column);
     void layoutByRole();
-    void disableLaterControls();
     void moveTotalsToRow(int row);
     void showRowEmpty(int row);
     void showRowStored(int row, const QString& code);
@@ -209,6 +248,18 @@ private:
     void clockPressed(const QString& message, const QString& logText, bool programOn, const QString& pauseCaption);
     void showRunningTotal();
 
+    // Skaters and content files (TechMeritSFSSkaters.cpp).
+    void wireSkaters();
+    void skaterListClick();
+    void skaterListActivated(int position);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void fillSkaterListFromEventSetup();
+    bool takeOverContentEvent();
+    // Saves the content file when one is ready; a failure is shown in
+    // SaveStatus and returned as the log line to write.
+    QString saveContent();
+    bool skaterListChanged_ = false;
+
     AppContext& ctx_;
     SharedState& s_;
     std::unique_ptr<HandshakeSender> sender_;
@@ -216,6 +267,15 @@ private:
     ElementEntry entry_;
     bool elementEntryOn_ = true;
     bool closing_ = false;
+
+    // Handshake receiver
+    struct ReceiverLink;
+    void wireHandshake();
+    void resetRows();
+    void showDriveStatus();
+    void deliverBeforeClosing();
+    std::shared_ptr<ReceiverLink> receiverLink_;
+    std::shared_ptr<HandshakeReceiver> receiver_;
 };
 
 }  // namespace duv

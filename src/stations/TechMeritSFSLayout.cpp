@@ -53,8 +53,9 @@ constexpr int SkaterRowHeight = 44;
 constexpr int ClockRowHeight = 46;
 constexpr int MarksRowHeight = 52;
 constexpr int FileFrameHeight = GridButtonHeight + 2 * FramePad;
-constexpr int PaneBottom =
-    SkaterRowTop + SkaterRowHeight + ClockRowHeight + MarksRowHeight + FrameHeight + 12 + FileFrameHeight;
+constexpr int StatusHeight = 24;
+constexpr int PaneBottom = SkaterRowTop + SkaterRowHeight + ClockRowHeight + MarksRowHeight + FrameHeight + 12 +
+                           FileFrameHeight + 2 * StatusHeight;
 
 constexpr int RowY(int row) { return RowTop + row * RowPitch; }
 
@@ -173,6 +174,15 @@ void TechMeritSFS::buildRightPane() {
     DeductionsCommand = MakeButton(this, QStringLiteral("Deductions"), QRect());
     Text5 = MakeBox(new QLineEdit(QStringLiteral("0.0"), this), QRect());
     Text5->setToolTip(QStringLiteral("Deduction total"));
+
+    SaveStatus = new QLabel(this);
+    SaveStatus->setFont(PixelFont(13, true));
+    SaveStatus->setStyleSheet(QStringLiteral("color: #c00000;"));
+    SaveStatus->setWordWrap(false);
+
+    HandshakeStatus = new QLabel(this);
+    HandshakeStatus->setFont(PixelFont(13, true));
+    HandshakeStatus->setStyleSheet(QStringLiteral("color: #c00000;"));
 }
 
 // Places the rows of the right pane below the log, leaving out the clock row
@@ -200,6 +210,9 @@ void TechMeritSFS::placeRightPane() {
     Frame3->move(PaneLeft - FramePad, y);
     y += FrameHeight + 12;
     Frame5->move(PaneLeft - FramePad, y);
+    if (!Frame5->isHidden()) y += FileFrameHeight;
+    SaveStatus->setGeometry(PaneLeft, y, FrameWidth - 2 * FramePad, StatusHeight);
+    HandshakeStatus->setGeometry(PaneLeft, y + StatusHeight, FrameWidth - 2 * FramePad, StatusHeight);
 }
 
 void TechMeritSFS::placeKindButton(QPushButton* button, int row, int column) {
@@ -276,20 +289,6 @@ void TechMeritSFS::layoutByRole() {
     PauseTimer->setEnabled(false);
     EndTimer->setEnabled(false);
     placeRightPane();
-}
-
-// Controls whose handlers come with skater navigation, content files and
-// the caller's own messages: until then they stay disabled.
-void TechMeritSFS::disableLaterControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             SkaterList,          // skater selection and rename
-             Command3[0],         // previous skater
-             Command2[0],         // next skater
-             SendStart,           // start order message
-             Initialize,          // init message and new segment files
-             LoadContentCommand,  // content files
-             SaveContentCommand, SaveTrendCommand})
-        w->setEnabled(false);
 }
 
 void TechMeritSFS::LayoutKindButtons() {

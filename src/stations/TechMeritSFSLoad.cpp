@@ -22,6 +22,7 @@
 #include "platform/TabOrder.h"
 #include "stations/ElementEntry.h"
 #include "stations/Evaluate.h"
+#include "stations/HandshakeReceiver.h"
 #include "stations/HandshakeSender.h"
 #include "stations/SelectDance.h"
 #include "stations/TechMeritSFS.h"
@@ -33,7 +34,6 @@ namespace duv {
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-constexpr int TimerIntervalMs = 400;
 
 }  // namespace
 
@@ -51,9 +51,11 @@ TechMeritSFS::TechMeritSFS(AppContext& ctx, QWidget* parent)
     wireEntry();
     wireGrading();
     wireClock();
+    wireHandshake();
+    wireSkaters();
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(TimerIntervalMs);
+    Timer1->setInterval(HandshakePollMsFromEnvironment());
     connect(Timer1, &QTimer::timeout, this, &TechMeritSFS::Timer1Tick);
     Timer1->start();
 
@@ -80,7 +82,6 @@ void TechMeritSFS::load() {
 
     layoutByRole();
     LayoutKindButtons();
-    disableLaterControls();
 
     s_.LogTextBox = LocalContent;
     writeLogHeader();
@@ -106,21 +107,18 @@ void TechMeritSFS::writeLogHeader() {
 }
 
 void TechMeritSFS::fillSkaterList() {
-    SkaterList->clear();
-    SkaterList->addItems(PrepareSkaterNames(s_, isCaller()));
-    // The first skater is the current one and its rows are shown. The rest of
-    // a skater selection (its log line, the header slot, the autosave, the
-    // skater message, the component and deduction totals) comes with skater
-    // navigation.
+    {
+        const QSignalBlocker quiet(SkaterList);
+        SkaterList->clear();
+        SkaterList->addItems(PrepareSkaterNames(s_, isCaller()));
+    }
     s_.CurrentSkater = 0;
     if (SkaterList->count() == 0) {
         turnElementEntryOff();
         return;
     }
-    SkaterList->setCurrentIndex(0);
-    s_.CurrentSkaterName = SkaterList->itemText(0);
-    showSkaterRows();
-    RestoreComponentSlots(s_);
+    // The first skater is selected: the whole skater selection runs.
+    SelectSkater(0);
 }
 
 // Without a skater there is nobody to enter elements for: the station says
@@ -209,8 +207,8 @@ QString TechMeritSFS::timeText() const { return LogTime(ctx_.services.clock.now(
 
 void TechMeritSFS::Timer1Tick() {
     if (clock_.tick()) Text1->setText(clock_.text());
-    // The judges' handshake poll comes with the receiver.
     sender_->pump();
+    ReceiveHandshake();
 }
 
 void TechMeritSFS::closeEvent(QCloseEvent* event) {
@@ -220,6 +218,7 @@ void TechMeritSFS::closeEvent(QCloseEvent* event) {
     }
     closing_ = true;
     Timer1->stop();
+    deliverBeforeClosing();
     const bool practice = isPractice();
     if (!practice) {
         CloseHistoryFile(s_);

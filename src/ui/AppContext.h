@@ -50,6 +50,8 @@ public:
     // The station screen in the role the start form has set (judge, caller or
     // practice); the start form unloads itself after it.
     std::function<void()> showStation;
+    // The Manual Accounting screen; the start form unloads itself after it.
+    std::function<void()> showAccounting;
     // The results screen ("Event  Analysis"); the start form unloads itself
     // after it, and closing the results screen shows the start form again.
     std::function<void()> showResults;

@@ -155,22 +155,24 @@ TEST_F(ReportsTest, HeadingsAndCellsAreEscapedAndWrittenAsAnsi) {
     EXPECT_EQ(cell(0, 0), "a<b>&c");
 }
 
-TEST_F(ReportsTest, CellsAndRowsOutsideTheTableAreCountedButNotKept) {
+TEST_F(ReportsTest, TheTableGrowsSoNoRowOrCellOfALongReportIsLost) {
     openHistory();
     QString wide;
     for (int c = 0; c < 25; ++c) wide += QStringLiteral("c%1\t").arg(c);
     ReportText(*s, ReportToTable, wide + QStringLiteral("\r\n"));
     EXPECT_EQ(s->Reports.ReportWidth, 25);
-    EXPECT_EQ(cell(0, 19), "c19");
+    EXPECT_EQ(cell(0, 24), "c24");
     for (int r = 1; r < 170; ++r) ReportText(*s, ReportToTable, QStringLiteral("r%1\r\n").arg(r));
     EXPECT_EQ(s->Reports.ReportRowCount, 170);
-    EXPECT_EQ(cell(159, 0), "r159");
+    EXPECT_EQ(cell(169, 0), "r169");
+    EXPECT_EQ(cell(170, 0), "");  // beyond what was filled reads as empty
+    EXPECT_EQ(cell(1, 24), "");
     WriteHtmlTable(*s);
     const QByteArray html = ReadAll(historyPath());
-    EXPECT_EQ(html.count("<tr>"), 160);
-    EXPECT_EQ(html.count("</b></td>"), 160 * 20);
-    EXPECT_FALSE(html.contains("c20"));
-    EXPECT_FALSE(html.contains("r160"));
+    EXPECT_EQ(html.count("<tr>"), 170);
+    EXPECT_EQ(html.count("</b></td>"), 170 * 25);
+    EXPECT_TRUE(html.contains("<b>c24</b>"));
+    EXPECT_TRUE(html.contains("<b>r169</b>"));
 }
 
 TEST_F(ReportsTest, ClearReportTableEmptiesCellsAndCounters) {

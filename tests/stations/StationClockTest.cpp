@@ -69,16 +69,16 @@ using S = ClockStep;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClockSequence,
     ::testing::Values(
-        ClockCase{"NothingPressed", {{S::Tick, 5}}, "", "PAUSE", true, false, false, "0.0"},
-        ClockCase{"Started", {{S::Start, 0}}, "00:00:00", "PAUSE", false, true, true, "0.0"},
+        ClockCase{"NothingPressed", {{S::Tick, 5}}, "", "PAUSE", true, false, false, "-0.00"},
+        ClockCase{"Started", {{S::Start, 0}}, "00:00:00", "PAUSE", false, true, true, "-0.00"},
         ClockCase{"RunningTicks", {{S::Start, 0}, {S::Tick, 1}, {S::Tick, 64}}, "00:01:05", "PAUSE", false, true,
-                  true, "0.0"},
+                  true, "-0.00"},
         ClockCase{"PausedStandsStill",
                   {{S::Start, 0}, {S::Tick, 30}, {S::Pause, 10}, {S::Tick, 30}, {S::Tick, 30}},
-                  "00:00:40", "CONT", false, true, true, "0.0"},
+                  "00:00:40", "CONT", false, true, true, "-0.00"},
         ClockCase{"ContinuedCountsOn",
                   {{S::Start, 0}, {S::Pause, 40}, {S::Pause, 60}, {S::Tick, 20}},
-                  "00:01:00", "PAUSE", false, true, true, "0.0"},
+                  "00:01:00", "PAUSE", false, true, true, "-0.00"},
         ClockCase{"EndedWithinTime", {{S::Start, 0}, {S::Tick, 100}, {S::End, 140}}, "00:04:00", "PAUSE", true,
                   false, false, "-0.00"},
         ClockCase{"EndedOneSecondOver", {{S::Start, 0}, {S::End, 241}}, "00:04:01", "PAUSE", true, false, false,
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{S::Start, 0}, {S::End, 300}, {S::Start, 5}, {S::Tick, 7}},
                   "00:00:07", "PAUSE", false, true, true, "-13.00"},
         ClockCase{"MoreThanAnHour", {{S::Start, 0}, {S::Tick, 3725}}, "01:02:05", "PAUSE", false, true, true,
-                  "0.0"}),
+                  "-0.00"}),
     [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 class ClockTest : public StationTest {

@@ -91,7 +91,7 @@ TEST_F(DialogsTest, DeductionsOpenOnlyOnTheCaller) {
         EXPECT_TRUE(station->DeductionsCommand->isHidden());
         station->DeductionsCommand->click();
         EXPECT_TRUE(ts.modal.allUsed());
-        EXPECT_EQ(station->Text5->text(), "0.0");
+        EXPECT_EQ(station->Text5->text(), "-0.00");
         station.reset();
     }
 }

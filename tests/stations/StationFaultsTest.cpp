@@ -78,6 +78,9 @@ TEST_F(StationFaultsTest, CompulsoryMovesThatCannotTravelAreLeftOutAndLogged) {
     });
     EXPECT_EQ(slot(0).Code, "Good2");
     EXPECT_EQ(slot(0).Kind, "CM");
+    // The first skater's message, sent on loading, is held before the element's.
+    ts.clock.advanceMs(1100);
+    station->Timer1Tick();
     EXPECT_EQ(ts.readFile("Q/handshake.txt"), QByteArray("Element,00,Good2,CM\r\n"));
 }
 

@@ -23,10 +23,9 @@ TEST_F(StationWriteFailureTest, ClosingWithTheContentFileCutShortKeepsTheEarlier
         const QString path = ts.path(QStringLiteral("%1.duv").arg(RoleName(role)));
         s.ContentFilePath = path;
         s.ContentFileReady = FlagSet;
-        ASSERT_TRUE(SaveContentFile(s).written);
+        open();  // the first skater's selection saves the content file
         const QByteArray earlier = ts.readFile(path.section('/', -1));
         ASSERT_FALSE(earlier.isEmpty());
-        open();
         s.EventSetup.Competition = QStringLiteral("A competition whose name makes the file longer");
 
         programEnded = 0;

@@ -141,7 +141,7 @@ TEST_F(EntryTest, ACancelledPickerChangesNothing) {
     EXPECT_TRUE(s.SlotKinds[0].isEmpty());
     EXPECT_EQ(slot(0).Code, "");
     EXPECT_EQ(logText(), before);
-    EXPECT_FALSE(mailboxExists("Q"));
+    EXPECT_EQ(mailbox("Q"), "skater,00\r\n");  // only the loading's skater message
     EXPECT_EQ(station->Sender().pending('Q'), 0);
 }
 
@@ -190,12 +190,12 @@ TEST_F(EntryTest, ACorrectionKeepsTheGradeAndValuesTheNewCode) {
         jump(b);
     grade(3, "+2");
     ASSERT_FLOAT_EQ(slot(3).Points, 9.5f);
-    flush();  // three more messages: three hold times
+    flush();  // four more messages behind the loading's skater message: four hold times
 
     correctAsJump(3, &ListJumpC::Command10);  // 3L
     EXPECT_EQ(station->IDLabel[3]->text(), "3L");
     EXPECT_EQ(station->Assess[3]->text(), "+2");
-    EXPECT_EQ(lastLog(), "10:00:03 am  Element04 = 3L");
+    EXPECT_EQ(lastLog(), "10:00:04 am  Element04 = 3L");
     EXPECT_EQ(slot(3).Code, "3L");
     EXPECT_EQ(slot(3).Grade, 2);
     EXPECT_FLOAT_EQ(slot(3).Base, 6.0f);
@@ -424,7 +424,7 @@ TEST_F(EntryTest, UndoEmptiesTheRowsInReverseOrder) {
     station->UndoCommand->click();
     EXPECT_EQ(logText(), before);
     EXPECT_EQ(s.NextSlot, 0);
-    EXPECT_FALSE(mailboxExists("Q"));
+    EXPECT_EQ(mailbox("Q"), "skater,00\r\n");  // only the loading's skater message
 
     jump(&ListJumpC::Command9);
     spin();
@@ -447,6 +447,10 @@ TEST_F(EntryTest, TheCallersMessagesArriveInTheJudgesMailboxes) {
     choose(Role::Caller, "SENIOR", "LFS");
     mapMailboxes();
     open();
+    // The first skater's message, sent on loading, has had its hold time.
+    EXPECT_EQ(mailbox("Q"), "skater,00\r\n");
+    ts.clock.advanceMs(1000);
+    station->Timer1Tick();
     jump(&ListJumpC::Command9);
     EXPECT_EQ(mailbox("Q"), "Element,00,3A,JUMP\r\n");
     EXPECT_EQ(mailbox("T"), "Element,00,3A,JUMP\r\n");

@@ -200,7 +200,7 @@ TEST_F(GradeTest, TheTotalsOfAGradedProgram) {
     EXPECT_FLOAT_EQ(s.PotentialMinElements, 12.4f);
     EXPECT_FLOAT_EQ(s.PotentialMaxTotal, 106.9f);
     EXPECT_FLOAT_EQ(s.ActualTotal, 28.1f);
-    EXPECT_EQ(station->Text3->text(), "0.00");  // CalcPoints changes no control
+    EXPECT_EQ(station->Text3->text(), "0.000");  // CalcPoints changes no control
 
     // The "T" box of a jump counts in the statistics from the box itself.
     const QSignalBlocker quiet(station->Check1[0]);

@@ -108,16 +108,18 @@ TEST_F(LayoutTest, EachRoleAndDisciplineShowsItsControls) {
         EXPECT_FALSE(w.PauseTimer->isEnabled());
         EXPECT_FALSE(w.EndTimer->isEnabled());
         EXPECT_EQ(w.PauseTimer->text(), "PAUSE");
-        // What later work brings stays disabled, never a placeholder.
+        // The judge follows the caller's skater; the others choose it.
+        EXPECT_EQ(w.SkaterList->isEnabled(), caller || practice);
         for (const QWidget* x : std::initializer_list<const QWidget*>{
-                 w.SkaterList, w.Command3[0], w.Command2[0], w.SendStart, w.Initialize, w.LoadContentCommand,
+                 w.Command3[0], w.Command2[0], w.SendStart, w.Initialize, w.LoadContentCommand,
                  w.SaveContentCommand, w.SaveTrendCommand})
-            EXPECT_FALSE(x->isEnabled()) << x->metaObject()->className();
+            EXPECT_TRUE(x->isEnabled()) << x->metaObject()->className();
         EXPECT_TRUE(w.Timer1->isActive());
         EXPECT_EQ(w.Timer1->interval(), 400);
         EXPECT_EQ(w.Text4->text(), QString(c.segment) == "DCD" ? "14.00" : "0.00");
-        EXPECT_EQ(w.Text3->text(), "0.00");
-        EXPECT_EQ(w.Text5->text(), "0.0");
+        // The first skater's selection shows its component and deduction totals.
+        EXPECT_EQ(w.Text3->text(), "0.000");
+        EXPECT_EQ(w.Text5->text(), "-0.00");
         EXPECT_TRUE(ts.modal.allUsed());
         station.reset();
     }

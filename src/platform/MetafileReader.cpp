@@ -1,0 +1,303 @@
+#include "platform/MetafileReader.h"
+
+#include <cmath>
+
+#include <QFile>
+
+#include "model/Ansi.h"
+#include "platform/MetafileFormat.h"
+
+namespace duv {
+
+namespace {
+
+// The most objects and drawing records a picture may hold.
+constexpr int MaxObjects = 4096;
+constexpr int MaxSteps = 100000;
+
+// Little-endian reads inside one span of bytes; reading past it fails.
+class Bytes {
+public:
+    Bytes(const char* data, qsizetype size) : data_(data), size_(size) {}
+    qsizetype size() const { return size_; }
+    bool has(qsizetype offset, qsizetype count) const { return offset >= 0 && count >= 0 && offset + count <= size_; }
+    std::uint16_t u16(qsizetype offset) const {
+        return static_cast<std::uint16_t>(static_cast<std::uint8_t>(data_[offset]) |
+                                          (static_cast<std::uint8_t>(data_[offset + 1]) << 8));
+    }
+    int s16(qsizetype offset) const { return static_cast<std::int16_t>(u16(offset)); }
+    std::uint32_t u32(qsizetype offset) const { return u16(offset) | (std::uint32_t{u16(offset + 2)} << 16); }
+    QColor color(qsizetype offset) const {
+        return QColor(static_cast<std::uint8_t>(data_[offset]), static_cast<std::uint8_t>(data_[offset + 1]),
+                      static_cast<std::uint8_t>(data_[offset + 2]));
+    }
+    const char* at(qsizetype offset) const { return data_ + offset; }
+
+private:
+    const char* data_;
+    qsizetype size_;
+};
+
+struct Refusal {
+    QString reason;
+};
+
+MetafileStep Step(MetafileStep::Kind kind, std::optional<QPoint> at = {}, int value = 0) {
+    MetafileStep step;
+    step.kind = kind;
+    if (at) step.points.push_back(*at);
+    step.value = value;
+    return step;
+}
+
+QString RecordText(int number) { return QStringLiteral("record %1").arg(number); }
+
+class Parser {
+public:
+    Parser(MetafilePicture& picture, int objectCount) : picture_(picture), objects_(static_cast<std::size_t>(objectCount)) {}
+
+    // Reads one record's parameters; a refusal names the record.
+    std::optional<Refusal> record(int number, std::uint16_t function, const Bytes& p) {
+        auto tooShort = [&] { return Refusal{RecordText(number) + QStringLiteral(" is too short for its kind")}; };
+        switch (function) {
+        case wmf::SetWindowOrg:
+            if (!p.has(0, 4)) return tooShort();
+            picture_.windowOrg = QPoint(p.s16(2), p.s16(0));
+            return {};
+        case wmf::SetWindowExt:
+            if (!p.has(0, 4)) return tooShort();
+            picture_.windowExt = QSize(p.s16(2), p.s16(0));
+            return {};
+        case wmf::CreatePenIndirect: {
+            if (!p.has(0, 10)) return tooShort();
+            MetafileStep step = Step(MetafileStep::Pen);
+            const auto style = p.u16(0) & 0x0F;
+            step.pen.style = style == wmf::PenNull ? Qt::NoPen
+                             : style == wmf::PenDash ? Qt::DashLine
+                             : style == wmf::PenDot ? Qt::DotLine : Qt::SolidLine;
+            step.pen.width = std::max(0, p.s16(2));
+            step.pen.color = p.color(6);
+            return create(number, std::move(step));
+        }
+        case wmf::CreateBrushIndirect: {
+            if (!p.has(0, 8)) return tooShort();
+            MetafileStep step = Step(MetafileStep::Brush);
+            if (p.u16(0) != wmf::BrushNull) step.brush = p.color(2);
+            return create(number, std::move(step));
+        }
+        case wmf::CreateFontIndirect: {
+            if (!p.has(0, 18)) return tooShort();
+            MetafileStep step = Step(MetafileStep::Font);
+            step.font.pixelHeight = std::abs(p.s16(0));
+            step.font.escapement = p.s16(4);
+            step.font.bold = p.s16(8) >= 600;
+            const qsizetype faceBytes = std::min<qsizetype>(p.size() - 18, wmf::FaceNameBytes);
+            QByteArray face(p.at(18), faceBytes);
+            face.truncate(face.indexOf('\0') < 0 ? face.size() : face.indexOf('\0'));
+            if (!face.isEmpty()) step.font.family = FromAnsi(face);
+            return create(number, std::move(step));
+        }
+        case wmf::SelectObject: {
+            if (!p.has(0, 2)) return tooShort();
+            const int index = p.u16(0);
+            if (index >= static_cast<int>(objects_.size()) || !objects_[static_cast<std::size_t>(index)])
+                return Refusal{RecordText(number) + QStringLiteral(" selects an object that does not exist")};
+            return add(*objects_[static_cast<std::size_t>(index)]);
+        }
+        case wmf::DeleteObject: {
+            if (!p.has(0, 2)) return tooShort();
+            const int index = p.u16(0);
+            if (index >= static_cast<int>(objects_.size()) || !objects_[static_cast<std::size_t>(index)])
+                return Refusal{RecordText(number) + QStringLiteral(" deletes an object that does not exist")};
+            objects_[static_cast<std::size_t>(index)].reset();
+            return {};
+        }
+        case wmf::SetTextColor: {
+            if (!p.has(0, 4)) return tooShort();
+            MetafileStep step = Step(MetafileStep::TextColor);
+            step.color = p.color(0);
+            return add(std::move(step));
+        }
+        case wmf::SetTextAlign:
+            if (!p.has(0, 2)) return tooShort();
+            return add(Step(MetafileStep::TextAlign, {}, p.u16(0)));
+        case wmf::MoveTo:
+        case wmf::LineTo:
+            if (!p.has(0, 4)) return tooShort();
+            return add(Step(function == wmf::MoveTo ? MetafileStep::MoveTo : MetafileStep::LineTo,
+                            QPoint(p.s16(2), p.s16(0))));
+        case wmf::Polyline:
+        case wmf::Polygon: {
+            if (!p.has(0, 2)) return tooShort();
+            const int count = p.u16(0);
+            if (!p.has(2, qsizetype{count} * 4))
+                return Refusal{RecordText(number) + QStringLiteral(" counts more points than it holds")};
+            MetafileStep step = Step(function == wmf::Polyline ? MetafileStep::Polyline : MetafileStep::Polygon);
+            step.points.reserve(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) step.points.emplace_back(p.s16(2 + i * 4), p.s16(4 + i * 4));
+            return add(std::move(step));
+        }
+        case wmf::Rectangle: {
+            if (!p.has(0, 8)) return tooShort();
+            MetafileStep step = Step(MetafileStep::Rectangle);
+            step.rect = QRect(QPoint(p.s16(6), p.s16(4)), QPoint(p.s16(2) - 1, p.s16(0) - 1));
+            return add(std::move(step));
+        }
+        case wmf::TextOut: {
+            if (!p.has(0, 2)) return tooShort();
+            const int length = p.u16(0);
+            const qsizetype padded = (length + 1) / 2 * 2;
+            if (!p.has(2, padded + 4))
+                return Refusal{RecordText(number) + QStringLiteral(" counts more characters than it holds")};
+            MetafileStep step = Step(MetafileStep::Text, QPoint(p.s16(4 + padded), p.s16(2 + padded)));
+            step.text = FromAnsi(p.at(2), length);
+            return add(std::move(step));
+        }
+        case wmf::ExtTextOut: {
+            if (!p.has(0, 8)) return tooShort();
+            const int length = p.u16(4);
+            const bool withRect = (p.u16(6) & (wmf::ExtTextOpaque | wmf::ExtTextClipped)) != 0;
+            const qsizetype textAt = withRect ? 16 : 8;
+            if (!p.has(textAt, length))
+                return Refusal{RecordText(number) + QStringLiteral(" counts more characters than it holds")};
+            MetafileStep step = Step(MetafileStep::Text, QPoint(p.s16(2), p.s16(0)));
+            step.text = FromAnsi(p.at(textAt), length);
+            return add(std::move(step));
+        }
+        default:
+            return {};  // not drawn by the graphs: passed over
+        }
+    }
+
+private:
+    std::optional<Refusal> add(MetafileStep step) {
+        if (static_cast<int>(picture_.steps.size()) >= MaxSteps)
+            return Refusal{QStringLiteral("the picture holds more than %1 drawing records").arg(MaxSteps)};
+        picture_.steps.push_back(std::move(step));
+        return {};
+    }
+
+    std::optional<Refusal> create(int number, MetafileStep step) {
+        for (auto& slot : objects_) {
+            if (!slot) {
+                slot = std::move(step);
+                return {};
+            }
+        }
+        return Refusal{RecordText(number) + QStringLiteral(" makes more objects than the picture declares")};
+    }
+
+    MetafilePicture& picture_;
+    std::vector<std::optional<MetafileStep>> objects_;
+};
+
+}  // namespace
+
+MetafileReadResult ReadMetafile(const QByteArray& bytes) {
+    auto refuse = [](const QString& reason) { return MetafileReadResult{std::nullopt, reason}; };
+    if (bytes.size() > MaxMetafileBytes) return refuse(QStringLiteral("the file is larger than 8 MB"));
+    const Bytes file(bytes.constData(), bytes.size());
+    const qsizetype headerEnd = wmf::PlaceableHeaderBytes + wmf::HeaderWords * 2;
+    if (!file.has(0, headerEnd)) return refuse(QStringLiteral("the file is too short to hold a picture"));
+    if (file.u32(0) != wmf::PlaceableKey) return refuse(QStringLiteral("the file is not a placeable Windows metafile"));
+    std::uint16_t checksum = 0;
+    for (int i = 0; i < 20; i += 2) checksum ^= file.u16(i);
+    if (checksum != file.u16(20)) return refuse(QStringLiteral("the picture's header checksum is wrong"));
+
+    MetafilePicture picture;
+    picture.frame = QRect(QPoint(file.s16(6), file.s16(8)), QPoint(file.s16(10) - 1, file.s16(12) - 1));
+    picture.unitsPerInch = file.u16(14);
+    if (picture.frame.isEmpty() || picture.unitsPerInch == 0) return refuse(QStringLiteral("the picture has no size"));
+
+    const qsizetype h = wmf::PlaceableHeaderBytes;
+    const auto type = file.u16(h);
+    const auto version = file.u16(h + 4);
+    if ((type != 1 && type != 2) || file.u16(h + 2) != wmf::HeaderWords || (version != 0x0100 && version != 0x0300))
+        return refuse(QStringLiteral("the metafile header is damaged"));
+    const int objectCount = file.u16(h + 10);
+    if (objectCount > MaxObjects)
+        return refuse(QStringLiteral("the picture declares %1 objects, more than %2").arg(objectCount).arg(MaxObjects));
+
+    Parser parser(picture, objectCount);
+    qsizetype offset = headerEnd;
+    for (int number = 1;; ++number) {
+        if (!file.has(offset, wmf::RecordHeaderWords * 2))
+            return refuse(QStringLiteral("the file ends before its end record (at record %1)").arg(number));
+        const std::uint32_t sizeWords = file.u32(offset);
+        const auto function = file.u16(offset + 4);
+        if (sizeWords < wmf::RecordHeaderWords)
+            return refuse(RecordText(number) + QStringLiteral(" has a size smaller than a record header"));
+        if (!file.has(offset, qsizetype{sizeWords} * 2))
+            return refuse(RecordText(number) + QStringLiteral(" runs past the end of the file"));
+        if (function == wmf::Eof) break;
+        const Bytes params(file.at(offset + 6), qsizetype{sizeWords} * 2 - 6);
+        if (auto refusal = parser.record(number, function, params)) return refuse(refusal->reason);
+        offset += qsizetype{sizeWords} * 2;
+    }
+    if (picture.windowExt.width() == 0 || picture.windowExt.height() == 0) {
+        picture.windowOrg = picture.frame.topLeft();
+        picture.windowExt = picture.frame.size();
+    }
+    return MetafileReadResult{std::move(picture), {}};
+}
+
+MetafileReadResult ReadMetafileFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, QStringLiteral("the file cannot be opened")};
+    if (file.size() > MaxMetafileBytes) return {std::nullopt, QStringLiteral("the file is larger than 8 MB")};
+    return ReadMetafile(file.read(MaxMetafileBytes + 1));
+}
+
+void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target) {
+    const double sx = static_cast<double>(target.width()) / picture.windowExt.width();
+    const double sy = static_cast<double>(target.height()) / picture.windowExt.height();
+    const double scale = std::sqrt(std::abs(sx * sy));
+    auto map = [&](QPoint p) {
+        return QPoint(target.x() + static_cast<int>(std::lround((p.x() - picture.windowOrg.x()) * sx)),
+                      target.y() + static_cast<int>(std::lround((p.y() - picture.windowOrg.y()) * sy)));
+    };
+    QPoint position;
+    std::vector<QPoint> mapped;
+    for (const MetafileStep& step : picture.steps) {
+        switch (step.kind) {
+        case MetafileStep::Pen: {
+            GraphPen pen = step.pen;
+            pen.width = static_cast<int>(std::lround(pen.width * scale));
+            canvas.setPen(pen);
+            break;
+        }
+        case MetafileStep::Brush: canvas.setBrush(step.brush); break;
+        case MetafileStep::Font: {
+            GraphFont font = step.font;
+            font.pixelHeight = std::max(1, static_cast<int>(std::lround(font.pixelHeight * std::abs(sy))));
+            canvas.setFont(font);
+            break;
+        }
+        case MetafileStep::TextColor: canvas.setTextColor(step.color); break;
+        case MetafileStep::TextAlign: canvas.setTextAlign(step.value); break;
+        case MetafileStep::MoveTo: position = map(step.points.front()); break;
+        case MetafileStep::LineTo: {
+            const QPoint to = map(step.points.front());
+            canvas.line(position, to);
+            position = to;
+            break;
+        }
+        case MetafileStep::Polyline:
+        case MetafileStep::Polygon:
+            mapped.clear();
+            for (QPoint p : step.points) mapped.push_back(map(p));
+            if (step.kind == MetafileStep::Polyline) canvas.polyline(mapped);
+            else canvas.polygon(mapped);
+            break;
+        case MetafileStep::Rectangle: {
+            const QPoint a = map(step.rect.topLeft());
+            const QPoint b = map(step.rect.topLeft() + QPoint(step.rect.width(), step.rect.height()));
+            canvas.rectangle(QRect(a, b - QPoint(1, 1)).normalized());
+            break;
+        }
+        case MetafileStep::Text: canvas.text(map(step.points.front()), step.text); break;
+        }
+    }
+}
+
+}  // namespace duv

@@ -1,0 +1,55 @@
+#pragma once
+// Reads a placeable Windows metafile into drawing steps and draws them again
+// on any graph canvas, scaled into a rectangle. Only what the graph pictures
+// use is drawn; other records are passed over. Every size and count in the
+// file is checked against the bytes that are there, so a damaged file is
+// refused with a reason and never read past its end.
+
+#include <optional>
+#include <vector>
+
+#include <QByteArray>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include "platform/GraphCanvas.h"
+
+namespace duv {
+
+// Files larger than this are not read as pictures.
+constexpr qint64 MaxMetafileBytes = 8 * 1024 * 1024;
+
+struct MetafileStep {
+    enum Kind { Pen, Brush, Font, TextColor, TextAlign, MoveTo, LineTo, Polyline, Polygon, Rectangle, Text };
+    Kind kind = MoveTo;
+    GraphPen pen;
+    std::optional<QColor> brush;
+    GraphFont font;
+    QColor color;
+    int value = 0;  // the text alignment
+    std::vector<QPoint> points;  // one point for moves, lines and text
+    QRect rect;
+    QString text;
+};
+
+struct MetafilePicture {
+    QRect frame;        // the placeable header's bounding box
+    int unitsPerInch = 96;
+    QPoint windowOrg;   // the logical window
+    QSize windowExt;
+    std::vector<MetafileStep> steps;
+};
+
+struct MetafileReadResult {
+    std::optional<MetafilePicture> picture;
+    QString error;  // why the file was refused
+};
+
+MetafileReadResult ReadMetafile(const QByteArray& bytes);
+MetafileReadResult ReadMetafileFile(const QString& path);
+
+// Draws the picture with its logical window stretched over target.
+void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target);
+
+}  // namespace duv

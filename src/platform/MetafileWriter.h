@@ -1,0 +1,55 @@
+#pragma once
+// Records what the graph renderer draws as a placeable Windows metafile: one
+// logical unit per pixel of the drawing, 96 units to the inch.
+
+#include <vector>
+
+#include <QByteArray>
+#include <QSize>
+
+#include "platform/GraphCanvas.h"
+
+namespace duv {
+
+class MetafileRecorder final : public GraphCanvas {
+public:
+    explicit MetafileRecorder(QSize size, int unitsPerInch = 96);
+
+    void setPen(const GraphPen& pen) override;
+    void setBrush(std::optional<QColor> fill) override;
+    void setFont(const GraphFont& font) override;
+    void setTextColor(const QColor& color) override;
+    void setTextAlign(int align) override;
+    void line(QPoint from, QPoint to) override;
+    void polyline(std::span<const QPoint> points) override;
+    void polygon(std::span<const QPoint> points) override;
+    void rectangle(const QRect& rect) override;
+    void text(QPoint at, const QString& text) override;
+
+    // The whole file: placeable header, metafile header, the records and the
+    // end record. The recorder can go on recording after it.
+    QByteArray bytes() const;
+
+private:
+    enum Slot { PenSlot, BrushSlot, FontSlot, SlotCount };
+    void record(std::uint16_t function, const QByteArray& params);
+    void words(std::uint16_t function, std::initializer_list<int> params);
+    // Creates an object in the lowest free table entry, selects it and deletes
+    // the one it replaces.
+    void replaceObject(Slot slot, std::uint16_t function, const QByteArray& params);
+
+    QSize size_;
+    int unitsPerInch_;
+    QByteArray records_;
+    std::uint32_t maxRecordWords_ = 0;
+    std::vector<bool> objectsInUse_;
+    int selected_[SlotCount] = {-1, -1, -1};
+    GraphPen pen_;
+    std::optional<QColor> brush_;
+    GraphFont font_;
+    QColor textColor_;
+    int align_ = -1;
+    bool havePen_ = false, haveBrush_ = false, haveFont_ = false;
+};
+
+}  // namespace duv

@@ -1,0 +1,25 @@
+#pragma once
+// Opens a written metafile in an independent reader: libwmf's wmf2svg
+// (Debian package libwmf-bin). Tests skip when the tool is not installed.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace duv {
+
+bool Wmf2SvgAvailable();
+
+struct SvgDrawing {
+    bool converted = false;
+    QString error;  // why the conversion failed
+    QString svg;
+    // The number of elements of a kind ("line", "rect", "polygon", "text").
+    int count(const QString& element) const;
+    // The texts of the text elements, in order.
+    QStringList texts() const;
+};
+
+SvgDrawing ConvertWithWmf2Svg(const QByteArray& metafile);
+
+}  // namespace duv
