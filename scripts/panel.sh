@@ -7,22 +7,30 @@
 #   bash scripts/panel.sh [judges] [folder]
 #
 # judges: 1 to 4 (default 3); folder: where the program folders are made
-# (default ./panel). Folders that exist are reused, and configuration files a
-# station saved are kept. On each window choose the role on the start form.
+# (default ./panel, relative to the current folder). Folders that exist are
+# reused, and configuration files a station saved are kept. On each window
+# choose the role on the start form. DUV_BIN names the program to run
+# (default build/bin/duv of the project, built first when missing).
 set -euo pipefail
-cd "$(dirname "$0")/.."
 judges=${1:-3}
 root=${2:-panel}
 case "$judges" in 1|2|3|4) ;; *) echo "judges must be 1 to 4" >&2; exit 2 ;; esac
-
-if [ ! -x build/bin/duv ]; then
-  bash scripts/install-deps.sh
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUV_BUILD_TESTS=OFF -DDUV_BUILD_BENCHMARKS=OFF
-  cmake --build build --target duv
-fi
-
 mkdir -p "$root"
 root=$(cd "$root" && pwd)
+bin=${DUV_BIN:-}
+[ -z "$bin" ] || bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+cd "$(dirname "$0")/.."
+
+if [ -z "$bin" ]; then
+  bin=$(pwd)/build/bin/duv
+  if [ ! -x "$bin" ]; then
+    bash scripts/install-deps.sh
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUV_BUILD_TESTS=OFF -DDUV_BUILD_BENCHMARKS=OFF
+    cmake --build build --target duv
+  fi
+fi
+[ -x "$bin" ] || { echo "no program at $bin" >&2; exit 2; }
+
 prepare() {
   mkdir -p "$1"
   for f in data/*; do
@@ -40,9 +48,9 @@ done
 mv "$root/caller/drives.ini.new" "$root/caller/drives.ini"
 
 pids=()
-DUV_PROGRAM_FOLDER="$root/caller" ./build/bin/duv & pids+=($!)
+DUV_PROGRAM_FOLDER="$root/caller" "$bin" & pids+=($!)
 for ((j = 1; j <= judges; j++)); do
-  DUV_PROGRAM_FOLDER="$root/judge$j" ./build/bin/duv & pids+=($!)
+  DUV_PROGRAM_FOLDER="$root/judge$j" "$bin" & pids+=($!)
 done
 echo "Caller: $root/caller; judges: $root/judge1..judge$judges (drives ${letters[*]:0:judges})"
 wait "${pids[@]}"

@@ -1,20 +1,95 @@
 #include "graphs/GraphMenus.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QMenu>
 
+#include "analysis/PointDifference.h"
+#include "graphs/BivariateGraph.h"
+#include "graphs/ByTheNumbers.h"
+#include "graphs/ComponentMarkGraph.h"
+#include "graphs/EventGraphs.h"
+#include "graphs/GraphUtility.h"
+#include "graphs/JudgeGraphs.h"
+#include "graphs/ScreenGraphs.h"
+#include "graphs/SegmentGraphs.h"
+#include "graphs/SkaterTrend.h"
+#include "graphs/TrendGraphs.h"
 #include "results/ROREzivodu.h"
 
 namespace duv {
 
 void AttachGraphs(ROREzivodu& screen) {
-    [[maybe_unused]] ROREzivodu* s = &screen;
+    ROREzivodu* s = &screen;
 
     // Graph > Segment, the grid's click graphs, "Bivariate" and the
     // component-cell graph.
+    {
+        GraphUtility& graphs = ScreenGraphs(screen);
+        GraphUtility* g = &graphs;
+        QMenu* menu = screen.mnuGraphSegment;
+        for (int i = 0; i < 12; ++i)
+            QObject::connect(menu->addAction(QLatin1String(SegmentItemCaptions[i])), &QAction::triggered, s,
+                             [s, g, i] { SegmentItem(*s, *g, i); });
+        menu->addSeparator();
+        for (int i = 0; i < 3; ++i)
+            QObject::connect(menu->addAction(QLatin1String(AllSegmentItemCaptions[i])), &QAction::triggered, s,
+                             [s, g, i] { AllSegmentItems(*s, *g, i); });
+        menu->setEnabled(true);
+
+        QObject::connect(screen.mnuBivariate, &QAction::triggered, s, [s, g] {
+            if (GraphBivariate(s->session(), *g)) g->showGraphView();
+        });
+        screen.mnuBivariate->setEnabled(true);
+
+        screen.onGraphBox = [s, g](GridBox box, int index, Qt::KeyboardModifiers keys) {
+            const int shift = ShiftState(keys);
+            bool shown = false;
+            switch (box) {
+                case GridBox::Text1: shown = ComponentMarkGraph(s->session(), *g, index, shift); break;
+                case GridBox::QualAve: shown = QualAveGraph(s->session(), *g, index); break;
+                case GridBox::QualSigma: shown = QualSigmaGraph(s->session(), *g, index); break;
+                case GridBox::JudgeTotal:
+                    shown = JudgeTotalGraph(s->session(), *g, index, shift, ScreenWalkHooks(*s));
+                    s->refresh();
+                    break;
+                case GridBox::Class: DrawClassTrend(*s, *g, index); return;
+                case GridBox::Descr: DrawDescrTrend(*s, *g, index); return;
+            }
+            if (shown) g->showGraphView();
+        };
+    }
 
     // Graph > Event, Graph > Skater, Analysis "Skater" and "ByTheNumbers",
     // and the point-difference curve.
+    {
+        GraphUtility* g = &ScreenGraphs(screen);
+        auto item = [s](QMenu* menu, const char* caption, std::function<void()> run) {
+            QObject::connect(menu->addAction(QLatin1String(caption)), &QAction::triggered, s, std::move(run));
+        };
+        QMenu* event = screen.mnuGraphEvent;
+        for (int i = 0; i < EventGraphItems; ++i) item(event, EventItemCaptions[i], [s, g, i] { EventItem(*s, *g, i); });
+        event->addSeparator();
+        for (int i = 0; i < 2; ++i) item(event, AllEventItemCaptions[i], [s, g, i] { AllEventItems(*s, *g, i); });
+        event->setEnabled(true);
+
+        QMenu* skater = screen.mnuGraphSkater;
+        for (int i = 0; i < TrendMenuItems; ++i) item(skater, TrendItemCaptions[i], [s, g, i] { TrendItem(*s, *g, i); });
+        skater->addSeparator();
+        for (int i = 0; i < 3; ++i) item(skater, AllTrendCaptions[i], [s, g, i] { AllTrends(*s, *g, i); });
+        skater->setEnabled(true);
+
+        QObject::connect(screen.mnuAnalysisItem[6], &QAction::triggered, s, [s] { SkaterTrend(*s); });
+        screen.mnuAnalysisItem[6]->setEnabled(true);
+        QObject::connect(screen.mnuAnalysisItem[8], &QAction::triggered, s, [s, g] { ByTheNumbers(*s, *g); });
+        screen.mnuAnalysisItem[8]->setEnabled(true);
+
+        SetPointDifferenceDrawer(screen, [g](const PointDifferenceCurve& curve) {
+            DrawPointDifference(*g, curve);
+            g->showGraphView();
+        });
+    }
 }
 
 }  // namespace duv

@@ -79,6 +79,14 @@ void ROREzivodu::connectHandlers() {
         });
         cell->installEventFilter(this);
     }
+    // The boxes whose clicks the graphs answer.
+    for (QLineEdit* box : QualAve) box->installEventFilter(this);
+    for (QLineEdit* box : QualSigma) box->installEventFilter(this);
+    for (int j = 1; j <= GridJudges; ++j) JudgeTotal[static_cast<std::size_t>(j)]->installEventFilter(this);
+    for (int row = 0; row < GridElementRows; ++row) {
+        Class[static_cast<std::size_t>(row)]->installEventFilter(this);
+        Descr[static_cast<std::size_t>(row)]->installEventFilter(this);
+    }
     for (int row = 0; row < GridRows; ++row) {
         connect(BaseValue[static_cast<std::size_t>(row)], &QLineEdit::textChanged, this,
                 [this, row](const QString& text) {
@@ -219,20 +227,40 @@ void ROREzivodu::paintCell(int index) {
     ShowColour(Text1[static_cast<std::size_t>(index)], session_.cellExcluded(index));
 }
 
-// Shift alone with any mouse button toggles the exclusion of the mark; a
-// release on a component row is where the judge's component graph will be
-// drawn.
+// Shift alone with any mouse button toggles the exclusion of the mark; then
+// the graphs get the release. The other graph boxes go to the graphs as they
+// are.
 bool ROREzivodu::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        for (int index = 1; index <= GridCells; ++index) {
-            if (Text1[static_cast<std::size_t>(index)] != watched) continue;
-            if (mouse->modifiers() == Qt::ShiftModifier) {
-                session_.toggleExclusion(index);
-                paintCell(index);
-            }
-            break;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+        return QMainWindow::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const Qt::KeyboardModifiers keys = mouse->modifiers();
+    auto graph = [this, keys](GridBox box, int index) {
+        if (onGraphBox) onGraphBox(box, index, keys);
+    };
+    auto find = [watched](const auto& boxes, int first) {
+        for (int i = first; i < static_cast<int>(boxes.size()); ++i)
+            if (boxes[static_cast<std::size_t>(i)] == watched) return i;
+        return -1;
+    };
+    if (type == QEvent::MouseButtonDblClick) {
+        if (const int row = find(Descr, 0); row >= 0) graph(GridBox::Descr, row);
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (const int index = find(Text1, 1); index >= 0) {
+        if (keys == Qt::ShiftModifier) {
+            session_.toggleExclusion(index);
+            paintCell(index);
         }
+        graph(GridBox::Text1, index);
+    } else if (const int box = find(JudgeTotal, 1); box >= 0) {
+        graph(GridBox::JudgeTotal, box);
+    } else if (mouse->button() == Qt::LeftButton) {
+        // A click: the left button released.
+        if (const int row = find(QualAve, 0); row >= 0) graph(GridBox::QualAve, row);
+        else if (const int r = find(QualSigma, 0); r >= 0) graph(GridBox::QualSigma, r);
+        else if (const int c = find(Class, 0); c >= 0) graph(GridBox::Class, c);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 // the session and then shows what it left in ResultsState.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <QMainWindow>
@@ -27,6 +28,9 @@ class QRadioButton;
 namespace duv {
 
 class AppContext;
+
+// The grid boxes whose mouse actions draw graphs.
+enum class GridBox { Text1, QualAve, QualSigma, JudgeTotal, Class, Descr };
 
 class ROREzivodu : public QMainWindow {
     Q_OBJECT
@@ -91,6 +95,12 @@ public:
     // what a report or graph calls after it has walked the session.
     void refresh(const QStringList& messages = {}) { finish(messages); }
     AppContext& context() { return ctx_; }
+
+    // Set by the graphs: run on a mouse release on a mark cell (after the
+    // Shift+click exclusion) or a JudgeTotal box, a click on a QualAve,
+    // QualSigma or Class box and a double click on a Descr box, with the
+    // box's index and the keys held.
+    std::function<void(GridBox box, int index, Qt::KeyboardModifiers keys)> onGraphBox;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

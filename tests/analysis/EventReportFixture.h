@@ -110,25 +110,25 @@ inline void AppendSegment(const QString& path, const SegmentSpec& want) {
     seg.MaxElements = 8;
     seg.NumComponents = want.skaters.empty() ? 5 : static_cast<Integer>(want.skaters.front().components.size());
     for (std::size_t i = 0; i < want.skaters.size(); ++i) {
-        const SkaterSpec& spec = want.skaters[i];
+        const SkaterSpec& skater = want.skaters[i];
         SkaterRecord& sk = seg.Skaters[i];
-        sk.Name = QString::fromUtf8(spec.name);
-        sk.Partner = QString::fromUtf8(spec.partner);
-        sk.Deduction = spec.deduction;
+        sk.Name = QString::fromUtf8(skater.name);
+        sk.Partner = QString::fromUtf8(skater.partner);
+        sk.Deduction = skater.deduction;
         sk.Total = static_cast<Single>(100 - static_cast<int>(i));  // the file keeps the list order
         sk.Place = static_cast<Integer>(i + 1);
-        sk.NumElements = static_cast<Integer>(spec.elements.size());
-        for (std::size_t k = 0; k < spec.elements.size(); ++k) {
+        sk.NumElements = static_cast<Integer>(skater.elements.size());
+        for (std::size_t k = 0; k < skater.elements.size(); ++k) {
             ElementRecord& e = sk.Elements[k];
-            e.Code = QLatin1String(spec.elements[k].code);
-            e.Base = BaseOf(spec.elements[k].code);
-            for (std::size_t j = 0; j < spec.elements[k].grades.size(); ++j)
-                e.Grade[j] = static_cast<Integer>(spec.elements[k].grades[j]);
+            e.Code = QLatin1String(skater.elements[k].code);
+            e.Base = BaseOf(skater.elements[k].code);
+            for (std::size_t j = 0; j < skater.elements[k].grades.size(); ++j)
+                e.Grade[j] = static_cast<Integer>(skater.elements[k].grades[j]);
         }
-        for (std::size_t c = 0; c < spec.components.size(); ++c) {
+        for (std::size_t c = 0; c < skater.components.size(); ++c) {
             ComponentRecord& comp = sk.Components[c];
             comp.Factor = 1.0f;
-            for (std::size_t j = 0; j < spec.components[c].size(); ++j) comp.Mark[j] = spec.components[c][j];
+            for (std::size_t j = 0; j < skater.components[c].size(); ++j) comp.Mark[j] = skater.components[c][j];
         }
     }
     const ProtocolWriteResult w = AppendProtocol(*s, path);
@@ -148,7 +148,7 @@ protected:
     // The competition list holds one entry per block; the first of the name is taken.
     void open(const std::vector<SegmentSpec>& segments, const char* competition, const char* segmentCode) {
         const QString path = ts.path(QStringLiteral("protocol.txt"));
-        for (const SegmentSpec& spec : segments) AppendSegment(path, spec);
+        for (const SegmentSpec& skater : segments) AppendSegment(path, skater);
         messages << session.openProtocol(path);
         selectCompetition(competition);
         select(segmentCode);

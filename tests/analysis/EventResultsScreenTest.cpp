@@ -32,7 +32,7 @@ protected:
 
     void openProtocol(const std::vector<SegmentSpec>& segments) {
         const QString path = ts.path(QStringLiteral("protocol.txt"));
-        for (const SegmentSpec& spec : segments) AppendSegment(path, spec);
+        for (const SegmentSpec& seg : segments) AppendSegment(path, seg);
         ts.dialogs.answerOpen(QStringLiteral("Open Point Model"), path);
         form->mnuFileItem[1]->trigger();
     }

@@ -86,7 +86,7 @@ std::vector<SegmentSpec> AutumnTrophy() {
 
 std::vector<SegmentSpec> BothCompetitions() {
     std::vector<SegmentSpec> all = SpringCup();
-    for (const SegmentSpec& spec : AutumnTrophy()) all.push_back(spec);
+    for (const SegmentSpec& seg : AutumnTrophy()) all.push_back(seg);
     return all;
 }
 
