@@ -51,9 +51,11 @@ void AttachGraphs(ROREzivodu& screen) {
                 case GridBox::QualAve: shown = QualAveGraph(s->session(), *g, index); break;
                 case GridBox::QualSigma: shown = QualSigmaGraph(s->session(), *g, index); break;
                 case GridBox::JudgeTotal:
-                    shown = JudgeTotalGraph(s->session(), *g, index, shift, ScreenWalkHooks(*s));
-                    s->refresh();
-                    break;
+                    GraphOnScreen(*s, *g,
+                                  [index, shift](ResultsSession& rs, GraphUtility& gu, const ReportWalkHooks& h) {
+                                      return JudgeTotalGraph(rs, gu, index, shift, h);
+                                  });
+                    return;
                 case GridBox::Class: DrawClassTrend(*s, *g, index); return;
                 case GridBox::Descr: DrawDescrTrend(*s, *g, index); return;
             }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "analysis/SegmentReportWalk.h"
 #include "graphs/GraphUtility.h"
 #include "platform/GraphClipboard.h"
 #include "results/ROREzivodu.h"
@@ -45,6 +46,18 @@ GraphUtility& ScreenGraphs(ROREzivodu& screen, GraphClipboard* clipboard) {
         holder->graphs->setBackground();
     }
     return *holder->graphs;
+}
+
+void GraphOnScreen(ROREzivodu& screen, GraphUtility& graphs, const ScreenGraphHandler& handler) {
+    const bool drawn = handler(screen.session(), graphs, ScreenWalkHooks(screen));
+    screen.refresh();
+    if (drawn) graphs.showGraphView();
+}
+
+void GraphOnScreen(ROREzivodu& screen, GraphUtility& graphs, IndexedGraph graph, int index) {
+    GraphOnScreen(screen, graphs, [graph, index](ResultsSession& s, GraphUtility& g, const ReportWalkHooks& h) {
+        return graph(s, g, index, h);
+    });
 }
 
 int ShiftState(Qt::KeyboardModifiers keys) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphs/GraphUtility.h"
+#include "graphs/ScreenGraphs.h"
 #include "graphs/TrendGraphs.h"
 #include "platform/GraphControl.h"
 #include "results/ROREzivodu.h"
@@ -170,27 +171,12 @@ bool AllSegmentItems(ResultsSession& session, GraphUtility& graphs, int index, c
     return RunAllItems(index, session.shared(), [&](int item) { return SegmentItem(session, graphs, item, hooks); });
 }
 
-namespace {
-
-template <typename Handler>
-void OnScreen(ROREzivodu& screen, GraphUtility& graphs, Handler handler) {
-    const bool shown = handler(screen.session(), graphs, ScreenWalkHooks(screen));
-    screen.refresh();
-    if (shown) graphs.showGraphView();
-}
-
-}  // namespace
-
 void SegmentItem(ROREzivodu& screen, GraphUtility& graphs, int index) {
-    OnScreen(screen, graphs, [index](ResultsSession& s, GraphUtility& g, const ReportWalkHooks& h) {
-        return SegmentItem(s, g, index, h);
-    });
+    GraphOnScreen(screen, graphs, &SegmentItem, index);
 }
 
 void AllSegmentItems(ROREzivodu& screen, GraphUtility& graphs, int index) {
-    OnScreen(screen, graphs, [index](ResultsSession& s, GraphUtility& g, const ReportWalkHooks& h) {
-        return AllSegmentItems(s, g, index, h);
-    });
+    GraphOnScreen(screen, graphs, &AllSegmentItems, index);
 }
 
 }  // namespace duv

@@ -5,6 +5,7 @@
 
 #include "analysis/ElementStatisticsWalk.h"
 #include "graphs/GraphUtility.h"
+#include "graphs/ScreenGraphs.h"
 #include "graphs/SkaterTrend.h"
 #include "platform/CursorGuard.h"
 #include "platform/GraphControl.h"
@@ -134,16 +135,6 @@ TrendPlan RowSpec(int row, TrendSource source) {
     return plan;
 }
 
-// Runs a handler on the results screen: its messages through the message
-// service, the screen redrawn, the graph window shown after a graph.
-void OnScreen(ROREzivodu& screen, GraphUtility& graphs,
-              const std::function<bool(ResultsSession&, GraphUtility&, const ReportWalkHooks&)>& handler) {
-    const ReportWalkHooks hooks = ScreenWalkHooks(screen);
-    const bool drawn = handler(screen.session(), graphs, hooks);
-    screen.refresh();
-    if (drawn) graphs.showGraphView();
-}
-
 }  // namespace
 
 bool TrendItem(ResultsSession& session, GraphUtility& graphs, int item, const ReportWalkHooks& hooks) {
@@ -185,27 +176,19 @@ bool DrawDescrTrend(ResultsSession& session, GraphUtility& graphs, int row, cons
 }
 
 void TrendItem(ROREzivodu& screen, GraphUtility& graphs, int item) {
-    OnScreen(screen, graphs, [item](ResultsSession& s, GraphUtility& g, const ReportWalkHooks& h) {
-        return TrendItem(s, g, item, h);
-    });
+    GraphOnScreen(screen, graphs, &TrendItem, item);
 }
 
 void AllTrends(ROREzivodu& screen, GraphUtility& graphs, int index) {
-    OnScreen(screen, graphs, [index](ResultsSession& s, GraphUtility& g, const ReportWalkHooks& h) {
-        return AllTrends(s, g, index, h);
-    });
+    GraphOnScreen(screen, graphs, &AllTrends, index);
 }
 
 void DrawClassTrend(ROREzivodu& screen, GraphUtility& graphs, int row) {
-    OnScreen(screen, graphs, [row](ResultsSession& s, GraphUtility& g, const ReportWalkHooks& h) {
-        return DrawClassTrend(s, g, row, h);
-    });
+    GraphOnScreen(screen, graphs, &DrawClassTrend, row);
 }
 
 void DrawDescrTrend(ROREzivodu& screen, GraphUtility& graphs, int row) {
-    OnScreen(screen, graphs, [row](ResultsSession& s, GraphUtility& g, const ReportWalkHooks& h) {
-        return DrawDescrTrend(s, g, row, h);
-    });
+    GraphOnScreen(screen, graphs, &DrawDescrTrend, row);
 }
 
 }  // namespace duv

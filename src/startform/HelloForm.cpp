@@ -10,8 +10,6 @@
 
 #include "levels/LevelCalculators.h"
 #include "model/ModelFiles.h"
-#include "model/ProtocolCompute.h"
-#include "model/ProtocolWriter.h"
 #include "model/Reports.h"
 #include "model/SegmentMerge.h"
 #include "model/SharedState.h"
@@ -19,6 +17,7 @@
 #include "startform/ContentGrid.h"
 #include "startform/ContentViews.h"
 #include "ui/InputHistory.h"
+#include "ui/ProtocolSave.h"
 #include "startform/JudgingStart.h"
 #include "startform/PointModelGrid.h"
 
@@ -301,17 +300,6 @@ void HelloForm::mergeContent(MergeResult (*merge)(SharedState&, const QString&))
 
 // "Save Protocol": totals and places, then the segment is appended to the
 // protocol file chosen in the save dialog.
-void HelloForm::saveProtocolClicked() {
-    SharedState& s = ctx_.state;
-    ComputeProtocol(s, ctx_.services.clock);
-    const ProtocolFileDialog d = ProtocolSaveDialog(s, ctx_.services.folder.path(), ctx_.services.clock);
-    const auto path = ctx_.services.dialogs.saveFile({d.title, d.filter, d.initialName, d.folder});
-    if (!path) {
-        s.LastError = ErrorCancelled;
-        return;
-    }
-    const ProtocolWriteResult r = AppendProtocol(s, *path);
-    for (const QString& m : r.messages) ctx_.services.dialogs.message(m);
-}
+void HelloForm::saveProtocolClicked() { SaveProtocolChosen(ctx_.state, ctx_.services); }
 
 }  // namespace duv

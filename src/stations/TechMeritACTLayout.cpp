@@ -41,15 +41,6 @@ constexpr int FirstElementRow = 1;
 constexpr int ElementTotalRow = FirstElementRow + ElementRows;
 constexpr int ComponentTotalRow = ElementTotalRow + 1;
 
-QFont PixelFont(int pixels, bool bold) {
-    QFont f = QApplication::font();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
-
 ClickBox* MakeBox(const QString& text, QWidget* parent, int width) {
     auto* box = new ClickBox(text, parent);
     box->setFixedSize(width, RowHeight);
@@ -76,7 +67,7 @@ QPushButton* MakeButton(const QString& caption, QWidget* parent) {
 
 }  // namespace
 
-QString TechMeritACT::RowTag(int row) { return QStringLiteral("E%1").arg(row + 1); }
+QString TechMeritACT::RowTag(int row) { return ElementRowTag(row); }
 
 void TechMeritACT::buildControls() {
     setFont(PixelFont(14, false));
@@ -157,13 +148,8 @@ QWidget* TechMeritACT::buildGrid() {
 
     for (int r = 0; r < ElementRows; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        auto* label = new ClickLabel(RowTag(r), grid);
+        ClickLabel* label = MakeElementRowLabel(r, grid);
         label->setFixedSize(LabelWidth, RowHeight);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setFont(PixelFont(15, true));
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        label->setIndent(6);
         IDLabel[i] = label;
         layout->addWidget(label, FirstElementRow + r, 0);
 
@@ -205,16 +191,10 @@ QWidget* TechMeritACT::buildGrid() {
     return grid;
 }
 
-void TechMeritACT::showRowEmpty(int row) {
-    const auto i = static_cast<std::size_t>(row);
-    IDLabel[i]->setText(RowTag(row));
-    IDLabel[i]->setBackColour(ButtonFace());
-}
+void TechMeritACT::showRowEmpty(int row) { ShowRowLabelEmpty(*IDLabel[static_cast<std::size_t>(row)], row); }
 
 void TechMeritACT::showRowStored(int row, const QString& code) {
-    const auto i = static_cast<std::size_t>(row);
-    IDLabel[i]->setText(code);
-    IDLabel[i]->setBackColour(ToQColor(LightGreen));
+    ShowRowLabelStored(*IDLabel[static_cast<std::size_t>(row)], code);
 }
 
 void TechMeritACT::showGrade(int index, const QString& text, const QColor& colour) {

@@ -15,17 +15,18 @@
 #include "model/Numbers.h"
 #include "model/ProgramContentFile.h"
 #include "model/ProtocolCompute.h"
-#include "model/ProtocolWriter.h"
 #include "model/Reports.h"
 #include "model/SegmentMarksFile.h"
 #include "model/SegmentMerge.h"
 #include "model/TextHelpers.h"
 #include "ui/AppContext.h"
 #include "ui/GradeColours.h"
+#include "ui/ProtocolSave.h"
 #include "stations/Deductions.h"
 #include "stations/Evaluate.h"
 #include "stations/HandshakeSender.h"
 #include "stations/OrderOfFinish.h"
+#include "stations/StationClosing.h"
 #include "stations/TechMeritACT.h"
 #include "stations/TechMeritSFSSetup.h"
 #include "stations/TechMeritSFSWidgets.h"
@@ -348,15 +349,7 @@ ContentSaveResult TechMeritACT::SaveSegment() {
 // protocol file chosen, as the start form's "Save Protocol" does.
 void TechMeritACT::protocolClicked() {
     BuildSegmentFromJudgeMarks(s_);
-    ComputeProtocol(s_, ctx_.services.clock);
-    const ProtocolFileDialog d = ProtocolSaveDialog(s_, ctx_.services.folder.path(), ctx_.services.clock);
-    const auto path = ctx_.services.dialogs.saveFile({d.title, d.filter, d.initialName, d.folder});
-    if (!path) {
-        s_.LastError = ErrorCancelled;
-        return;
-    }
-    const ProtocolWriteResult r = AppendProtocol(s_, *path);
-    for (const QString& m : r.messages) ctx_.services.dialogs.message(m);
+    SaveProtocolChosen(s_, ctx_.services);
 }
 
 void TechMeritACT::closeEvent(QCloseEvent* event) {
@@ -369,21 +362,8 @@ void TechMeritACT::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
-    const bool practice = IsSet(s_.GameMode);
-    if (!practice) {
-        CloseHistoryFile(s_);
-        const ContentSaveResult saved = SaveContentFile(s_);
-        if (!saved.ok)
-            ctx_.services.dialogs.message(QStringLiteral("Content not saved ") + QString::number(saved.errorNumber) +
-                                          QStringLiteral("\n") + saved.errorText);
-    }
-    ctx_.unloadInputHistory();
     event->accept();
-    if (practice) {
-        if (ctx_.showStartForm) ctx_.showStartForm();
-    } else {
-        if (ctx_.exitProgram) ctx_.exitProgram();
-    }
+    FinishStationClose(ctx_, IsSet(s_.GameMode));
 }
 
 void ShowAccounting(AppContext& ctx) {

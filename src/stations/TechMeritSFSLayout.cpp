@@ -59,13 +59,6 @@ constexpr int PaneBottom = SkaterRowTop + SkaterRowHeight + ClockRowHeight + Mar
 
 constexpr int RowY(int row) { return RowTop + row * RowPitch; }
 
-QFont PixelFont(int pixels, bool bold) {
-    QFont f = QApplication::font();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& place) {
     auto* b = new QPushButton(caption, parent);
     b->setGeometry(place);
@@ -82,11 +75,9 @@ QLineEdit* MakeBox(QLineEdit* box, const QRect& place) {
     return box;
 }
 
-QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
-
 }  // namespace
 
-QString TechMeritSFS::RowTag(int row) { return QStringLiteral("E%1").arg(row + 1); }
+QString TechMeritSFS::RowTag(int row) { return ElementRowTag(row); }
 
 void TechMeritSFS::buildControls() {
     setFont(PixelFont(14, false));
@@ -99,13 +90,8 @@ void TechMeritSFS::buildControls() {
 void TechMeritSFS::buildRows() {
     for (int r = 0; r < ElementRows; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        auto* label = new ClickLabel(RowTag(r), this);
+        ClickLabel* label = MakeElementRowLabel(r, this);
         label->setGeometry(LabelLeft, RowY(r), LabelWidth, RowHeight);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setFont(PixelFont(15, true));
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        label->setIndent(6);
         IDLabel[i] = label;
 
         Assess[i] = static_cast<ClickBox*>(MakeBox(new ClickBox(QStringLiteral("00"), this),
@@ -309,17 +295,14 @@ void TechMeritSFS::LayoutKindButtons() {
 
 void TechMeritSFS::showRowEmpty(int row) {
     const auto i = static_cast<std::size_t>(row);
-    IDLabel[i]->setText(RowTag(row));
-    IDLabel[i]->setBackColour(ButtonFace());
+    ShowRowLabelEmpty(*IDLabel[i], row);
     showGrade(row, QStringLiteral("00"), ToQColor(LightGrey));
     Check1[i]->setChecked(false);
     Check2[i]->setChecked(false);
 }
 
 void TechMeritSFS::showRowStored(int row, const QString& code) {
-    const auto i = static_cast<std::size_t>(row);
-    IDLabel[i]->setText(code);
-    IDLabel[i]->setBackColour(ToQColor(LightGreen));
+    ShowRowLabelStored(*IDLabel[static_cast<std::size_t>(row)], code);
 }
 
 void TechMeritSFS::showGrade(int row, const QString& text, const QColor& colour) {

@@ -25,6 +25,7 @@
 #include "stations/HandshakeReceiver.h"
 #include "stations/HandshakeSender.h"
 #include "stations/SelectDance.h"
+#include "stations/StationClosing.h"
 #include "stations/TechMeritSFS.h"
 #include "stations/TechMeritSFSSetup.h"
 #include "stations/TechMeritSFSWidgets.h"
@@ -219,23 +220,8 @@ void TechMeritSFS::closeEvent(QCloseEvent* event) {
     closing_ = true;
     Timer1->stop();
     deliverBeforeClosing();
-    const bool practice = isPractice();
-    if (!practice) {
-        CloseHistoryFile(s_);
-        // The station's marks are in memory only: a content file that cannot
-        // be written is said, never dropped without a word.
-        const ContentSaveResult saved = SaveContentFile(s_);
-        if (!saved.ok)
-            ctx_.services.dialogs.message(QStringLiteral("Content not saved ") + QString::number(saved.errorNumber) +
-                                          QStringLiteral("\n") + saved.errorText);
-    }
-    ctx_.unloadInputHistory();
     event->accept();
-    if (practice) {
-        if (ctx_.showStartForm) ctx_.showStartForm();
-    } else {
-        if (ctx_.exitProgram) ctx_.exitProgram();
-    }
+    FinishStationClose(ctx_, isPractice());
 }
 
 }  // namespace duv

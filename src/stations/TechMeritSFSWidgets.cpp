@@ -1,7 +1,11 @@
 #include "stations/TechMeritSFSWidgets.h"
 
+#include <QApplication>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPalette>
+
+#include "ui/GradeColours.h"
 
 namespace duv {
 
@@ -54,6 +58,37 @@ void ClickBox::mouseReleaseEvent(QMouseEvent* event) {
 void ClickBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+QFont PixelFont(int pixels, bool bold) {
+    QFont f = QApplication::font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
+
+QString ElementRowTag(int row) { return QStringLiteral("E%1").arg(row + 1); }
+
+ClickLabel* MakeElementRowLabel(int row, QWidget* parent) {
+    auto* label = new ClickLabel(ElementRowTag(row), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setFont(PixelFont(15, true));
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setIndent(6);
+    return label;
+}
+
+void ShowRowLabelEmpty(ClickLabel& label, int row) {
+    label.setText(ElementRowTag(row));
+    label.setBackColour(ButtonFace());
+}
+
+void ShowRowLabelStored(ClickLabel& label, const QString& code) {
+    label.setText(code);
+    label.setBackColour(ToQColor(LightGreen));
 }
 
 }  // namespace duv

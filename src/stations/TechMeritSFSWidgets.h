@@ -5,6 +5,7 @@
 // a mouse click does, so code and tests act the way the user does.
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -50,5 +51,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
+
+// The application's font at a size in pixels.
+QFont PixelFont(int pixels, bool bold);
+// The face colour of a button in the application's palette.
+QColor ButtonFace();
+
+// The tag of an empty element row: "E1".."E17".
+QString ElementRowTag(int row);
+// The label of element row `row`, showing its tag: left-aligned bold in a
+// sunken panel. The caller places and sizes it.
+ClickLabel* MakeElementRowLabel(int row, QWidget* parent);
+// An element row's label: the row's tag on the button face while the row is
+// empty, the element code on light green once it is stored.
+void ShowRowLabelEmpty(ClickLabel& label, int row);
+void ShowRowLabelStored(ClickLabel& label, const QString& code);
 
 }  // namespace duv

@@ -17,6 +17,7 @@
 #include "model/ProtocolWriter.h"
 #include "model/SharedState.h"
 #include "results/ResultsSession.h"
+#include "support/SteppedPointModel.h"
 
 namespace duv {
 
@@ -87,18 +88,7 @@ inline void AddWholeStepModel(SharedState& s) {
     } rows[] = {{"JUMP", "3T", 4},        {"JUMP", "2A", 3},      {"SPIN", "CCoSp3", 3}, {"SEQN", "SlSt2", 2},
                 {"PLIFT", "5Li3", 5},      {"DEATHSP", "BoDs2", 3}, {"DLIFT", "RoLi2", 2}, {"DSPIN", "Sp3", 2},
                 {"Blues", "1S1", 1},       {"Blues", "2S1", 1}};
-    for (const auto& row : rows) {
-        PointModelRow& m = s.IsuPointModel[static_cast<std::size_t>(s.IsuModelCount++)];
-        m.Group = QString::fromLatin1(row.group);
-        m.Code = QString::fromLatin1(row.code);
-        m.Base = row.base;
-        m.GoePlus3 = 3;
-        m.GoePlus2 = 2;
-        m.GoePlus1 = 1;
-        m.GoeMinus1 = -1;
-        m.GoeMinus2 = -2;
-        m.GoeMinus3 = -3;
-    }
+    for (const auto& row : rows) AddSteppedModelRow(s, row.group, row.code, row.base, 1);
 }
 
 class AnalysisSessionTest : public ::testing::Test {

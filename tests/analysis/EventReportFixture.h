@@ -20,6 +20,7 @@
 #include "model/SharedState.h"
 #include "results/ResultsSession.h"
 #include "results/ResultsState.h"
+#include "support/SteppedPointModel.h"
 #include "support/TestServices.h"
 
 namespace duv {
@@ -53,19 +54,6 @@ inline std::vector<std::vector<Single>> SameComponents(int count, std::vector<Si
     return std::vector<std::vector<Single>>(static_cast<std::size_t>(count), marks);
 }
 
-inline void AddModelRow(SharedState& s, const char* group, const char* code, Single base, Single step) {
-    PointModelRow& m = s.IsuPointModel[static_cast<std::size_t>(s.IsuModelCount++)];
-    m.Group = QLatin1String(group);
-    m.Code = QLatin1String(code);
-    m.Base = base;
-    m.GoePlus3 = 3 * step;
-    m.GoePlus2 = 2 * step;
-    m.GoePlus1 = step;
-    m.GoeMinus1 = -step;
-    m.GoeMinus2 = -2 * step;
-    m.GoeMinus3 = -3 * step;
-}
-
 // The point model of the fixtures: singles, pairs, dance and the waltz
 // patterns, each with its base value and the GoE value of one grade step.
 struct ModelRowSpec {
@@ -82,7 +70,7 @@ inline constexpr ModelRowSpec FixtureModel[] = {
 };
 
 inline void InstallPointModel(SharedState& s) {
-    for (const ModelRowSpec& row : FixtureModel) AddModelRow(s, row.group, row.code, row.base, row.step);
+    for (const ModelRowSpec& row : FixtureModel) AddSteppedModelRow(s, row.group, row.code, row.base, row.step);
 }
 
 // The base value the protocol carries for an element: the model's.

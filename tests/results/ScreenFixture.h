@@ -15,6 +15,7 @@
 #include "model/SharedState.h"
 #include "results/ROREzivodu.h"
 #include "ui/AppContext.h"
+#include "support/SteppedPointModel.h"
 #include "support/TestServices.h"
 
 namespace duv {
@@ -46,17 +47,7 @@ protected:
     std::unique_ptr<ROREzivodu> open() { return std::make_unique<ROREzivodu>(ctx); }
 
     void addModelRow(const char* group, const char* code, Single base, Single step) {
-        SharedState& s = *ts.state;
-        PointModelRow& m = s.IsuPointModel[static_cast<std::size_t>(s.IsuModelCount++)];
-        m.Group = QLatin1String(group);
-        m.Code = QLatin1String(code);
-        m.Base = base;
-        m.GoePlus3 = 3 * step;
-        m.GoePlus2 = 2 * step;
-        m.GoePlus1 = step;
-        m.GoeMinus1 = -step;
-        m.GoeMinus2 = -2 * step;
-        m.GoeMinus3 = -3 * step;
+        AddSteppedModelRow(*ts.state, group, code, base, step);
     }
 
     static int Grade(int skater, int element, int judge) { return (skater * 3 + element * 2 + judge) % 5 - 2; }
