@@ -2,6 +2,10 @@
 // Reading and writing numbers in the system's text formats.
 // "." is always the decimal point, whatever the desktop's locale.
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include <QString>
@@ -25,6 +29,16 @@ std::optional<double> ValDouble(const QString& text);
 // Val() stored into a Single; empty when the value does not fit a Single (it
 // would round to an infinity: from about 3.4028236E+38 up).
 std::optional<Single> ValSingle(const QString& text);
+// A number read by Val() stored into a Single, as ValSingle() stores it.
+inline std::optional<Single> ToSingle(double v) {
+    // A Double fits a Single when it rounds to a finite one: below the largest
+    // Single plus half the step between the two largest Singles.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    constexpr double Beyond = Largest + 0x1p103;
+    if (!std::isfinite(v) || std::fabs(v) >= Beyond) return std::nullopt;
+    if (std::fabs(v) > Largest) return static_cast<Single>(std::copysign(Largest, v));
+    return static_cast<Single>(v);
+}
 
 // Val() stored into an Integer: the nearest integer, a half going to the even
 // neighbour; empty when it does not fit 16 bits.
@@ -43,6 +57,37 @@ QString FormatGeneral(Single value);
 // Single 0.285 gives "0.29".
 QString FormatFixed(Single value, int decimals);
 QString FormatFixedDouble(double value, int decimals);
+
+// The same three forms, also giving the number their text reads as: Val() of
+// the text, worked out from the digits without reading the text again.
+QString FormatGeneral(Single value, double& shown);
+QString FormatFixed(Single value, int decimals, double& shown);
+QString FormatFixedDouble(double value, int decimals, double& shown);
+
+// Remembers the texts of the Singles it formatted last, for a caller that
+// formats the same few values over and over (a grade's GoE points, component
+// marks): a value met again costs a look-up and a shared copy of its text.
+class SingleFormatMemo {
+public:
+    // FormatFixed(value, decimals, shown) and FormatGeneral(value, shown).
+    // The text stays valid until the next call.
+    const QString& fixed(Single value, int decimals, double& shown);
+    const QString& general(Single value, double& shown);
+
+private:
+    struct Entry {
+        bool used = false;
+        bool general = false;  // FormatGeneral, else a fixed form of `decimals`
+        int decimals = 0;
+        std::uint32_t bits = 0;
+        double shown = 0;
+        QString text;
+    };
+    Entry& slot(Single value, bool general, int decimals, bool& found);
+
+    static constexpr std::size_t Slots = 256;
+    std::array<Entry, Slots> entries_{};
+};
 
 // An integer padded with leading zeros to at least the given width ("00").
 QString FormatPadded(int value, int width);

@@ -12,6 +12,7 @@
 #include "model/ElementValues.h"
 #include "model/Numbers.h"
 #include "model/TextHelpers.h"
+#include "results/LowerCaseText.h"
 #include "results/ResultsSession.h"
 
 namespace duv {
@@ -22,13 +23,19 @@ bool OneOf(const QString& word, std::initializer_list<const char*> words) {
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == QLatin1String(w); });
 }
 
-// The grade a cell's text names when it is one of the ten grade texts.
+// The grade a cell's text names when it is one of the ten grade texts: "0" to
+// "3", "-1" to "-3" and "+1" to "+3".
 std::optional<int> GradeText(const QString& text) {
-    static const std::pair<const char*, int> texts[] = {{"-3", -3}, {"-2", -2}, {"-1", -1}, {"0", 0},
-                                                        {"1", 1},   {"2", 2},   {"3", 3},   {"+1", 1},
-                                                        {"+2", 2},  {"+3", 3}};
-    for (const auto& [t, grade] : texts)
-        if (text == QLatin1String(t)) return grade;
+    auto digit = [&text](qsizetype i, char16_t lowest) {
+        const char16_t c = text.at(i).unicode();
+        return c >= lowest && c <= u'3' ? std::optional<int>(c - u'0') : std::nullopt;
+    };
+    if (text.size() == 1) return digit(0, u'0');
+    if (text.size() != 2) return std::nullopt;
+    const auto magnitude = digit(1, u'1');
+    if (!magnitude) return std::nullopt;
+    if (text.at(0) == u'-') return -*magnitude;
+    if (text.at(0) == u'+') return *magnitude;
     return std::nullopt;
 }
 
@@ -46,14 +53,14 @@ bool GradeInRange(int grade) { return grade >= -3 && grade <= 3; }
 }  // namespace
 
 bool ElementAllowedInSegment(const PointModelRow& row, const QString& segmentCode, const QString& danceName) {
-    const QString seg = segmentCode.toLower();
+    const LowerCaseText seg(segmentCode);
     const QString& g = row.Group;
-    if (OneOf(seg, {"lsp", "lfs", "msp", "mfs"})) return true;
-    if (OneOf(seg, {"psp", "pfs"}))
+    if (seg.isOneOf("lsp", "lfs", "msp", "mfs")) return true;
+    if (seg.isOneOf("psp", "pfs"))
         return OneOf(g, {"SBSSPIN", "SBSJUMP", "PLIFT", "PSEQN", "THROW", "TWIST", "PSPIN", "DEATHSP"});
-    if (seg == QLatin1String("dcd")) return !danceName.isEmpty() && g.toLower() == danceName;
-    if (seg == QLatin1String("dod")) return OneOf(g, {"ODSPIN", "ODLIFT", "ODSTEP", "DSPIN", "DLIFT", "DSTEP"});
-    if (seg == QLatin1String("dfd"))
+    if (seg == std::string_view("dcd")) return !danceName.isEmpty() && LowerCaseText(g) == danceName;
+    if (seg == std::string_view("dod")) return OneOf(g, {"ODSPIN", "ODLIFT", "ODSTEP", "DSPIN", "DLIFT", "DSTEP"});
+    if (seg == std::string_view("dfd"))
         return OneOf(g, {"DSPIN", "DLIFT", "DSTEP", "FDLIFT", "FDSTEP", "TWIZZLE", "FDSPIN"});
     return false;
 }
@@ -76,7 +83,8 @@ int ResultsSession::lookUpPart(const QString& part) const {
         bool stale = false;
         for (const int i : index.rowsWithTrimmedLowerKey(part)) {
             const PointModelRow& m = s_.IsuPointModel[static_cast<std::size_t>(i)];
-            if (PointModelIndex::trimmedLowerKey(m.Code) != part) {
+            // The row's trimmedLowerKey(), compared without a lower-case copy.
+            if (!(LowerCaseText(TrimBlanks(m.Code)) == part)) {
                 stale = true;
                 break;
             }
@@ -101,15 +109,22 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
         g.Class[r] = group;
         if (element != nullptr) element->Group = group;
     };
+    // A grade's GoE points in a cell.
+    auto showGoe = [&](int j, int modelRow, int grade) {
+        double shown = 0;
+        const QString& text = texts_.fixed(GoeValue(s_, modelRow, static_cast<Single>(grade)), 2, shown);
+        storeCell(CellIndex(row, j), text, shown);
+    };
     auto fail = [&] {
-        for (int j = 0; j < judges; ++j) setCell(CellIndex(row, j), QString());
+        for (int j = 0; j < judges; ++j) storeCell(CellIndex(row, j), QString(), 0);
         report.failed = true;
         return false;
     };
     // A grade outside -3..+3 counts as 0.00 and is left out of the panel.
     auto outOfRange = [&](int j, QString grade) {
         report.outOfRange.try_emplace({row, j}, std::move(grade));
-        setCell(CellIndex(row, j), FormatFixed(0, 2));
+        static const QString zero = FormatFixed(0, 2);
+        storeCell(CellIndex(row, j), zero, 0);
         r_.ExclusionFlags[static_cast<std::size_t>(CellIndex(row, j))] = FlagSet;
     };
 
@@ -140,7 +155,7 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
         for (int j = 0; j < judges; ++j) {
             const QString& text = g.Text1(CellIndex(row, j));
             if (const auto grade = GradeText(text))
-                setCell(CellIndex(row, j), FormatFixed(GoeValue(s_, firstRow, static_cast<Single>(*grade)), 2));
+                showGoe(j, firstRow, *grade);
             else if (GradeTextOutOfRange(text))
                 outOfRange(j, text);
         }
@@ -156,19 +171,19 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
             for (int j = 0; j < judges; ++j) {
                 const int grade = element != nullptr ? element->Grade[static_cast<std::size_t>(j)] : 0;
                 if (GradeInRange(grade))
-                    setCell(CellIndex(row, j), FormatFixed(GoeValue(s_, partRow, static_cast<Single>(grade)), 2));
+                    showGoe(j, partRow, grade);
                 else
                     outOfRange(j, QString::number(grade));
             }
         }
     }
 
-    if (oneRow) {
-        setBaseValue(row, FormatGeneral(baseSum));
-        g.DescrRed[r] = sequence;
-    } else if (r_.UseCurrentPointModel && Val(g.BaseValue(row)) != 0) {
-        setBaseValue(row, FormatGeneral(baseSum));
+    if (oneRow || (r_.UseCurrentPointModel && Val(g.BaseValue(row)) != 0)) {
+        double shown = 0;
+        const QString& base = texts_.general(baseSum, shown);
+        storeBaseValue(row, base, shown);
     }
+    if (oneRow) g.DescrRed[r] = sequence;
     return true;
 }
 

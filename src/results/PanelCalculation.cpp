@@ -2,7 +2,9 @@
 // statistics over the counted marks, the panel total and its uncertainty.
 // The boxes it fills are read back with their display rounding.
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "model/Numbers.h"
 #include "results/ResultsSession.h"
@@ -15,15 +17,27 @@ constexpr double BonusStep = 0.1;
 
 QString Fixed2(double v) { return FormatFixedDouble(v, 2); }
 QString Fixed3(double v) { return FormatFixedDouble(v, 3); }
+
+// A box given a fixed form, or emptied; `shown` is the number the box then
+// reads as (an empty box reads as 0).
+void ShowFixed(QString& box, bool filled, double v, int decimals, double& shown) {
+    shown = 0;
+    if (filled)
+        box = FormatFixedDouble(v, decimals, shown);
+    else
+        box.clear();
+}
 }  // namespace
 
-void ResultsSession::showStatistics(int box, const RowStatistics& st, bool inUse) {
+void ResultsSession::showStatistics(int box, const RowStatistics& st, bool inUse, double& shownMean,
+                                    double& shownSdm) {
     const int n = st.n;
     const auto b = static_cast<std::size_t>(box);
     ResultsGrid& g = r_.Grid;
-    g.QualAve[b] = inUse && n >= 1 ? Fixed3(st.mean()) : QString();
-    g.QualSigma[b] = inUse && n >= 2 ? Fixed3(st.sigma()) : QString();
-    g.QualSDM[b] = inUse && n >= 2 ? Fixed3(st.sdm()) : QString();
+    double shownSigma = 0;
+    ShowFixed(g.QualAve[b], inUse && n >= 1, st.mean(), 3, shownMean);
+    ShowFixed(g.QualSigma[b], inUse && n >= 2, st.sigma(), 3, shownSigma);
+    ShowFixed(g.QualSDM[b], inUse && n >= 2, st.sdm(), 3, shownSdm);
 }
 
 void ResultsSession::calcSkater() {
@@ -45,6 +59,11 @@ void ResultsSession::calcSkater() {
         if (rowInUse(k)) baseTotal += row(k).Base;
     g.ETotal[0] = FormatFixed(baseTotal, 2);
 
+    // The numbers the judge columns' boxes show (1..14) and the row
+    // statistics' mean and SDM boxes (0..22), as they are filled below.
+    std::array<double, GridJudges + 1> shownGoe{}, shownPc{}, shownTotal{};
+    std::array<double, StatisticsRows> shownMean{}, shownSdm{};
+
     // 2. Judge columns: GoE totals, component totals and their spread.
     for (int j = 0; j < GridJudges; ++j) {
         const auto b = static_cast<std::size_t>(j + 1);
@@ -60,8 +79,8 @@ void ResultsSession::calcSkater() {
         RowStatistics pc;
         for (int k = FirstComponentRow; k < GridRows; ++k)
             if (rowInUse(k)) pc.add(mark(k, j));
-        g.ETotal[b] = Fixed2(goe);
-        g.PCTotal[b] = Fixed2(pc.sum);
+        g.ETotal[b] = FormatFixedDouble(goe, 2, shownGoe[b]);
+        g.PCTotal[b] = FormatFixedDouble(pc.sum, 2, shownPc[b]);
         g.PCSigma[b] = pc.n > 0 ? Fixed2(pc.spread()) : QString();
     }
 
@@ -107,7 +126,7 @@ void ResultsSession::calcSkater() {
         total -= d;
         deductJudgeSkillPoints(j, dSingle);
         skater.JudgeTotal[static_cast<std::size_t>(j)] = static_cast<Single>(total);
-        g.JudgeTotal[b] = Fixed2(total);
+        g.JudgeTotal[b] = FormatFixedDouble(total, 2, shownTotal[b]);
     }
     averagePanelSkillPoints(counted, dSingle);
 
@@ -117,11 +136,12 @@ void ResultsSession::calcSkater() {
         for (int j = 0; j < GridJudges; ++j)
             if (judgeCounted(j) && r_.ExclusionFlags[static_cast<std::size_t>(CellIndex(k, j))] == 0)
                 st.add(mark(k, j));
-        showStatistics(k, st, rowInUse(k));
+        const auto b = static_cast<std::size_t>(k);
+        showStatistics(k, st, rowInUse(k), shownMean[b], shownSdm[b]);
         ScoreRow& sr = row(k);
         sr.Mean = static_cast<Single>(st.mean());
         sr.Sigma = static_cast<Single>(st.sigma());
-        sr.SDM = static_cast<Single>(Val(g.QualSDM[static_cast<std::size_t>(k)]));
+        sr.SDM = static_cast<Single>(shownSdm[b]);
     }
 
     // 7.-9. Statistics of the judges' shown totals.
@@ -131,16 +151,15 @@ void ResultsSession::calcSkater() {
     for (int j = 0; j < GridJudges; ++j) {
         if (!judgeCounted(j)) continue;
         const auto b = static_cast<std::size_t>(j + 1);
-        goeTotals.add(Val(g.ETotal[b]));
-        pcTotals.add(Val(g.PCTotal[b]));
-        const double x = Val(g.JudgeTotal[b]);
+        goeTotals.add(shownGoe[b]);
+        pcTotals.add(shownPc[b]);
+        const double x = shownTotal[b];
         if (x > highest) highest = x;
         if (x < lowest) lowest = x;
         judgeTotals.add(x);
     }
-    showStatistics(20, goeTotals, true);
-    showStatistics(21, pcTotals, true);
-    showStatistics(22, judgeTotals, true);
+    for (const auto& [box, st] : {std::pair{20, &goeTotals}, std::pair{21, &pcTotals}, std::pair{22, &judgeTotals}})
+        showStatistics(box, *st, true, shownMean[static_cast<std::size_t>(box)], shownSdm[static_cast<std::size_t>(box)]);
     const auto i = static_cast<std::size_t>(cs);
     r_.MeanJudgeTotal[i] = static_cast<Single>(judgeTotals.mean());
     r_.JudgeTotalSDM[i] = static_cast<Single>(judgeTotals.sdm());
@@ -153,7 +172,7 @@ void ResultsSession::calcSkater() {
         if (!rowInUse(k)) continue;
         ScoreRow& sr = row(k);
         const double b = Val(g.BaseValue(k));
-        const double a = Val(g.QualAve[static_cast<std::size_t>(k)]);
+        const double a = shownMean[static_cast<std::size_t>(k)];
         const double m = sr.Mean;
         double score = 0;
         if (b == 0) {
@@ -176,7 +195,7 @@ void ResultsSession::calcSkater() {
         if (!rowInUse(k)) continue;
         ScoreRow& sr = row(k);
         const double b = Val(g.BaseValue(k));
-        const double a = Val(g.QualAve[static_cast<std::size_t>(k)]);
+        const double a = shownMean[static_cast<std::size_t>(k)];
         sr.AdjustedBase = static_cast<Single>(b * sr.Mean);
         sr.Mean = sr.AdjustedBase;
         panel += b * a;
@@ -188,7 +207,7 @@ void ResultsSession::calcSkater() {
     // 11. Uncertainty: the root-sum-square of the rows' shown SDMs.
     double squares = 0;
     auto addSdm = [&](int k) {
-        const double x = Val(g.QualSDM[static_cast<std::size_t>(k)]);
+        const double x = shownSdm[static_cast<std::size_t>(k)];
         squares += x * x;
     };
     for (int k = 0; k < elementRowsInUse(); ++k) addSdm(k);

@@ -1,13 +1,27 @@
 #include "results/ResultsSession.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/Numbers.h"
 
 namespace duv {
 
 namespace {
-Single CellNumber(const QString& text) { return ValSingle(text).value_or(0); }
+
+// The number the change handling stores for a text that Val() reads as `shown`.
+Single CellNumber(double shown) { return ToSingle(shown).value_or(0); }
+
+// The grid's texts of the grades -3..+3, shared by every cell that shows one.
+const std::array<QString, 7>& GradeCellTexts() {
+    static const std::array<QString, 7> texts = [] {
+        std::array<QString, 7> t;
+        for (int g = -3; g <= 3; ++g) t[static_cast<std::size_t>(g + 3)] = QString::number(g);
+        return t;
+    }();
+    return texts;
+}
+
 }  // namespace
 
 int ResultsSession::currentSkater() const {
@@ -30,7 +44,10 @@ ElementRecord* ResultsSession::elementAt(int row) {
 }
 
 bool ResultsSession::compulsoryDance() const {
-    return s_.SegmentRecord.EventSegment.compare(QLatin1String("dcd"), Qt::CaseInsensitive) == 0;
+    // Only "D", "d", "C" and "c" compare as these letters ignoring case.
+    const QString& code = s_.SegmentRecord.EventSegment;
+    auto is = [&code](int i, char16_t lower) { return (code.at(i).unicode() | 0x20) == lower; };
+    return code.size() == 3 && is(0, u'd') && is(1, u'c') && is(2, u'd');
 }
 
 void ResultsSession::loadScreen() {
@@ -57,30 +74,102 @@ void ResultsSession::applyLoadedSegment() {
 }
 
 void ResultsSession::setCell(int index, const QString& text) {
+    if (index < 1 || index > GridCells || r_.Grid.text1_[static_cast<std::size_t>(index)] == text) return;
+    storeCell(index, text, Val(text));
+}
+
+void ResultsSession::storeCell(int index, const QString& text, double shown) {
     if (index < 1 || index > GridCells) return;
     QString& cell = r_.Grid.text1_[static_cast<std::size_t>(index)];
     if (cell == text) return;
     cell = text;
     const int cs = currentSkater();
     if (cs < 0) return;
-    r_.ScoreMatrix(cs, CellRow(index)).Mark[static_cast<std::size_t>(CellJudge(index))] = CellNumber(text);
+    r_.ScoreMatrix(cs, CellRow(index)).Mark[static_cast<std::size_t>(CellJudge(index))] = CellNumber(shown);
 }
 
 void ResultsSession::setBaseValue(int row, const QString& text) {
+    if (row < 0 || row >= GridRows || r_.Grid.baseValue_[static_cast<std::size_t>(row)] == text) return;
+    storeBaseValue(row, text, Val(text));
+}
+
+void ResultsSession::storeBaseValue(int row, const QString& text, double shown) {
     if (row < 0 || row >= GridRows) return;
     QString& box = r_.Grid.baseValue_[static_cast<std::size_t>(row)];
     if (box == text) return;
     box = text;
     const int cs = currentSkater();
-    if (cs >= 0) r_.ScoreMatrix(cs, row).Base = CellNumber(text);
+    if (cs >= 0) r_.ScoreMatrix(cs, row).Base = CellNumber(shown);
 }
 
 void ResultsSession::clearGrid() {
-    ResultsGrid& g = r_.Grid;
+    const QString blank;
     for (int row = 0; row < GridRows; ++row) {
-        setBaseValue(row, QString());
-        for (int j = 0; j < GridJudges; ++j) setCell(CellIndex(row, j), QString());
+        storeBaseValue(row, blank, 0);
+        for (int j = 0; j < GridJudges; ++j) storeCell(CellIndex(row, j), blank, 0);
     }
+    clearBoxes();
+}
+
+ResultsSession::StaleTexts ResultsSession::clearGridKeepingTexts() {
+    // What blanking each text would store: 0 into the shown skater's rows.
+    StaleTexts stale;
+    const int cs = currentSkater();
+    for (int row = 0; row < GridRows; ++row) {
+        if (!r_.Grid.baseValue_[static_cast<std::size_t>(row)].isEmpty()) {
+            stale.bases.set(static_cast<std::size_t>(row));
+            if (cs >= 0) r_.ScoreMatrix(cs, row).Base = 0;
+        }
+        for (int j = 0; j < GridJudges; ++j) {
+            const int index = CellIndex(row, j);
+            if (r_.Grid.text1_[static_cast<std::size_t>(index)].isEmpty()) continue;
+            stale.cells.set(static_cast<std::size_t>(index));
+            if (cs >= 0) r_.ScoreMatrix(cs, row).Mark[static_cast<std::size_t>(j)] = 0;
+        }
+    }
+    clearBoxes();
+    return stale;
+}
+
+namespace {
+// A stale text counts as blank: a new text that is not blank replaces it (left
+// in place when equal) and its number is to be stored; a blank one blanks it.
+bool RefillText(QString& box, const QString& text) {
+    if (text.isEmpty()) {
+        box = QString();
+        return false;
+    }
+    if (box != text) box = text;
+    return true;
+}
+}  // namespace
+
+void ResultsSession::refillCell(StaleTexts& stale, int index, const QString& text, double shown) {
+    const auto i = static_cast<std::size_t>(index);
+    if (index < 1 || index > GridCells || !stale.cells.test(i)) return storeCell(index, text, shown);
+    stale.cells.reset(i);
+    const int cs = currentSkater();
+    if (RefillText(r_.Grid.text1_[i], text) && cs >= 0)
+        r_.ScoreMatrix(cs, CellRow(index)).Mark[static_cast<std::size_t>(CellJudge(index))] = CellNumber(shown);
+}
+
+void ResultsSession::refillBaseValue(StaleTexts& stale, int row, const QString& text, double shown) {
+    const auto i = static_cast<std::size_t>(row);
+    if (row < 0 || row >= GridRows || !stale.bases.test(i)) return storeBaseValue(row, text, shown);
+    stale.bases.reset(i);
+    const int cs = currentSkater();
+    if (RefillText(r_.Grid.baseValue_[i], text) && cs >= 0) r_.ScoreMatrix(cs, row).Base = CellNumber(shown);
+}
+
+void ResultsSession::dropStaleTexts(const StaleTexts& stale) {
+    for (int index = 1; index <= GridCells; ++index)
+        if (stale.cells.test(static_cast<std::size_t>(index))) r_.Grid.text1_[static_cast<std::size_t>(index)] = QString();
+    for (int row = 0; row < GridRows; ++row)
+        if (stale.bases.test(static_cast<std::size_t>(row))) r_.Grid.baseValue_[static_cast<std::size_t>(row)] = QString();
+}
+
+void ResultsSession::clearBoxes() {
+    ResultsGrid& g = r_.Grid;
     for (int row = 0; row < GridElementRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         g.Check3[r] = false;
@@ -117,7 +206,7 @@ QStringList ResultsSession::selectSkater(int skater) {
     QStringList messages;
     if (skater < 0 || skater >= MaxSkaters) return messages;
     ResultsGrid& g = r_.Grid;
-    clearGrid();  // still stored into the rows of the skater shown before
+    StaleTexts stale = clearGridKeepingTexts();  // still stored into the rows of the skater shown before
     s_.CurrentSkater = static_cast<Integer>(skater);
     const SkaterRecord& sk = s_.SegmentRecord.Skaters[static_cast<std::size_t>(skater)];
     s_.CurrentSkaterName = skater < r_.SkaterList.size() ? r_.SkaterList.at(skater) : sk.Name;
@@ -134,25 +223,36 @@ QStringList ResultsSession::selectSkater(int skater) {
                         .arg(GridElementRows);
     r_.ElementRowCount = static_cast<Integer>(shown);
     const int judges = numJudges();
+    double number = 0;
     for (int i = 0; i < shown; ++i) {
         const auto r = static_cast<std::size_t>(i);
         const ElementRecord& e = sk.Elements[r];
         g.Check2[r] = false;
-        setBaseValue(i, FormatGeneral(e.Base));
+        const QString& base = texts_.general(e.Base, number);
+        refillBaseValue(stale, i, base, number);
         g.Descr[r] = e.Code;
         g.Check3[r] = e.SecondHalf == FlagSet;
         if (e.Invalid == FlagSet) g.Check2[r] = true;
-        for (int j = 0; j < judges; ++j)
-            setCell(CellIndex(i, j), QString::number(e.Grade[static_cast<std::size_t>(j)]));
+        for (int j = 0; j < judges; ++j) {
+            const Integer grade = e.Grade[static_cast<std::size_t>(j)];
+            if (grade >= -3 && grade <= 3)
+                refillCell(stale, CellIndex(i, j), GradeCellTexts()[static_cast<std::size_t>(grade + 3)], grade);
+            else
+                refillCell(stale, CellIndex(i, j), QString::number(grade), grade);
+        }
         g.DescrRed[r] = e.Sequence == FlagSet;
     }
     const int components = std::clamp<int>(s_.SegmentRecord.NumComponents, 0, ComponentCount);
     for (int k = 0; k < components; ++k) {
         const ComponentRecord& c = sk.Components[static_cast<std::size_t>(k)];
-        setBaseValue(FirstComponentRow + k, FormatGeneral(c.Factor));
-        for (int j = 0; j < judges; ++j)
-            setCell(CellIndex(FirstComponentRow + k, j), FormatGeneral(c.Mark[static_cast<std::size_t>(j)]));
+        const QString& factor = texts_.general(c.Factor, number);
+        refillBaseValue(stale, FirstComponentRow + k, factor, number);
+        for (int j = 0; j < judges; ++j) {
+            const QString& mark = texts_.general(c.Mark[static_cast<std::size_t>(j)], number);
+            refillCell(stale, CellIndex(FirstComponentRow + k, j), mark, number);
+        }
     }
+    dropStaleTexts(stale);
     messages << decodeElements(-1);
     applyTrimMethod();
     return messages;

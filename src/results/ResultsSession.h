@@ -8,9 +8,12 @@
 // Every call runs to its end synchronously. Nothing here shows a message:
 // calls that report something hand the texts back, to be shown in order.
 
+#include <bitset>
+
 #include <QString>
 #include <QStringList>
 
+#include "model/Numbers.h"
 #include "model/SharedState.h"
 #include "results/ResultsState.h"
 #include "results/RowStatistics.h"
@@ -112,6 +115,26 @@ private:
     struct PartMatch;
     struct DecodeReport;
 
+    // setCell and setBaseValue for a text whose number, Val() of the text, is
+    // already known.
+    void storeCell(int index, const QString& text, double shown);
+    void storeBaseValue(int row, const QString& text, double shown);
+
+    // The skater selection clears the grid as clearGrid() does, but the mark
+    // cells and base boxes that held a text keep it, marked stale, until the
+    // new skater's text replaces it (refillCell, refillBaseValue: a text shown
+    // again is left in place) or dropStaleTexts() blanks what is left.
+    struct StaleTexts {
+        std::bitset<GridCells + 1> cells;
+        std::bitset<GridRows> bases;
+    };
+    StaleTexts clearGridKeepingTexts();
+    void refillCell(StaleTexts& stale, int index, const QString& text, double shown);
+    void refillBaseValue(StaleTexts& stale, int row, const QString& text, double shown);
+    void dropStaleTexts(const StaleTexts& stale);
+    // What clearGrid() clears besides the mark cells and base boxes.
+    void clearBoxes();
+
     int currentSkater() const;          // -1 when outside 0..39
     int numJudges() const;              // SegmentRecord.NumJudges within 0..14
     bool judgeCounted(int judge) const { return !r_.Grid.Check1.at(static_cast<std::size_t>(judge)); }
@@ -133,11 +156,13 @@ private:
     int lookUpPart(const QString& part) const;
     bool decodeRow(int row, bool oneRow, DecodeReport& report);
 
-    // Panel calculation.
-    void showStatistics(int box, const RowStatistics& st, bool inUse);
+    // Panel calculation: the boxes of a row's statistics; `shownMean` and
+    // `shownSdm` are set to the numbers the mean and SDM boxes show.
+    void showStatistics(int box, const RowStatistics& st, bool inUse, double& shownMean, double& shownSdm);
 
     SharedState& s_;
     ResultsState& r_;
+    SingleFormatMemo texts_;  // the grid's texts of marks, bases and GoE points
 };
 
 }  // namespace duv

@@ -4,6 +4,9 @@
 //   2 sequences, moves, twizzles      3 skating skills    4 presentation
 //   5 total without spins and sequences    6 total without GoE
 
+#include <string_view>
+
+#include "results/LowerCaseText.h"
 #include "results/ResultsSession.h"
 
 namespace duv {
@@ -16,16 +19,18 @@ constexpr int PresentationClass = 4;
 constexpr int WithoutSpinsClass = 5;
 constexpr int WithoutGoeClass = 6;
 
-// The class of an element's group word (lower case); -1 for none.
-int ClassOfGroup(const QString& group) {
-    static const char* const classes[3][9] = {
-        {"cm", "jump", "sbsjump", "throw", "plift", "twist", "odlift", "fdlift", "dlift"},
-        {"spin", "sbsspin", "pspin", "deathsp", "odspin", "fdspin", "dspin", nullptr, nullptr},
-        {"mitf", "seqn", "pseqn", "odstep", "fdstep", "twizzle", "dstep", nullptr, nullptr},
+// The class of an element's group word, in any case; -1 for none.
+int ClassOfGroup(const QString& groupWord) {
+    using namespace std::string_view_literals;
+    const LowerCaseText group(groupWord);
+    static constexpr std::string_view classes[3][9] = {
+        {"cm"sv, "jump"sv, "sbsjump"sv, "throw"sv, "plift"sv, "twist"sv, "odlift"sv, "fdlift"sv, "dlift"sv},
+        {"spin"sv, "sbsspin"sv, "pspin"sv, "deathsp"sv, "odspin"sv, "fdspin"sv, "dspin"sv},
+        {"mitf"sv, "seqn"sv, "pseqn"sv, "odstep"sv, "fdstep"sv, "twizzle"sv, "dstep"sv},
     };
     for (int c = 0; c < 3; ++c)
-        for (const char* word : classes[c])
-            if (word != nullptr && group == QLatin1String(word)) return c;
+        for (const std::string_view word : classes[c])
+            if (!word.empty() && group == word) return c;
     return -1;
 }
 
@@ -66,7 +71,7 @@ void ResultsSession::addElementRowSkillPoints(int judge, int row, Single points,
         r_.SkillPoints(cs, PanelColumn, WithoutGoeClass) += base;
         r_.ScoreMatrix(cs, row).RowType = static_cast<Integer>(c + 1);
     };
-    const int byGroup = ClassOfGroup(e->Group.toLower());
+    const int byGroup = ClassOfGroup(e->Group);
     if (byGroup >= 0) add(byGroup, byGroup == JumpsClass);
     if (compulsoryDance()) {
         const int byPattern = ClassOfPattern(e->Code);
