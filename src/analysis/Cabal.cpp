@@ -16,7 +16,7 @@ constexpr int LeftColumn = 16;
 constexpr int RightColumn = 176;
 constexpr int ListWidth = 136;
 constexpr int RowHeight = 60;
-constexpr int ButtonWidth = 88;
+constexpr int ButtonWidth = 64;  // two buttons side by side in the right column
 constexpr int ButtonHeight = 30;
 
 QFont DialogFont(bool bold) {

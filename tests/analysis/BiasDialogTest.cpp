@@ -108,6 +108,23 @@ protected:
     std::unique_ptr<ROREzivodu> form;
 };
 
+TEST(CabalTest, NoControlCoversAnother) {
+    // The lists' drop-down arrows must stay clickable: the buttons sit beside
+    // the judge list, not on it, and every control lies inside the dialog.
+    auto r = std::make_unique<ResultsState>();
+    BiasChoice choice;
+    Cabal d(*r, choice);
+    const QList<QWidget*> controls = {d.Combo1, d.Combo2, d.Combo3, d.Combo4, d.Combo5, d.Command1, d.Command2};
+    for (int i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(d.rect().contains(controls[i]->geometry())) << controls[i]->objectName().toStdString();
+        for (int j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[i]->objectName().toStdString() << " and " << controls[j]->objectName().toStdString();
+    }
+    for (QPushButton* b : {d.Command1, d.Command2})
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << b->text().toStdString();
+}
+
 TEST_F(AnalysisScreenTest, MenuItemsAreEnabled) {
     EXPECT_TRUE(form->mnuAnalysisItem[0]->isEnabled());
     EXPECT_TRUE(form->mnuAnalysisItem[1]->isEnabled());
