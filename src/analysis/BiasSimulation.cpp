@@ -61,23 +61,27 @@ void ApplyBias(SharedState& s, const ResultsState& r, int favoured, int hindered
     if (favoured != -1 && favoured >= 0 && favoured <= ScratchSkater) Shift(s, r, favoured, judge, +1);
 }
 
-BiasWindow SimulateWindow(ResultsSession& session, int skater, int firstJudge, const WalkMessages& show) {
+BiasWindow SimulateWindow(ResultsSession& session, int skater, int firstJudge, const WalkMessages& show,
+                          ResultsSession::Recompute last) {
     SharedState& s = session.shared();
     ResultsState& r = session.state();
     BiasWindow result;
     if (!ValidSkater(skater)) return result;
     const int group = std::max<int>(r.GroupSize, 0);
-    auto simulate = [&](bool help) {
-        SkaterAt(s, ScratchSkater) = SkaterAt(s, skater);
+    // The record is saved once: each pass puts it back as it was.
+    SkaterAt(s, ScratchSkater) = SkaterAt(s, skater);
+    auto simulate = [&](bool help, ResultsSession::Recompute scope) {
         for (int k = 0; k < group; ++k)
             ApplyBias(s, r, help ? skater : -1, help ? -1 : skater, firstJudge + k);
-        show(session.selectSkater(skater));
+        // Only grades within -3..+3 and marks changed: no need to fill and
+        // decode the grid afresh.
+        show(session.reselectChangedMarks(skater, scope));
         const Single total = r.PanelTotal[static_cast<std::size_t>(skater)];
         SkaterAt(s, skater) = SkaterAt(s, ScratchSkater);
         return total;
     };
-    result.helped = simulate(true);
-    result.hindered = simulate(false);
+    result.helped = simulate(true, ResultsSession::Recompute::PanelTotal);
+    result.hindered = simulate(false, last);
     return result;
 }
 
@@ -109,7 +113,11 @@ void SimulateHelpAndHinder(ResultsSession& session, const WalkMessages& show) {
             const Single truth = r.PanelTotal[static_cast<std::size_t>(c)];
             QString rows;
             for (int w = 0; w + r.GroupSize <= r.PanelSize; ++w) {
-                const BiasWindow b = SimulateWindow(session, c, w, show);
+                // The skater's last pass leaves the session as a whole selection would.
+                const bool lastWindow = w + 1 + r.GroupSize > r.PanelSize;
+                const BiasWindow b = SimulateWindow(session, c, w, show,
+                                                    lastWindow ? ResultsSession::Recompute::Everything
+                                                               : ResultsSession::Recompute::PanelTotal);
                 const Single helped = b.helped - truth;
                 const Single hindered = b.hindered - truth;
                 help.add(helped);

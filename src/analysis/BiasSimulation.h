@@ -22,12 +22,15 @@ void ApplyBias(SharedState& s, const ResultsState& r, int favoured, int hindered
 
 // The panel totals of one skater with one window of judges helping and then
 // hindering; the skater's whole record is saved before each change and put
-// back after it.
+// back after it. The skater must be the one selected last. The session is
+// left as the hindering pass computes it, all of it with the default `last`,
+// else only its panel total (for a caller that simulates again after it).
 struct BiasWindow {
     Single helped = 0;
     Single hindered = 0;
 };
-BiasWindow SimulateWindow(ResultsSession& session, int skater, int firstJudge, const WalkMessages& show);
+BiasWindow SimulateWindow(ResultsSession& session, int skater, int firstJudge, const WalkMessages& show,
+                          ResultsSession::Recompute last = ResultsSession::Recompute::Everything);
 
 // The Analysis command "Bias" after its dialog: every window of every skater
 // of the selected segment code in every competition, to the Message Center,

@@ -103,6 +103,8 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
     const int judges = numJudges();
     bool sequence = false;
     Single baseSum = 0;
+    int& goeRow = last_.goeRow[r];
+    goeRow = CellsShowGrades;
 
     auto setGroup = [&](int modelRow) {
         const QString& group = s_.IsuPointModel[static_cast<std::size_t>(modelRow)].Group;
@@ -118,6 +120,7 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
     auto fail = [&] {
         for (int j = 0; j < judges; ++j) storeCell(CellIndex(row, j), QString(), 0);
         report.failed = true;
+        goeRow = CellsBlank;
         return false;
     };
     // A grade outside -3..+3 counts as 0.00 and is left out of the panel.
@@ -152,6 +155,7 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
         const PointModelRow& m = s_.IsuPointModel[static_cast<std::size_t>(firstRow)];
         baseSum = m.Base;
         Single highest = m.Base;
+        goeRow = firstRow;
         for (int j = 0; j < judges; ++j) {
             const QString& text = g.Text1(CellIndex(row, j));
             if (const auto grade = GradeText(text))
@@ -168,6 +172,7 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
             baseSum += base;
             if (base <= highest) continue;
             highest = base;
+            goeRow = partRow;
             for (int j = 0; j < judges; ++j) {
                 const int grade = element != nullptr ? element->Grade[static_cast<std::size_t>(j)] : 0;
                 if (GradeInRange(grade))
@@ -188,6 +193,11 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
 }
 
 QStringList ResultsSession::decodeElements(int row) {
+    forgetDecoding();
+    return decodeRows(row);
+}
+
+QStringList ResultsSession::decodeRows(int row) {
     QStringList messages;
     if (row < -1 || row >= GridElementRows) return messages;
     DecodeReport report;

@@ -179,10 +179,14 @@ void ResultsSession::trimAnomalies() {
     }
 }
 
-void ResultsSession::applyTrimMethod() {
+void ResultsSession::applyTrimMethod() { applyTrimMethod(Recompute::Everything); }
+
+void ResultsSession::applyTrimMethod(Recompute scope) {
     r_.ActiveJudgeCount = 0;
     if (r_.TrimHighLowJudge) {
-        calcSkater();
+        // Only the judges' totals are read here; the last calcSkater renews
+        // all that this one would.
+        calcSkater(Recompute::PanelTotal);
         trimJudges();
     }
     switch (r_.TrimMethod) {
@@ -199,7 +203,7 @@ void ResultsSession::applyTrimMethod() {
         case TrimMethodType::Maj: trimMajority(); break;
         case TrimMethodType::Mean: break;
     }
-    calcSkater();
+    calcSkater(scope);
 }
 
 }  // namespace duv

@@ -3,6 +3,7 @@
 // The boxes it fills are read back with their display rounding.
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -29,6 +30,27 @@ void ShowFixed(QString& box, bool filled, double v, int decimals, double& shown)
 }
 }  // namespace
 
+double ResultsSession::baseNumber(int row) {
+    const auto r = static_cast<std::size_t>(row);
+    const QString& text = r_.Grid.BaseValue(row);
+    if (text != baseTexts_[r]) {
+        baseTexts_[r] = text;
+        baseNumbers_[r] = Val(text);
+    }
+    return baseNumbers_[r];
+}
+
+double ResultsSession::shownMean(double v) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    ShownMean& slot = shownMeans_[static_cast<std::size_t>((bits ^ (bits >> 29) ^ (bits >> 47)) % shownMeans_.size())];
+    if (!slot.used || slot.bits != bits) {
+        FormatFixedDouble(v, 3, slot.shown);
+        slot.used = true;
+        slot.bits = bits;
+    }
+    return slot.shown;
+}
+
 void ResultsSession::showStatistics(int box, const RowStatistics& st, bool inUse, double& shownMean,
                                     double& shownSdm) {
     const int n = st.n;
@@ -40,7 +62,13 @@ void ResultsSession::showStatistics(int box, const RowStatistics& st, bool inUse
     ShowFixed(g.QualSDM[b], inUse && n >= 2, st.sdm(), 3, shownSdm);
 }
 
-void ResultsSession::calcSkater() {
+void ResultsSession::calcSkater() { calcSkater(Recompute::Everything); }
+
+// With Recompute::PanelTotal only the judges' totals in the skater record, the
+// score rows' means and adjusted bases and the panel total are computed: the
+// boxes, the class points and the other statistics keep what they held.
+void ResultsSession::calcSkater(Recompute scope) {
+    const bool everything = scope == Recompute::Everything;
     const int cs = currentSkater();
     if (cs < 0) return;
     ResultsGrid& g = r_.Grid;
@@ -57,7 +85,7 @@ void ResultsSession::calcSkater() {
     Single baseTotal = 0;
     for (int k = 0; k < GridElementRows; ++k)
         if (rowInUse(k)) baseTotal += row(k).Base;
-    g.ETotal[0] = FormatFixed(baseTotal, 2);
+    if (everything) g.ETotal[0] = FormatFixed(baseTotal, 2);
 
     // The numbers the judge columns' boxes show (1..14) and the row
     // statistics' mean and SDM boxes (0..22), as they are filled below.
@@ -65,7 +93,7 @@ void ResultsSession::calcSkater() {
     std::array<double, StatisticsRows> shownMean{}, shownSdm{};
 
     // 2. Judge columns: GoE totals, component totals and their spread.
-    for (int j = 0; j < GridJudges; ++j) {
+    for (int j = 0; j < GridJudges && everything; ++j) {
         const auto b = static_cast<std::size_t>(j + 1);
         if (!judgeCounted(j)) {
             g.ETotal[b].clear();
@@ -85,13 +113,13 @@ void ResultsSession::calcSkater() {
     }
 
     // 3.-5. Judge totals and class points.
-    clearPanelSkillPoints();
+    if (everything) clearPanelSkillPoints();
     int counted = 0;
     for (int j = 0; j < GridJudges; ++j) {
-        clearJudgeSkillPoints(j);
+        if (everything) clearJudgeSkillPoints(j);
         const auto b = static_cast<std::size_t>(j + 1);
         if (!judgeCounted(j)) {
-            g.JudgeTotal[b].clear();
+            if (everything) g.JudgeTotal[b].clear();
             continue;
         }
         ++counted;
@@ -114,21 +142,22 @@ void ResultsSession::calcSkater() {
                     basePoints = base;
                 }
             }
-            addElementRowSkillPoints(j, k, points, basePoints);
+            if (everything) addElementRowSkillPoints(j, k, points, basePoints);
             total += points;
         }
         for (int k = FirstComponentRow; k < GridRows; ++k) {
             if (!rowInUse(k)) continue;
             const Single points = mark(k, j) * row(k).Base;
             total += points;
-            addComponentRowSkillPoints(j, k, points);
+            if (everything) addComponentRowSkillPoints(j, k, points);
         }
         total -= d;
-        deductJudgeSkillPoints(j, dSingle);
         skater.JudgeTotal[static_cast<std::size_t>(j)] = static_cast<Single>(total);
+        if (!everything) continue;
+        deductJudgeSkillPoints(j, dSingle);
         g.JudgeTotal[b] = FormatFixedDouble(total, 2, shownTotal[b]);
     }
-    averagePanelSkillPoints(counted, dSingle);
+    if (everything) averagePanelSkillPoints(counted, dSingle);
 
     // 6. Row statistics over the counted marks that are not excluded.
     for (int k = 0; k < GridRows; ++k) {
@@ -137,41 +166,48 @@ void ResultsSession::calcSkater() {
             if (judgeCounted(j) && r_.ExclusionFlags[static_cast<std::size_t>(CellIndex(k, j))] == 0)
                 st.add(mark(k, j));
         const auto b = static_cast<std::size_t>(k);
-        showStatistics(k, st, rowInUse(k), shownMean[b], shownSdm[b]);
         ScoreRow& sr = row(k);
         sr.Mean = static_cast<Single>(st.mean());
+        if (!everything) {
+            // Only the number the mean box would show.
+            if (rowInUse(k) && st.n >= 1) shownMean[b] = this->shownMean(st.mean());
+            continue;
+        }
+        showStatistics(k, st, rowInUse(k), shownMean[b], shownSdm[b]);
         sr.Sigma = static_cast<Single>(st.sigma());
         sr.SDM = static_cast<Single>(shownSdm[b]);
     }
 
     // 7.-9. Statistics of the judges' shown totals.
-    RowStatistics goeTotals, pcTotals, judgeTotals;
-    double highest = -1000;
-    double lowest = 1000;
-    for (int j = 0; j < GridJudges; ++j) {
-        if (!judgeCounted(j)) continue;
-        const auto b = static_cast<std::size_t>(j + 1);
-        goeTotals.add(shownGoe[b]);
-        pcTotals.add(shownPc[b]);
-        const double x = shownTotal[b];
-        if (x > highest) highest = x;
-        if (x < lowest) lowest = x;
-        judgeTotals.add(x);
-    }
-    for (const auto& [box, st] : {std::pair{20, &goeTotals}, std::pair{21, &pcTotals}, std::pair{22, &judgeTotals}})
-        showStatistics(box, *st, true, shownMean[static_cast<std::size_t>(box)], shownSdm[static_cast<std::size_t>(box)]);
     const auto i = static_cast<std::size_t>(cs);
-    r_.MeanJudgeTotal[i] = static_cast<Single>(judgeTotals.mean());
-    r_.JudgeTotalSDM[i] = static_cast<Single>(judgeTotals.sdm());
-    r_.MaxJudgeTotal[i] = static_cast<Single>(highest);
-    r_.MinJudgeTotal[i] = static_cast<Single>(lowest);
+    if (everything) {
+        RowStatistics goeTotals, pcTotals, judgeTotals;
+        double highest = -1000;
+        double lowest = 1000;
+        for (int j = 0; j < GridJudges; ++j) {
+            if (!judgeCounted(j)) continue;
+            const auto b = static_cast<std::size_t>(j + 1);
+            goeTotals.add(shownGoe[b]);
+            pcTotals.add(shownPc[b]);
+            const double x = shownTotal[b];
+            if (x > highest) highest = x;
+            if (x < lowest) lowest = x;
+            judgeTotals.add(x);
+        }
+        for (const auto& [box, st] : {std::pair{20, &goeTotals}, std::pair{21, &pcTotals}, std::pair{22, &judgeTotals}})
+            showStatistics(box, *st, true, shownMean[static_cast<std::size_t>(box)], shownSdm[static_cast<std::size_t>(box)]);
+        r_.MeanJudgeTotal[i] = static_cast<Single>(judgeTotals.mean());
+        r_.JudgeTotalSDM[i] = static_cast<Single>(judgeTotals.sdm());
+        r_.MaxJudgeTotal[i] = static_cast<Single>(highest);
+        r_.MinJudgeTotal[i] = static_cast<Single>(lowest);
+    }
 
     // 10. Panel row scores and the panel total.
     double panel = 0;
     for (int k = 0; k < GridElementRows; ++k) {
         if (!rowInUse(k)) continue;
         ScoreRow& sr = row(k);
-        const double b = Val(g.BaseValue(k));
+        const double b = baseNumber(k);
         const double a = shownMean[static_cast<std::size_t>(k)];
         const double m = sr.Mean;
         double score = 0;
@@ -194,7 +230,7 @@ void ResultsSession::calcSkater() {
     for (int k = FirstComponentRow; k < GridRows; ++k) {
         if (!rowInUse(k)) continue;
         ScoreRow& sr = row(k);
-        const double b = Val(g.BaseValue(k));
+        const double b = baseNumber(k);
         const double a = shownMean[static_cast<std::size_t>(k)];
         sr.AdjustedBase = static_cast<Single>(b * sr.Mean);
         sr.Mean = sr.AdjustedBase;
@@ -202,6 +238,7 @@ void ResultsSession::calcSkater() {
     }
     panel -= d;
     r_.PanelTotal[i] = static_cast<Single>(panel);
+    if (!everything) return;
     g.AveTotal = Fixed2(panel);
 
     // 11. Uncertainty: the root-sum-square of the rows' shown SDMs.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
+#include "model/ElementValues.h"
 #include "model/Numbers.h"
 
 namespace duv {
@@ -51,6 +54,7 @@ bool ResultsSession::compulsoryDance() const {
 }
 
 void ResultsSession::loadScreen() {
+    forgetDecoding();
     r_.ElementRowCount = 14;
     s_.ComponentRowCount = 5;
     for (ScoreRow& row : r_.ScoreMatrix) ResetScoreRow(row);
@@ -62,6 +66,7 @@ void ResultsSession::loadScreen() {
 }
 
 void ResultsSession::setPanelBoxes() {
+    forgetDecoding();
     const SegmentRecordType& seg = s_.SegmentRecord;
     for (int j = 0; j < GridJudges; ++j) r_.Grid.Check1[static_cast<std::size_t>(j)] = j >= seg.NumJudges;
     for (int row = FirstComponentRow; row < GridRows; ++row)
@@ -69,12 +74,14 @@ void ResultsSession::setPanelBoxes() {
 }
 
 void ResultsSession::applyLoadedSegment() {
+    forgetDecoding();
     setPanelBoxes();
     for (ScoreRow& row : r_.ScoreMatrix) ResetScoreRow(row);
 }
 
 void ResultsSession::setCell(int index, const QString& text) {
     if (index < 1 || index > GridCells || r_.Grid.text1_[static_cast<std::size_t>(index)] == text) return;
+    forgetDecoding();
     storeCell(index, text, Val(text));
 }
 
@@ -90,6 +97,7 @@ void ResultsSession::storeCell(int index, const QString& text, double shown) {
 
 void ResultsSession::setBaseValue(int row, const QString& text) {
     if (row < 0 || row >= GridRows || r_.Grid.baseValue_[static_cast<std::size_t>(row)] == text) return;
+    forgetDecoding();
     storeBaseValue(row, text, Val(text));
 }
 
@@ -103,6 +111,7 @@ void ResultsSession::storeBaseValue(int row, const QString& text, double shown) 
 }
 
 void ResultsSession::clearGrid() {
+    forgetDecoding();
     const QString blank;
     for (int row = 0; row < GridRows; ++row) {
         storeBaseValue(row, blank, 0);
@@ -194,6 +203,7 @@ void ResultsSession::clearBoxes() {
 
 void ResultsSession::toggleExclusion(int index) {
     if (index < 1 || index > GridCells) return;
+    forgetDecoding();
     Integer& flag = r_.ExclusionFlags[static_cast<std::size_t>(index)];
     flag = flag == 0 ? FlagSet : FlagClear;
 }
@@ -204,6 +214,7 @@ bool ResultsSession::cellExcluded(int index) const {
 
 QStringList ResultsSession::selectSkater(int skater) {
     QStringList messages;
+    forgetDecoding();
     if (skater < 0 || skater >= MaxSkaters) return messages;
     ResultsGrid& g = r_.Grid;
     StaleTexts stale = clearGridKeepingTexts();  // still stored into the rows of the skater shown before
@@ -253,9 +264,58 @@ QStringList ResultsSession::selectSkater(int skater) {
         }
     }
     dropStaleTexts(stale);
-    messages << decodeElements(-1);
+    messages << decodeRows(-1);
+    last_.skater = skater;
+    last_.exclusions = r_.ExclusionFlags;
+    last_.messages = messages;
+    for (int i = 0; i < GridElementRows; ++i)
+        last_.grades[static_cast<std::size_t>(i)] = sk.Elements[static_cast<std::size_t>(i)].Grade;
+    for (int k = 0; k < ComponentCount; ++k)
+        last_.marks[static_cast<std::size_t>(k)] = sk.Components[static_cast<std::size_t>(k)].Mark;
     applyTrimMethod();
     return messages;
+}
+
+QStringList ResultsSession::reselectChangedMarks(int skater, Recompute scope) {
+    if (skater < 0 || skater != last_.skater || skater != currentSkater()) return selectSkater(skater);
+    // The grid shows this skater's codes, bases and factors as decoded last
+    // time; only the cells of the marks can have changed. A grade outside
+    // -3..+3 is never changed, so its cell and exclusion stay as they are.
+    const SkaterRecord& sk = s_.SegmentRecord.Skaters[static_cast<std::size_t>(skater)];
+    const int judges = numJudges();
+    double number = 0;
+    for (int i = 0; i < elementRowsInUse(); ++i) {
+        const ElementRecord& e = sk.Elements[static_cast<std::size_t>(i)];
+        const int goeRow = last_.goeRow[static_cast<std::size_t>(i)];
+        if (goeRow == CellsBlank) continue;
+        for (int j = 0; j < judges; ++j) {
+            const Integer grade = e.Grade[static_cast<std::size_t>(j)];
+            Integer& shownGrade = last_.grades[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            if (grade == shownGrade || grade < -3 || grade > 3) continue;
+            shownGrade = grade;
+            if (goeRow == CellsShowGrades) {
+                storeCell(CellIndex(i, j), GradeCellTexts()[static_cast<std::size_t>(grade + 3)], grade);
+            } else {
+                const QString& text = texts_.fixed(GoeValue(s_, goeRow, static_cast<Single>(grade)), 2, number);
+                storeCell(CellIndex(i, j), text, number);
+            }
+        }
+    }
+    const int components = std::clamp<int>(s_.SegmentRecord.NumComponents, 0, ComponentCount);
+    for (int k = 0; k < components; ++k) {
+        const ComponentRecord& c = sk.Components[static_cast<std::size_t>(k)];
+        for (int j = 0; j < judges; ++j) {
+            const Single value = c.Mark[static_cast<std::size_t>(j)];
+            Single& shownMark = last_.marks[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+            if (std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(shownMark)) continue;
+            shownMark = value;
+            const QString& mark = texts_.general(value, number);
+            storeCell(CellIndex(FirstComponentRow + k, j), mark, number);
+        }
+    }
+    r_.ExclusionFlags = last_.exclusions;
+    applyTrimMethod(scope);
+    return last_.messages;
 }
 
 }  // namespace duv

@@ -8,7 +8,9 @@
 // Every call runs to its end synchronously. Nothing here shows a message:
 // calls that report something hand the texts back, to be shown in order.
 
+#include <array>
 #include <bitset>
+#include <cstdint>
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,12 @@ bool ElementAllowedInSegment(const PointModelRow& row, const QString& segmentCod
 
 class ResultsSession {
 public:
+    // What a recomputation of the current skater renews: everything the
+    // selection leaves, or only the judges' totals in the skater record, the
+    // score rows' means and adjusted bases and PanelTotal, for a caller that
+    // reads nothing else and recomputes everything before it hands over.
+    enum class Recompute { Everything, PanelTotal };
+
     ResultsSession(SharedState& shared, ResultsState& state) : s_(shared), r_(state) {}
 
     SharedState& shared() { return s_; }
@@ -88,6 +96,15 @@ public:
     // messages of the fill and the decoding. CurrentSkaterName is the skater
     // list's entry at that position when the list has one.
     QStringList selectSkater(int skater);
+    // The skater selection again for the skater shown, after only its grades
+    // within -3..+3 and its component marks changed in SegmentRecord: the same
+    // grid, messages and results as selectSkater, without filling the grid
+    // afresh and decoding the unchanged codes again. For a caller that changed
+    // nothing else since that selection; what went through the session since
+    // (another skater, a cell or base typed, the grid cleared, a decoding, a
+    // segment loaded) runs the whole selectSkater. With Recompute::PanelTotal
+    // the boxes and results outside that scope keep what they held.
+    QStringList reselectChangedMarks(int skater, Recompute scope = Recompute::Everything);
 
     // Decodes element row `row` (0..14), or every element row for -1.
     QStringList decodeElements(int row);
@@ -98,9 +115,11 @@ public:
     void trimMajority();
     void trimAnomalies();
     void applyTrimMethod();
+    void applyTrimMethod(Recompute scope);
 
     // The panel calculation of the current skater.
     void calcSkater();
+    void calcSkater(Recompute scope);
 
     // The class points of the current skater, in the order calcSkater calls them.
     void clearPanelSkillPoints();
@@ -153,16 +172,48 @@ private:
     void trimJudgesAt(bool highest);
 
     // Decoding.
+    QStringList decodeRows(int row);  // decodeElements without forgetting the last decoding
     int lookUpPart(const QString& part) const;
     bool decodeRow(int row, bool oneRow, DecodeReport& report);
 
     // Panel calculation: the boxes of a row's statistics; `shownMean` and
     // `shownSdm` are set to the numbers the mean and SDM boxes show.
     void showStatistics(int box, const RowStatistics& st, bool inUse, double& shownMean, double& shownSdm);
+    // Val() of a row's base box, read again only when its text changed.
+    double baseNumber(int row);
+    // The number FormatFixedDouble(v, 3) reads as, without the text.
+    double shownMean(double v);
 
     SharedState& s_;
     ResultsState& r_;
     SingleFormatMemo texts_;  // the grid's texts of marks, bases and GoE points
+
+    // What the last skater selection's decoding left, for reselectChangedMarks:
+    // per element row whose cells show GoE points the point-model row that
+    // values them, else the way its cells show the grades; the exclusions the
+    // decoding set, the selection's messages, and the grades and marks the
+    // cells show now (a cell whose grade or mark is the same needs nothing).
+    static constexpr int CellsShowGrades = -2;
+    static constexpr int CellsBlank = -1;
+    struct LastDecoding {
+        int skater = -1;  // -1: nothing to reuse
+        std::array<int, GridElementRows> goeRow{};
+        std::array<Integer, GridCells + 1> exclusions{};
+        QStringList messages;
+        std::array<std::array<Integer, MaxJudges>, GridElementRows> grades{};
+        std::array<std::array<Single, MaxJudges>, ComponentCount> marks{};
+    };
+    LastDecoding last_;
+
+    std::array<QString, GridRows> baseTexts_{};  // the base boxes' texts baseNumbers_ were read from
+    std::array<double, GridRows> baseNumbers_{};
+    struct ShownMean {
+        bool used = false;
+        std::uint64_t bits = 0;
+        double shown = 0;
+    };
+    std::array<ShownMean, 1024> shownMeans_{};
+    void forgetDecoding() { last_.skater = -1; }
 };
 
 }  // namespace duv
