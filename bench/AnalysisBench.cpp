@@ -13,7 +13,6 @@
 #include "analysis/BiasSimulation.h"
 #include "analysis/EventResults.h"
 #include "analysis/SegmentReport.h"
-#include "model/ModelFiles.h"
 #include "model/ProtocolReader.h"
 #include "results/ResultsSession.h"
 
@@ -69,12 +68,10 @@ struct Session {
 // protocol opened.
 bool OpenProtocol(Session& run, benchmark::State& state, int competitions) {
     SharedState& s = *run.shared;
-    if (!LoadPointModel(s, s.IsuPointModel, QStringLiteral(DUV_SOURCE_DATA_DIR "/ISUPointModel.txt")).ok) {
+    if (!LoadProtocolPointModel(s)) {
         state.SkipWithError("the point model did not load");
         return false;
     }
-    s.IsuModelCount = s.LoadedRowCount;
-    s.IsuPointModel[static_cast<std::size_t>(s.IsuModelCount++)] = {"JUMP", "3Lz", 6.0f, 3, 2, 1, 0, -1, -2, -3, 1};
     run.session.loadScreen();
     run.session.openProtocol(ProtocolOf(competitions).path);
     if (s.CompetitionList.size() != competitions) {

@@ -13,6 +13,7 @@
 
 #include "model/Ansi.h"
 #include "model/Clock.h"
+#include "model/ModelFiles.h"
 #include "model/ProtocolCompute.h"
 #include "model/ProtocolWriter.h"
 #include "model/SegmentMerge.h"
@@ -64,6 +65,15 @@ inline QByteArray SkaterBlocks(int judges = Judges, const QString& code = QStrin
     // Drop the competition and segment lines.
     for (int n = 0; n < 2; ++n) text = text.mid(text.indexOf(QLatin1Char('\n')) + 1);
     return ToAnsi(text);
+}
+
+// The shipped ISU point model, plus the triple Lutz the generated protocol
+// uses. False when the model did not load.
+inline bool LoadProtocolPointModel(SharedState& s) {
+    if (!LoadPointModel(s, s.IsuPointModel, QStringLiteral(DUV_SOURCE_DATA_DIR "/ISUPointModel.txt")).ok) return false;
+    s.IsuModelCount = s.LoadedRowCount;
+    s.IsuPointModel[static_cast<std::size_t>(s.IsuModelCount++)] = {"JUMP", "3Lz", 6.0f, 3, 2, 1, 0, -1, -2, -3, 1};
+    return true;
 }
 
 // The segment code of block `block`.

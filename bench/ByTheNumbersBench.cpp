@@ -13,7 +13,6 @@
 #include "analysis/EventResults.h"
 #include "graphs/ByTheNumbers.h"
 #include "graphs/GraphUtility.h"
-#include "model/ModelFiles.h"
 #include "model/ProtocolReader.h"
 #include "platform/GraphClipboard.h"
 #include "platform/MetafileBackdrop.h"
@@ -43,9 +42,7 @@ struct Batch {
             all += "\r\n" + SkaterBlocks(BatchJudges, code);
         }
         t.writeFile(QStringLiteral("protocol.txt"), all);
-        ok = LoadPointModel(s, s.IsuPointModel, QStringLiteral(DUV_SOURCE_DATA_DIR "/ISUPointModel.txt")).ok;
-        s.IsuModelCount = s.LoadedRowCount;
-        s.IsuPointModel[static_cast<std::size_t>(s.IsuModelCount++)] = {"JUMP", "3Lz", 6.0f, 3, 2, 1, 0, -1, -2, -3, 1};
+        ok = LoadProtocolPointModel(s);
         session.loadScreen();
         session.openProtocol(t.path(QStringLiteral("protocol.txt")));
         ok = ok && s.CompetitionList.size() == 1;

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "BigProtocol.h"
-#include "model/ModelFiles.h"
 #include "model/ProtocolReader.h"
 #include "results/ResultsSession.h"
 
@@ -32,13 +31,10 @@ struct Session {
 // uses, and the protocol opened with its first segment shown.
 bool OpenProtocol(Session& run, benchmark::State& state) {
     SharedState& s = *run.shared;
-    if (!LoadPointModel(s, s.IsuPointModel, QStringLiteral(DUV_SOURCE_DATA_DIR "/ISUPointModel.txt")).ok) {
+    if (!LoadProtocolPointModel(s)) {
         state.SkipWithError("the point model did not load");
         return false;
     }
-    s.IsuModelCount = s.LoadedRowCount;
-    PointModelRow& lutz = s.IsuPointModel[static_cast<std::size_t>(s.IsuModelCount++)];
-    lutz = {"JUMP", "3Lz", 6.0f, 3, 2, 1, 0, -1, -2, -3, 1};
     run.session.loadScreen();
     const QStringList messages = run.session.openProtocol(File().path);
     if (!messages.isEmpty() || s.CompetitionList.size() != Blocks) {

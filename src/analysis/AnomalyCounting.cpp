@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/ReportTexts.h"
 #include "model/Numbers.h"
 #include "model/Reports.h"
 
 namespace duv {
 
 namespace {
-
-const QString kLineBreak = QStringLiteral("\r\n");
-const QString kTab = QStringLiteral("\t");
 
 constexpr int LowestGrade = -3;
 constexpr int HighestGrade = 3;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "analysis/AnomalyCounting.h"
+#include "analysis/ReportTexts.h"
 #include "model/Numbers.h"
 #include "model/ProtocolReader.h"
 #include "model/Reports.h"
@@ -14,8 +15,6 @@ namespace duv {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
-const QString kTab = QStringLiteral("\t");
 constexpr Single DeviationLimit = 0.075f;  // more than 7.5 % from the panel
 constexpr Single FractionDivisor = 7.0f;   // also when the compulsory dance sums six squares
 constexpr int SkillMetrics = 5;

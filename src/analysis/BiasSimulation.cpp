@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/ReportTexts.h"
 #include "model/Numbers.h"
 #include "model/ProtocolReader.h"
 #include "model/Reports.h"
@@ -11,8 +12,6 @@ namespace duv {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
-const QString kTab = QStringLiteral("\t");
 constexpr int ScratchSkater = MaxSkaters;  // entry 40 of the segment record
 constexpr int LowestGrade = -3;
 constexpr int HighestGrade = 3;

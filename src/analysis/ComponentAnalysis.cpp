@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/ElementStatisticsWalk.h"
+#include "analysis/ReportTexts.h"
 #include "model/Numbers.h"
 #include "model/Reports.h"
 #include "platform/CursorGuard.h"
@@ -12,9 +13,6 @@
 namespace duv {
 
 namespace {
-
-const QString kTab = QStringLiteral("\t");
-const QString kLineBreak = QStringLiteral("\r\n");
 
 int JudgeCount(const SegmentRecordType& seg) { return std::clamp<int>(seg.NumJudges, 0, MaxJudges); }
 int SkaterCount(const SegmentRecordType& seg) { return std::clamp<int>(seg.NumSkaters, 0, MaxSkaters); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/ElementStatisticsWalk.h"
+#include "analysis/ReportTexts.h"
 #include "model/Records.h"
 #include "platform/CursorGuard.h"
 
@@ -11,8 +12,6 @@ namespace duv {
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
-const QString kLineBreak = QStringLiteral("\r\n");
 constexpr int kGrades = 7;  // -3..+3, counter index = grade + 3
 
 struct Counts {

@@ -1,14 +1,10 @@
 #include "analysis/ElementStatisticsWalk.h"
 
+#include "analysis/ReportTexts.h"
 #include "model/Numbers.h"
 #include "model/Reports.h"
 
 namespace duv {
-
-namespace {
-const QString kTab = QStringLiteral("\t");
-const QString kLineBreak = QStringLiteral("\r\n");
-}  // namespace
 
 int AnalysisWalk::competitionCount() const {
     // Lists that take no choice (a segment shown without a file) are not

@@ -3,6 +3,7 @@
 
 #include "analysis/EventResults.h"
 
+#include "analysis/ReportTexts.h"
 #include "model/Numbers.h"
 #include "model/Reports.h"
 
@@ -10,9 +11,7 @@ namespace duv {
 
 namespace {
 
-const QString Tab = QStringLiteral("\t");
 const QString TT = QStringLiteral("\t\t");
-const QString LB = QStringLiteral("\r\n");
 constexpr int Heading = ReportToMessageCenter | ReportAsHeading;
 constexpr int ToTable = ReportToMessageCenter | ReportToTable;
 
@@ -22,11 +21,11 @@ QString Whole(Single v) { return FormatFixed(v, 0); }
 QString Header(int discipline) {
     if (discipline == DanceDiscipline)
         return "Segment" + TT + "Lifts" + TT + "Spins" + TT + "Seqns" + TT + "Skating" + TT + "Present" + TT +
-               "Totals" + TT + "Skater" + LB + LB;
-    const QString classes = discipline == PairsDiscipline ? "Lift/Jumps" + Tab + "Spin/DSs" + TT
+               "Totals" + TT + "Skater" + kLineBreak + kLineBreak;
+    const QString classes = discipline == PairsDiscipline ? "Lift/Jumps" + kTab + "Spin/DSs" + TT
                                                           : "Jumps" + TT + "Spins" + TT;
     return "Segment" + TT + classes + "Seqns" + TT + "Skating" + TT + "Present" + TT + "NoSS" + TT + "Totals" + TT +
-           "Skater" + LB + LB;
+           "Skater" + kLineBreak + kLineBreak;
 }
 
 // The class values of one segment, each followed by TT.
@@ -51,13 +50,13 @@ QString ClassPlaces(const EventResultRecord& rec) {
 QString UncertaintyCell(const EventResultRecord& rec) {
     QString cell = QStringLiteral("+/- ") + Points(rec.Uncertainty);
     if (rec.NotSignificant == 1) cell += TT + QStringLiteral("**");
-    return cell + LB + LB;
+    return cell + kLineBreak + kLineBreak;
 }
 
 QString PlaceAndName(const EventResultRecord& rec, const QString& joiner) {
     QString cell = QLatin1Char(' ') + QString::number(rec.Place) + QStringLiteral("   ") + rec.Name;
     if (!joiner.isEmpty()) cell += joiner + rec.Partner;
-    return cell + LB;
+    return cell + kLineBreak;
 }
 
 // A segment's total without its spins and sequences.
@@ -75,15 +74,15 @@ void WriteEventRows(SharedState& s, const EventResultRecord& rec, int discipline
                 Points(rec.SegmentTotal(0)) + TT +
                 PlaceAndName(rec, discipline == PairsDiscipline ? QStringLiteral(" & ") : QString());
         rows += "FS" + TT + SegmentValues(rec, 1) + Points(WithoutSpinsAndSequences(rec, 1)) + TT +
-                Points(rec.SegmentTotal(1)) + LB;
-        rows += "Totals" + TT + ClassSums(rec) + Points(rec.NoSSTotal) + TT + Points(rec.Total) + LB;
+                Points(rec.SegmentTotal(1)) + kLineBreak;
+        rows += "Totals" + TT + ClassSums(rec) + Points(rec.NoSSTotal) + TT + Points(rec.Total) + kLineBreak;
         rows += blanks + TT + ClassPlaces(rec) + QString::number(rec.NoSSPlace) + TT + UncertaintyCell(rec);
     } else {
         rows += "CD" + TT + SegmentValues(rec, 0) + Points(rec.SegmentTotal(0)) + TT +
                 PlaceAndName(rec, QStringLiteral(" / "));
-        rows += "OD" + TT + SegmentValues(rec, 1) + Points(rec.SegmentTotal(1)) + LB;
-        rows += "FD" + TT + SegmentValues(rec, 2) + Points(rec.SegmentTotal(2)) + LB;
-        rows += "Totals" + TT + ClassSums(rec) + Points(rec.Total) + LB;
+        rows += "OD" + TT + SegmentValues(rec, 1) + Points(rec.SegmentTotal(1)) + kLineBreak;
+        rows += "FD" + TT + SegmentValues(rec, 2) + Points(rec.SegmentTotal(2)) + kLineBreak;
+        rows += "Totals" + TT + ClassSums(rec) + Points(rec.Total) + kLineBreak;
         rows += blanks + TT + ClassPlaces(rec) + UncertaintyCell(rec);
     }
     ReportText(s, ToTable, rows);
@@ -91,7 +90,7 @@ void WriteEventRows(SharedState& s, const EventResultRecord& rec, int discipline
 
 void WriteEventResultsReport(SharedState& s, const EventResultsData& data, const QString& competition) {
     ClearReportTable(s);
-    ReportText(s, Heading, QStringLiteral("Competition:  ") + competition + LB + LB);
+    ReportText(s, Heading, QStringLiteral("Competition:  ") + competition + kLineBreak + kLineBreak);
     ReportText(s, ToTable, Header(data.Discipline));
     const int n = std::clamp<int>(data.EventResultCount, 0, MaxSkaters);
     int marked = 0;
@@ -102,7 +101,7 @@ void WriteEventResultsReport(SharedState& s, const EventResultsData& data, const
     }
     WriteHtmlTable(s);
     ReportText(s, Heading, QStringLiteral("** ") + QString::number(marked) + QStringLiteral(" of ") +
-                               QString::number(n) + QStringLiteral(" places are NOT statistically significant!") + LB);
+                               QString::number(n) + QStringLiteral(" places are NOT statistically significant!") + kLineBreak);
 }
 
 }  // namespace duv

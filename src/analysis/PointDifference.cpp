@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/ElementStatisticsWalk.h"
+#include "analysis/ReportTexts.h"
 #include "model/Numbers.h"
 #include "model/Reports.h"
 #include "platform/CursorGuard.h"
@@ -12,7 +13,6 @@ namespace duv {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 constexpr int kLastBin = PointDifferenceBins - 1;
 
 void List(SharedState& s, bool showList, const QString& text) {

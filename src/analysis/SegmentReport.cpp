@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "analysis/ReportTexts.h"
 #include "model/Numbers.h"
 #include "model/Reports.h"
 #include "platform/CursorGuard.h"
@@ -12,8 +13,6 @@ namespace duv {
 
 namespace {
 
-const QString Tab = QStringLiteral("\t");
-const QString CrLf = QStringLiteral("\r\n");
 constexpr int ToCenter = ReportToMessageCenter;
 constexpr int Heading = ReportToMessageCenter | ReportAsHeading;
 constexpr int ToTable = ReportToMessageCenter | ReportToTable;
@@ -46,20 +45,20 @@ QString ClassHeading(Discipline d, int cls) {
 
 // The header cells of the order of finish, TABs included; none for other codes.
 QStringList FinishHeader(Discipline d) {
-    const QString tt = Tab + Tab;
+    const QString tt = kTab + kTab;
     switch (d) {
         case Discipline::Singles:
             return {"All Skills" + tt, "Jumps" + tt, "Spins" + tt, "Seq" + tt, "Basic" + tt, "Present" + tt,
-                    "Omit Spins & Seq" + Tab, QStringLiteral("Omit GoE")};
+                    "Omit Spins & Seq" + kTab, QStringLiteral("Omit GoE")};
         case Discipline::Pairs:
-            return {"All Skills" + tt, "Lifts/Jumps" + Tab, "Spins/DSs" + Tab, "Seq" + tt, "Basic" + tt,
-                    "Present" + tt, "Omit Spins/DS & Seq" + Tab, QStringLiteral("Omit GoE")};
+            return {"All Skills" + tt, "Lifts/Jumps" + kTab, "Spins/DSs" + kTab, "Seq" + tt, "Basic" + tt,
+                    "Present" + tt, "Omit Spins/DS & Seq" + kTab, QStringLiteral("Omit GoE")};
         case Discipline::CompulsoryDance:
             return {"All Skills" + tt, "Pattern 1" + tt, "Pattern 2" + tt, "Pattern 3" + tt, "Basic" + tt,
                     "Present" + tt, QStringLiteral("Omit GoE")};
         case Discipline::Dance:
             return {"All Skills" + tt, "Lifts" + tt, "Spins" + tt, "Seq/Twz" + tt, "Basic" + tt, "Present" + tt,
-                    "Omit Spins & Seq" + Tab, QStringLiteral("Omit GoE")};
+                    "Omit Spins & Seq" + kTab, QStringLiteral("Omit GoE")};
         case Discipline::Other: break;
     }
     return {};
@@ -143,34 +142,34 @@ void SegmentReportWriter::place() {
 
 void SegmentReportWriter::judgeHeader(const QString& after) {
     for (int j = 0; j < judges_; ++j) text(ToTable, QLatin1Char('J') + Number(j + 1) + after);
-    text(ToTable, CrLf + CrLf);
+    text(ToTable, kLineBreak + kLineBreak);
 }
 
 void SegmentReportWriter::placesAndValues(const std::function<int(int, int)>& place,
                                           const std::function<Single(int, int)>& value) {
     for (int k = 0; k < skaters_; ++k) {
-        for (int j = 0; j < judges_; ++j) text(ToTable, Number(place(k, j)) + Tab);
-        text(ToTable, DisplayName(skater(k)) + CrLf);
-        for (int j = 0; j < judges_; ++j) text(ToTable, Points(value(k, j)) + Tab);
-        text(ToTable, CrLf + CrLf);
+        for (int j = 0; j < judges_; ++j) text(ToTable, Number(place(k, j)) + kTab);
+        text(ToTable, DisplayName(skater(k)) + kLineBreak);
+        for (int j = 0; j < judges_; ++j) text(ToTable, Points(value(k, j)) + kTab);
+        text(ToTable, kLineBreak + kLineBreak);
     }
 }
 
 void SegmentReportWriter::pointTotals() {
     ClearReportTable(s_);
     text(Heading, QStringLiteral("POINT TOTALS AND PLACES FOR EACH JUDGE FOR ") + CompetitionListText(session_) +
-                      QLatin1Char(' ') + EventListText(session_) + CrLf + CrLf);
-    judgeHeader(Tab);
+                      QLatin1Char(' ') + EventListText(session_) + kLineBreak + kLineBreak);
+    judgeHeader(kTab);
     placesAndValues([&](int k, int j) { return int{skater(k).JudgePlace[static_cast<std::size_t>(j)]}; },
                     [&](int k, int j) { return judgeTotal(k, j); });
-    text(ToCenter, CrLf);
+    text(ToCenter, kLineBreak);
     WriteHtmlTable(s_);
 }
 
 void SegmentReportWriter::subPoints() {
-    text(ToCenter, QStringLiteral("SUB-POINTS BY CLASS OF SKILL (WITH PERCENT) FOR EACH JUDGE") + CrLf + CrLf);
-    for (int j = 0; j < judges_; ++j) text(ToCenter, QLatin1Char('J') + Number(j + 1) + Tab + Tab);
-    text(ToCenter, CrLf + CrLf);
+    text(ToCenter, QStringLiteral("SUB-POINTS BY CLASS OF SKILL (WITH PERCENT) FOR EACH JUDGE") + kLineBreak + kLineBreak);
+    for (int j = 0; j < judges_; ++j) text(ToCenter, QLatin1Char('J') + Number(j + 1) + kTab + kTab);
+    text(ToCenter, kLineBreak + kLineBreak);
     std::array<Single, 6>& dist = out_.SkillDistribution;
     dist.fill(0);
     for (int k = 0; k < skaters_; ++k) {
@@ -184,24 +183,24 @@ void SegmentReportWriter::subPoints() {
                 // A judge's total of 0 forms no share: "(-)" keeps the columns.
                 const Single total = judgeTotal(k, j);
                 const QString share = total != 0 ? Share(points / total) : QStringLiteral("-");
-                text(ToCenter, Points(points) + Tab + QLatin1Char('(') + share + QLatin1Char(')') + Tab);
+                text(ToCenter, Points(points) + kTab + QLatin1Char('(') + share + QLatin1Char(')') + kTab);
             }
             text(ToCenter, QStringLiteral("Ave: ") + Points(r_.SkillPoints(k, PanelColumn, c)));
-            text(ToCenter, CrLf);
+            text(ToCenter, kLineBreak);
         }
-        text(ToCenter, CrLf);
+        text(ToCenter, kLineBreak);
     }
 }
 
 void SegmentReportWriter::skillDistribution() {
-    text(ToCenter, QStringLiteral("SKILL DISTRIBUTION FOR THIS EVENT SEGMENT (PERCENT)") + CrLf + CrLf);
+    text(ToCenter, QStringLiteral("SKILL DISTRIBUTION FOR THIS EVENT SEGMENT (PERCENT)") + kLineBreak + kLineBreak);
     std::array<Single, 6>& dist = out_.SkillDistribution;
     for (int c = 0; c <= 4; ++c) {
         if (dist[5] != 0) dist[static_cast<std::size_t>(c)] /= dist[5];
         text(ToCenter, QStringLiteral("Skill ") + Number(c + 1) + QStringLiteral("   (") +
-                           Share(dist[static_cast<std::size_t>(c)]) + QLatin1Char(')') + CrLf);
+                           Share(dist[static_cast<std::size_t>(c)]) + QLatin1Char(')') + kLineBreak);
     }
-    text(ToCenter, CrLf + CrLf);
+    text(ToCenter, kLineBreak + kLineBreak);
 }
 
 void SegmentReportWriter::classPlaces(int cls) {
@@ -214,17 +213,17 @@ void SegmentReportWriter::classPlaces(int cls) {
     }
     ClearReportTable(s_);
     const QString heading = ClassHeading(discipline_, cls);
-    if (!heading.isEmpty()) text(Heading, heading + CrLf + CrLf);
-    judgeHeader(Tab);
+    if (!heading.isEmpty()) text(Heading, heading + kLineBreak + kLineBreak);
+    judgeHeader(kTab);
     placesAndValues([&](int k, int j) { return int{out_.SkillPlaces(k, j, cls)}; },
                     [&](int k, int j) { return r_.SkillPoints(k, j, cls); });
-    text(ToCenter, CrLf + CrLf);
+    text(ToCenter, kLineBreak + kLineBreak);
     WriteHtmlTable(s_);
 }
 
 void SegmentReportWriter::goeDistribution() {
     ClearReportTable(s_);
-    text(Heading, QStringLiteral("DISTRIBUTION OF GoEs FOR THIS EVENT SEGMENT (WITH FRACTION)") + CrLf + CrLf);
+    text(Heading, QStringLiteral("DISTRIBUTION OF GoEs FOR THIS EVENT SEGMENT (WITH FRACTION)") + kLineBreak + kLineBreak);
     std::array<int, 7>& counts = out_.GoeCounts;
     counts.fill(0);
     for (int k = 0; k < skaters_; ++k) {
@@ -238,33 +237,33 @@ void SegmentReportWriter::goeDistribution() {
     }
     int sum = 0;
     for (const int c : counts) sum += c;
-    text(ToTable, QStringLiteral("GoE") + Tab + QStringLiteral("No.") + Tab + QStringLiteral("Fraction") + CrLf);
+    text(ToTable, QStringLiteral("GoE") + kTab + QStringLiteral("No.") + kTab + QStringLiteral("Fraction") + kLineBreak);
     for (int i = 0; i < 7; ++i) {
         const int n = counts[static_cast<std::size_t>(i)];
         const Single fraction = sum > 0 ? static_cast<Single>(static_cast<double>(n) / sum) : 0.0f;
-        text(ToTable, Number(i - 3) + Tab + Number(n) + Tab + QLatin1Char('(') + Share(fraction) + QLatin1Char(')') + CrLf);
+        text(ToTable, Number(i - 3) + kTab + Number(n) + kTab + QLatin1Char('(') + Share(fraction) + QLatin1Char(')') + kLineBreak);
     }
-    text(ToCenter, CrLf + CrLf);
+    text(ToCenter, kLineBreak + kLineBreak);
     WriteHtmlTable(s_);
 }
 
 void SegmentReportWriter::orderOfFinish() {
     ClearReportTable(s_);
-    text(Heading, QStringLiteral("ORDER OF FINISH BASED ON AVERAGE POINTS AND SUB-POINTS") + CrLf + CrLf);
+    text(Heading, QStringLiteral("ORDER OF FINISH BASED ON AVERAGE POINTS AND SUB-POINTS") + kLineBreak + kLineBreak);
     for (const QString& cell : FinishHeader(discipline_)) text(ToTable, cell);
-    text(ToTable, CrLf + CrLf);
-    const QString tt = Tab + Tab;
+    text(ToTable, kLineBreak + kLineBreak);
+    const QString tt = kTab + kTab;
     const std::vector<int> classes = finishClasses();
     for (int k = 0; k < skaters_; ++k) {
         const auto ks = static_cast<std::size_t>(k);
         text(ToTable, Number(out_.PanelTotalPlaces[ks]) + tt);
         for (const int c : classes) text(ToTable, Number(out_.PanelSkillPlaces(k, c)) + tt);
-        text(ToTable, DisplayName(skater(k)) + CrLf);
+        text(ToTable, DisplayName(skater(k)) + kLineBreak);
         text(ToTable, Points(r_.PanelTotal[ks]) + tt);
         for (const int c : classes) text(ToTable, Points(r_.PanelSkillPoints(k, c)) + tt);
-        text(ToTable, CrLf + CrLf);
+        text(ToTable, kLineBreak + kLineBreak);
     }
-    text(ToTable, CrLf);
+    text(ToTable, kLineBreak);
     WriteHtmlTable(s_);
 }
 

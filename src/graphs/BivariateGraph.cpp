@@ -27,8 +27,7 @@ bool GraphBivariate(ResultsSession& session, GraphUtility& graphs) {
         SetAutomaticAxes(c, 10, QStringLiteral("PC 1 - PC 2"), QStringLiteral("Place"));
         c.set(155, 0);
         const QString legend = QStringLiteral("Judge %1").arg(j + 1);
-        if (j == 0) graphs.PlotLabels(graphs.GraphX, graphs.GraphY, n, legend);
-        else graphs.AddPlotLabels(graphs.GraphX, graphs.GraphY, n, legend);
+        graphs.PlotOrAddLabels(j > 0, graphs.GraphX, graphs.GraphY, n, legend);
     }
     return judges > 0;
 }

@@ -16,10 +16,7 @@ namespace duv {
 
 namespace {
 
-// The segment codes of the segment list, and the discipline each opens.
-const char* const kCodes[] = {"LSP", "LFS", "MSP", "MFS", "PSP", "PFS", "DCD", "DOD", "DFD"};
-constexpr int kSegments = 9;
-
+// The discipline each position of the segment list opens.
 const char* DisciplineOf(int position) {
     switch (position) {
     case 0: return " Ladies";
@@ -57,12 +54,13 @@ ByTheNumbersOutcome ByTheNumbers(ResultsSession& session, GraphUtility& graphs, 
     // A discipline whose first segment is missing has no graph of its own:
     // its last segment adds nothing to another discipline's graph.
     bool disciplineGraph = false;
-    for (int i = 0; i < kSegments; ++i) {
+    const QStringList& codes = ProtocolSegmentCodes();
+    for (int i = 0; i < codes.size(); ++i) {
         inner.show(session.selectSegment(i));
         const char* discipline = DisciplineOf(i);
         if (discipline) disciplineGraph = false;
         if (session.state().SegmentFound == 0) {
-            out.notFound << QLatin1String(kCodes[i]);
+            out.notFound << codes.at(i);
             continue;
         }
         SegmentReport(session, inner);

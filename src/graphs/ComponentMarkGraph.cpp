@@ -22,8 +22,7 @@ bool ComponentMarkGraph(ResultsSession& session, GraphUtility& graphs, int cell,
                                                          .Mark[static_cast<std::size_t>(judge)];
     const QString title = QStringLiteral(" Judge %1").arg(judge + 1);
     SetPointsByPlace(graphs.Graph1(), n / 4.0, shift == ShiftHeld ? 1 : 0);
-    if (shift == ShiftHeld) graphs.AddPlotLabels(graphs.GraphX, graphs.GraphY, n, title);
-    else graphs.PlotLabels(graphs.GraphX, graphs.GraphY, n, title);
+    graphs.PlotOrAddLabels(shift == ShiftHeld, graphs.GraphX, graphs.GraphY, n, title);
     return true;
 }
 

@@ -33,7 +33,7 @@ bool DrawEventGraph(const EventResultsData& data, const QString& segmentCode, Gr
         } else {
             g.GraphY[k] = rec.SkillSum(cls);
             // The compulsory dance has no third class of skill to draw.
-            if (cls == 2 && segmentCode == u"dcd") return false;
+            if (cls == 2 && IsCompulsoryDance(segmentCode)) return false;
         }
     }
     if (cls >= 0)
@@ -59,8 +59,7 @@ bool DrawEventGraph(const EventResultsData& data, const QString& segmentCode, Gr
         graph.set(BottomTitle, QStringLiteral("Place"));
     }
     const QString legend = cls < 0 ? QString() : QStringLiteral(" Skill ") + QString::number(cls + 1);
-    if (added) g.AddPlotErrorBars(g.GraphX, g.GraphY, g.GraphError1, g.GraphError2, n, legend);
-    else g.PlotErrorBars(g.GraphX, g.GraphY, g.GraphError1, g.GraphError2, n, legend);
+    g.PlotOrAddErrorBars(added, g.GraphX, g.GraphY, g.GraphError1, g.GraphError2, n, legend);
     return n > 0;
 }
 

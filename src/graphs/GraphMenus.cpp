@@ -22,20 +22,18 @@ namespace duv {
 
 void AttachGraphs(ROREzivodu& screen) {
     ROREzivodu* s = &screen;
+    GraphUtility* g = &ScreenGraphs(screen);
+    auto item = [s](QMenu* menu, const char* caption, std::function<void()> run) {
+        QObject::connect(menu->addAction(QLatin1String(caption)), &QAction::triggered, s, std::move(run));
+    };
 
     // Graph > Segment, the grid's click graphs, "Bivariate" and the
     // component-cell graph.
     {
-        GraphUtility& graphs = ScreenGraphs(screen);
-        GraphUtility* g = &graphs;
         QMenu* menu = screen.mnuGraphSegment;
-        for (int i = 0; i < 12; ++i)
-            QObject::connect(menu->addAction(QLatin1String(SegmentItemCaptions[i])), &QAction::triggered, s,
-                             [s, g, i] { SegmentItem(*s, *g, i); });
+        for (int i = 0; i < 12; ++i) item(menu, SegmentItemCaptions[i], [s, g, i] { SegmentItem(*s, *g, i); });
         menu->addSeparator();
-        for (int i = 0; i < 3; ++i)
-            QObject::connect(menu->addAction(QLatin1String(AllSegmentItemCaptions[i])), &QAction::triggered, s,
-                             [s, g, i] { AllSegmentItems(*s, *g, i); });
+        for (int i = 0; i < 3; ++i) item(menu, AllSegmentItemCaptions[i], [s, g, i] { AllSegmentItems(*s, *g, i); });
         menu->setEnabled(true);
 
         QObject::connect(screen.mnuBivariate, &QAction::triggered, s, [s, g] {
@@ -66,10 +64,6 @@ void AttachGraphs(ROREzivodu& screen) {
     // Graph > Event, Graph > Skater, Analysis "Skater" and "ByTheNumbers",
     // and the point-difference curve.
     {
-        GraphUtility* g = &ScreenGraphs(screen);
-        auto item = [s](QMenu* menu, const char* caption, std::function<void()> run) {
-            QObject::connect(menu->addAction(QLatin1String(caption)), &QAction::triggered, s, std::move(run));
-        };
         QMenu* event = screen.mnuGraphEvent;
         for (int i = 0; i < EventGraphItems; ++i) item(event, EventItemCaptions[i], [s, g, i] { EventItem(*s, *g, i); });
         event->addSeparator();

@@ -175,6 +175,17 @@ void GraphUtility::AddPlotLabels(std::span<const Single> x, std::span<const Sing
     plot(true, true, x, y, {}, {}, count, legend);
 }
 
+void GraphUtility::PlotOrAddErrorBars(bool added, std::span<const Single> x, std::span<const Single> y,
+                                      std::span<const Single> below, std::span<const Single> above, Integer count,
+                                      const QString& legend) {
+    plot(added, false, x, y, below, above, count, legend);
+}
+
+void GraphUtility::PlotOrAddLabels(bool added, std::span<const Single> x, std::span<const Single> y, Integer count,
+                                   const QString& legend) {
+    plot(added, true, x, y, {}, {}, count, legend);
+}
+
 bool GraphUtility::StorePoint(Integer& n, Single x, Single y, const QString& label) {
     if (n <= 0) pointLimitSaid_ = false;
     if (n < 0 || n >= GraphPoints) {

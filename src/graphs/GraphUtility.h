@@ -61,6 +61,12 @@ public:
                           std::span<const Single> above, Integer count, const QString& legend);
     void PlotLabels(std::span<const Single> x, std::span<const Single> y, Integer count, const QString& legend);
     void AddPlotLabels(std::span<const Single> x, std::span<const Single> y, Integer count, const QString& legend);
+    // The Plot helper for a new graph, the AddPlot one when added.
+    void PlotOrAddErrorBars(bool added, std::span<const Single> x, std::span<const Single> y,
+                            std::span<const Single> below, std::span<const Single> above, Integer count,
+                            const QString& legend);
+    void PlotOrAddLabels(bool added, std::span<const Single> x, std::span<const Single> y, Integer count,
+                         const QString& legend);
 
     // "backdrop.wmf" and GraphFileName + ".wmf" in the program folder.
     QString backdropPath() const;

@@ -110,8 +110,7 @@ bool RowGraphOf(ResultsSession& session, int row, RowGraph& graph) {
 void DrawSeries(GraphUtility& g, const RowGraph& graph, bool added) {
     for (std::size_t i = 0; i < graph.series.size(); ++i) {
         graph.series[i].fill(g);
-        if (added || i > 0) g.AddPlotLabels(g.GraphX, g.MarkHistogram, graph.count, graph.series[i].legend);
-        else g.PlotLabels(g.GraphX, g.MarkHistogram, graph.count, graph.series[i].legend);
+        g.PlotOrAddLabels(added || i > 0, g.GraphX, g.MarkHistogram, graph.count, graph.series[i].legend);
     }
 }
 

@@ -26,10 +26,9 @@ public:
         graphs = std::make_unique<GraphUtility>(screen.context().state, screen.results(), screen.context().services,
                                                 *clipboard);
     }
-    ~ScreenGraphsHolder() override { graphs.reset(); }
 
     std::unique_ptr<DesktopGraphClipboard> desktop_;
-    std::unique_ptr<GraphUtility> graphs;
+    std::unique_ptr<GraphUtility> graphs;  // declared last: goes before the clipboard it uses
 };
 
 }  // namespace

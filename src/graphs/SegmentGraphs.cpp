@@ -55,10 +55,6 @@ bool SeriesOf(int index, ItemSeries& item) {
     return false;
 }
 
-bool CompulsoryDanceLoaded(const SharedState& s) {
-    return s.SegmentRecord.EventSegment.compare(QLatin1String("dcd"), Qt::CaseInsensitive) == 0;
-}
-
 // Sequences and the fourth and fifth components have no value in the
 // compulsory dance.
 bool NoneInCompulsoryDance(int index) { return index == 6 || index == 7 || index == 24 || index == 25; }
@@ -67,6 +63,10 @@ bool NoneInCompulsoryDance(int index) { return index == 6 || index == 7 || index
 
 int SegmentSkaters(const SharedState& s) { return std::clamp<int>(s.SegmentRecord.NumSkaters, 0, MaxSkaters); }
 int SegmentJudges(const SharedState& s) { return std::clamp<int>(s.SegmentRecord.NumJudges, 0, MaxJudges); }
+
+bool IsCompulsoryDance(const QString& segmentCode) {
+    return segmentCode.compare(QLatin1String("dcd"), Qt::CaseInsensitive) == 0;
+}
 
 void RecomputeEverySkater(ResultsSession& session, const ReportWalkHooks& hooks) {
     const int entries = static_cast<int>(session.state().SkaterList.size());
@@ -116,7 +116,7 @@ bool SegmentItem(ResultsSession& session, GraphUtility& graphs, int index, const
     const ResultsState& r = session.state();
     ItemSeries item;
     if (!SeriesOf(index, item)) return false;
-    if (NoneInCompulsoryDance(index) && CompulsoryDanceLoaded(s)) return false;
+    if (NoneInCompulsoryDance(index) && IsCompulsoryDance(s.SegmentRecord.EventSegment)) return false;
 
     const int n = SegmentSkaters(s);
     for (int i = 0; i < n; ++i) {
@@ -139,10 +139,8 @@ bool SegmentItem(ResultsSession& session, GraphUtility& graphs, int index, const
             graphs.GraphError1[k] = judged ? graphs.GraphY[k] - r.MinJudgeTotal[k] : 0;
             graphs.GraphError2[k] = judged ? r.MaxJudgeTotal[k] - graphs.GraphY[k] : 0;
         }
-        if (item.added)
-            graphs.AddPlotErrorBars(graphs.GraphX, graphs.GraphY, graphs.GraphError1, graphs.GraphError2, n, QString());
-        else
-            graphs.PlotErrorBars(graphs.GraphX, graphs.GraphY, graphs.GraphError1, graphs.GraphError2, n, QString());
+        graphs.PlotOrAddErrorBars(item.added, graphs.GraphX, graphs.GraphY, graphs.GraphError1, graphs.GraphError2, n,
+                                  QString());
         graphs.AddPlotErrorBars(graphs.GraphX, graphs.GraphY, r.JudgeTotalSDM, r.JudgeTotalSDM, n, QString());
         return true;
     }
@@ -160,10 +158,8 @@ bool SegmentItem(ResultsSession& session, GraphUtility& graphs, int index, const
         graphs.GraphError1[k] = graphs.GraphY[k] * 0.05f;
         graphs.GraphError2[k] = graphs.GraphY[k] * 0.05f;
     }
-    if (item.added)
-        graphs.AddPlotErrorBars(graphs.GraphX, graphs.GraphY, graphs.GraphError1, graphs.GraphError2, n, item.legend);
-    else
-        graphs.PlotErrorBars(graphs.GraphX, graphs.GraphY, graphs.GraphError1, graphs.GraphError2, n, item.legend);
+    graphs.PlotOrAddErrorBars(item.added, graphs.GraphX, graphs.GraphY, graphs.GraphError1, graphs.GraphError2, n,
+                              item.legend);
     return true;
 }
 

@@ -48,5 +48,7 @@ void SetPointsByPlace(GraphControl& graph, double interval, int overlay);
 // SegmentRecord.NumSkaters and NumJudges within what the tables hold.
 int SegmentSkaters(const SharedState& s);
 int SegmentJudges(const SharedState& s);
+// Whether an event segment code is the compulsory dance ("dcd", in any case).
+bool IsCompulsoryDance(const QString& segmentCode);
 
 }  // namespace duv

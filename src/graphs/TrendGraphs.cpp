@@ -6,6 +6,7 @@
 #include "analysis/ElementStatisticsWalk.h"
 #include "graphs/GraphUtility.h"
 #include "graphs/ScreenGraphs.h"
+#include "graphs/SegmentGraphs.h"
 #include "graphs/SkaterTrend.h"
 #include "platform/CursorGuard.h"
 #include "platform/GraphControl.h"
@@ -36,8 +37,6 @@ struct TrendPlan {
     std::function<QString(const ResultsState&)> legendTail;
 };
 
-bool CompulsoryDance(const SharedState& s) { return s.SegmentRecord.EventSegment == u"dcd"; }
-
 // The X axis of a trend graph of n points, from 1 to a maximum with a number
 // of divisions; whole numbers up to five points, and from six points on
 // about half as many divisions, as doubles.
@@ -65,7 +64,7 @@ bool DrawTrend(ResultsSession& session, GraphUtility& g, const TrendPlan& plan, 
     Integer n = 0;
     bool none = false;
     WalkSkaterTrend(walk, [&](const QString& competition) {
-        if (plan.noneInCompulsoryDance && n == 0 && CompulsoryDance(s)) {
+        if (plan.noneInCompulsoryDance && n == 0 && IsCompulsoryDance(s.SegmentRecord.EventSegment)) {
             none = true;
             return false;
         }
@@ -91,8 +90,7 @@ bool DrawTrend(ResultsSession& session, GraphUtility& g, const TrendPlan& plan, 
     graph.set(LeftTitle, QStringLiteral("Points"));
     graph.set(LeftTitleStyle, 1);
     graph.set(BottomTitle, menu ? QStringLiteral("Event") : QStringLiteral("Performance"));
-    if (plan.added) g.AddPlotLabels(g.GraphX, g.GraphY, n, legend);
-    else g.PlotLabels(g.GraphX, g.GraphY, n, legend);
+    g.PlotOrAddLabels(plan.added, g.GraphX, g.GraphY, n, legend);
     return n > 0;
 }
 
@@ -153,7 +151,7 @@ bool RunAllItems(int index, const SharedState& s, const std::function<bool(int i
     case 1: run({2, 5, 7, 9, 11}); break;
     case 2:
         run({21, 22, 23});
-        if (!CompulsoryDance(s)) run({24, 25});
+        if (!IsCompulsoryDance(s.SegmentRecord.EventSegment)) run({24, 25});
         break;
     default: break;
     }

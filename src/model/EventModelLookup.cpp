@@ -1,6 +1,7 @@
 #include "model/EventModelLookup.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/SharedState.h"
 
@@ -26,13 +27,22 @@ void CopyEventModelTimes(SharedState& s, const EventModel& row) {
     s.ExtraElementDeduction = row.ExtraElementDeduction;
 }
 
+namespace {
+
+// The maximum elements and component weights in force.
+void SetElementsAndWeights(SharedState& s, Integer maxElements, const std::array<Single, 5>& weight) {
+    s.SegmentMaxElements = maxElements;
+    s.Weight1 = weight[0];
+    s.Weight2 = weight[1];
+    s.Weight3 = weight[2];
+    s.Weight4 = weight[3];
+    s.Weight5 = weight[4];
+}
+
+}  // namespace
+
 void CopyEventModel(SharedState& s, const EventModel& row) {
-    s.SegmentMaxElements = row.MaxElements;
-    s.Weight1 = row.Weight[0];
-    s.Weight2 = row.Weight[1];
-    s.Weight3 = row.Weight[2];
-    s.Weight4 = row.Weight[3];
-    s.Weight5 = row.Weight[4];
+    SetElementsAndWeights(s, row.MaxElements, row.Weight);
     CopyEventModelTimes(s, row);
 }
 
@@ -48,12 +58,7 @@ bool TakeOverSetupEvent(SharedState& s) {
     s.SelectedLevel = setup.EventLevel;
     s.SelectedSegment = setup.EventSegment;
     s.CurrentSegmentCode = setup.EventSegment;
-    s.Weight1 = setup.ComponentWeight[0];
-    s.Weight2 = setup.ComponentWeight[1];
-    s.Weight3 = setup.ComponentWeight[2];
-    s.Weight4 = setup.ComponentWeight[3];
-    s.Weight5 = setup.ComponentWeight[4];
-    s.SegmentMaxElements = setup.MaxElements;
+    SetElementsAndWeights(s, setup.MaxElements, setup.ComponentWeight);
     const int row = FindEventModel(s, s.SelectedLevel, s.CurrentSegmentCode);
     if (row < 0) return false;
     CopyEventModelTimes(s, s.EventModels[static_cast<std::size_t>(row)]);

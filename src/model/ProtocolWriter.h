@@ -47,7 +47,8 @@ inline const QString SetBiasRefusalText =
 
 // Appends the block to the file at path, in one write: the whole block or
 // nothing. Refuses the configuration files, any non-empty file that does
-// not read as a protocol and a record changed by "Set Bias". Sets LastError: 0 after a save, 75 after a failure.
+// not read as a protocol and a record changed by "Set Bias". Sets LastError:
+// 0 after a save, 75 after a failure.
 ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path);
 
 }  // namespace duv

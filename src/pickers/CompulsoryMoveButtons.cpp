@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "pickers/CodeBuilding.h"
 #include "pickers/PickerDialog.h"
 
 namespace duv {
@@ -21,12 +22,7 @@ int ListedCompulsoryMoves(const PointModelModule& pm) {
 }
 
 bool UsableCompulsoryMove(const QString& code) {
-    for (const QChar c : code) {
-        if (c == QLatin1Char(',') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
-            c == QLatin1Char('*'))
-            return false;
-    }
-    return true;
+    return std::none_of(code.begin(), code.end(), IsRefusedCodeCharacter);
 }
 
 namespace {

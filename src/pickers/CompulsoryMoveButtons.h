@@ -32,7 +32,8 @@ struct CompulsoryMoveBlock {
 // 0..48, whatever the count says.
 int ListedCompulsoryMoves(const PointModelModule& pm);
 
-// False for a code that holds ",", TAB, CR, LF or "*".
+// False for a code that holds a character a code box refuses
+// (IsRefusedCodeCharacter: ",", TAB, CR, LF or "*").
 bool UsableCompulsoryMove(const QString& code);
 
 // The codes the buttons show, in list order: the listed codes that are usable.

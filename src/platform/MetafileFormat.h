@@ -49,4 +49,14 @@ constexpr std::uint16_t ExtTextOpaque = 0x0002;
 constexpr std::uint16_t ExtTextClipped = 0x0004;
 constexpr int FaceNameBytes = 32;
 
+// The placeable header's checksum: the XOR of its first ten little-endian
+// words (the 20 bytes before the checksum itself).
+inline std::uint16_t PlaceableChecksum(const char* header) {
+    std::uint16_t sum = 0;
+    for (int i = 0; i < 20; i += 2)
+        sum ^= static_cast<std::uint16_t>(static_cast<std::uint8_t>(header[i]) |
+                                          (static_cast<std::uint8_t>(header[i + 1]) << 8));
+    return sum;
+}
+
 }  // namespace duv::wmf

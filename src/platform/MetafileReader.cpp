@@ -100,14 +100,14 @@ public:
         case wmf::SelectObject: {
             if (!p.has(0, 2)) return tooShort();
             const int index = p.u16(0);
-            if (index >= static_cast<int>(objects_.size()) || !objects_[static_cast<std::size_t>(index)])
-                return Refusal{RecordText(number) + QStringLiteral(" selects an object that does not exist")};
-            return add(*objects_[static_cast<std::size_t>(index)]);
+            const auto* object = existing(index);
+            if (!object) return Refusal{RecordText(number) + QStringLiteral(" selects an object that does not exist")};
+            return add(*object);
         }
         case wmf::DeleteObject: {
             if (!p.has(0, 2)) return tooShort();
             const int index = p.u16(0);
-            if (index >= static_cast<int>(objects_.size()) || !objects_[static_cast<std::size_t>(index)])
+            if (!existing(index))
                 return Refusal{RecordText(number) + QStringLiteral(" deletes an object that does not exist")};
             objects_[static_cast<std::size_t>(index)].reset();
             return {};
@@ -170,6 +170,13 @@ public:
     }
 
 private:
+    // The object in a table entry; nothing for an entry past the table or empty.
+    const MetafileStep* existing(int index) const {
+        if (index < 0 || index >= static_cast<int>(objects_.size())) return nullptr;
+        const auto& slot = objects_[static_cast<std::size_t>(index)];
+        return slot ? &*slot : nullptr;
+    }
+
     std::optional<Refusal> add(MetafileStep step) {
         if (static_cast<int>(picture_.steps.size()) >= MaxSteps)
             return Refusal{QStringLiteral("the picture holds more than %1 drawing records").arg(MaxSteps)};
@@ -200,9 +207,8 @@ MetafileReadResult ReadMetafile(const QByteArray& bytes) {
     const qsizetype headerEnd = wmf::PlaceableHeaderBytes + wmf::HeaderWords * 2;
     if (!file.has(0, headerEnd)) return refuse(QStringLiteral("the file is too short to hold a picture"));
     if (file.u32(0) != wmf::PlaceableKey) return refuse(QStringLiteral("the file is not a placeable Windows metafile"));
-    std::uint16_t checksum = 0;
-    for (int i = 0; i < 20; i += 2) checksum ^= file.u16(i);
-    if (checksum != file.u16(20)) return refuse(QStringLiteral("the picture's header checksum is wrong"));
+    if (wmf::PlaceableChecksum(file.at(0)) != file.u16(20))
+        return refuse(QStringLiteral("the picture's header checksum is wrong"));
 
     MetafilePicture picture;
     picture.frame = QRect(QPoint(file.s16(6), file.s16(8)), QPoint(file.s16(10) - 1, file.s16(12) - 1));

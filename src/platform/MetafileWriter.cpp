@@ -189,11 +189,7 @@ QByteArray MetafileRecorder::bytes() const {
     put16(out, size_.height());
     put16(out, unitsPerInch_);
     put32(out, 0);  // reserved
-    std::uint16_t checksum = 0;
-    for (int i = 0; i < 20; i += 2)
-        checksum ^= static_cast<std::uint16_t>(static_cast<std::uint8_t>(out[i]) |
-                                               (static_cast<std::uint8_t>(out[i + 1]) << 8));
-    put16(out, checksum);
+    put16(out, wmf::PlaceableChecksum(out.constData()));
 
     const auto totalWords =
         static_cast<std::uint32_t>(wmf::HeaderWords + records_.size() / 2 + wmf::RecordHeaderWords);

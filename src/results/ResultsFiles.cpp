@@ -62,9 +62,20 @@ int WriteScoreMatrix(const ScoreMatrixTable& matrix, const QString& path) {
     return QFileInfo::exists(QFileInfo(path).absolutePath()) ? FileError::AccessError : FileError::PathNotFound;
 }
 
+namespace {
+
+// The longest a score row can be in the file: both texts at their longest,
+// 37 Singles and the row type. A longer file is refused before it is read.
+constexpr qint64 LongestScoreRowBytes = 2 * (2 + MaxRecordStringBytes) + 37 * 4 + 2;
+constexpr qint64 LongestScoreMatrixBytes = static_cast<qint64>(MaxSkaters) * GridRows * LongestScoreRowBytes;
+
+}  // namespace
+
 int ReadScoreMatrix(ScoreMatrixTable& matrix, const QString& path) {
     QByteArray bytes;
-    if (!QFileInfo::exists(path)) return FileError::NotFound;
+    const QFileInfo info(path);
+    if (!info.exists()) return FileError::NotFound;
+    if (info.size() > LongestScoreMatrixBytes) return FileError::TooLong;
     if (!ReadWholeFile(path, bytes)) return FileError::AccessError;
     auto read = std::make_unique<ScoreMatrixTable>();
     BinaryReader r(bytes);

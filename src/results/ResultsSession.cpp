@@ -70,7 +70,7 @@ void ResultsSession::setPanelBoxes() {
     const SegmentRecordType& seg = s_.SegmentRecord;
     for (int j = 0; j < GridJudges; ++j) r_.Grid.Check1[static_cast<std::size_t>(j)] = j >= seg.NumJudges;
     for (int row = FirstComponentRow; row < GridRows; ++row)
-        r_.Grid.Check2[static_cast<std::size_t>(row)] = row - 14 > seg.NumComponents;
+        r_.Grid.Check2[static_cast<std::size_t>(row)] = row - FirstComponentRow >= seg.NumComponents;
 }
 
 void ResultsSession::applyLoadedSegment() {

@@ -15,9 +15,9 @@
 namespace duv {
 
 constexpr int GridElementRows = 15;    // rows 0..14
-constexpr int GridRows = 20;           // rows 15..19 are the components
-constexpr int FirstComponentRow = 15;
-constexpr int GridJudges = 14;
+constexpr int FirstComponentRow = GridElementRows;
+constexpr int GridRows = FirstComponentRow + ComponentCount;  // rows 15..19 are the components
+constexpr int GridJudges = MaxJudges;
 constexpr int GridCells = GridRows * GridJudges;  // cells 1..280
 constexpr int StatisticsRows = 23;     // 20 element totals, 21 components, 22 judge totals
 constexpr int SkillClasses = 7;

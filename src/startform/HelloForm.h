@@ -104,11 +104,6 @@ private:
     void mergeContent(MergeResult (*merge)(SharedState&, const QString&));
     void saveProtocolClicked();
 
-    // Handlers of the buttons whose screens are built later. Each of these
-    // buttons stays disabled (disableLaterButtons) until its handler is
-    // written and connected in wireControls:
-    //   Command25 eventAnalysis: shows ROREzivodu modeless and maximised, then unload.
-
     AppContext& ctx_;
     bool unloading_ = false;
 };

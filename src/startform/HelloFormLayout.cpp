@@ -169,8 +169,8 @@ void HelloForm::buildControls() {
 }
 
 void HelloForm::disableLaterButtons() {
-    // The screens these buttons lead to come with later work; until then each
-    // button is disabled rather than opening a screen that does nothing.
+    // A button whose screen the program has not installed is disabled rather
+    // than opening nothing.
     Command32->setEnabled(static_cast<bool>(ctx_.showAccounting));
     Command25->setEnabled(static_cast<bool>(ctx_.showResults));
     Command26->setEnabled(static_cast<bool>(ctx_.showBuildEvent));

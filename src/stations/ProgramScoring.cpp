@@ -125,14 +125,16 @@ void CalcPoints(SharedState& s, const SecondHalfBoxes& tBoxes) {
     s.ActualTotal = actual;
 }
 
+Single RunningPoints(const SharedState& s, const ContentRecord& slot) {
+    if (IsSet(slot.Invalid)) return 0;
+    return RaisedBase(s, slot.Base, IsSet(slot.SecondHalf)) + slot.GoePoints;
+}
+
 Single RunningElementTotal(SharedState& s) {
     s.ElementTotal = 0;
     if (!ValidSkater(s)) return 0;
-    for (int row = 0; row < ElementRows; ++row) {
-        const ContentRecord& slot = s.ProgramContent(s.CurrentSkater, row);
-        if (IsSet(slot.Invalid)) continue;
-        s.ElementTotal += RaisedBase(s, slot.Base, IsSet(slot.SecondHalf)) + slot.GoePoints;
-    }
+    for (int row = 0; row < ElementRows; ++row)
+        s.ElementTotal += RunningPoints(s, s.ProgramContent(s.CurrentSkater, row));
     return s.ElementTotal;
 }
 

@@ -41,6 +41,11 @@ using SecondHalfBoxes = std::array<bool, ElementRows>;
 // Changes nothing else.
 void CalcPoints(SharedState& s, const SecondHalfBoxes& tBoxes);
 
+// What one element row adds to a running element total: nothing when flagged
+// invalid, else its base (x 1.1 when flagged second half, rounded as the
+// level rounds) plus its GoE value.
+Single RunningPoints(const SharedState& s, const ContentRecord& slot);
+
 // Recomputes ElementTotal, the running element total of CurrentSkater, and
 // returns it.
 Single RunningElementTotal(SharedState& s);

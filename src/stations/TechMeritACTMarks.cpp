@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/ElementValues.h"
+#include "stations/ProgramScoring.h"
 
 namespace duv {
 
@@ -132,12 +132,7 @@ void AccountingMarks::componentsToJudge(int judge) {
 Single AccountingMarks::elementTotal(int judge) const {
     if (!IsJudge(judge) || !skaterValid()) return 0;
     Single total = 0;
-    for (int row = 0; row < ElementRows; ++row) {
-        const ContentRecord& mark = judgeSlot(judge, row);
-        if (IsSet(mark.Invalid)) continue;
-        const double factor = IsSet(mark.SecondHalf) ? 1.1 : 1.0;
-        total += RoundForLevel(s_, static_cast<Single>(static_cast<double>(mark.Base) * factor)) + mark.GoePoints;
-    }
+    for (int row = 0; row < ElementRows; ++row) total += RunningPoints(s_, judgeSlot(judge, row));
     return total;
 }
 

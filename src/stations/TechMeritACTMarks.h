@@ -65,9 +65,8 @@ public:
     // copy's.
     void componentsToJudge(int judge);
 
-    // Judge j's element total of the current skater: over the rows not
-    // flagged invalid, the base (x 1.1 when flagged second half, rounded as
-    // the level rounds) plus the GoE value.
+    // Judge j's element total of the current skater: its rows as the running
+    // element total counts them (RunningPoints, stations/ProgramScoring.h).
     Single elementTotal(int judge) const;
     // Judge j's weighted component total of the current skater: each mark
     // with a code, as whole + hundredths, times its weight.

@@ -127,8 +127,7 @@ TEST_F(StatisticsTest, OrdinalSheetIsNotInTheHistoryFile) {
                                                "<h3 align=\"center\">\t0.00</h3>")))
         << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("Dee Fox")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<h3 align=\"center\">\t&gt;1.00</h3>")) ||
-                html.contains(QStringLiteral("\t&gt;1.00\r\n</h3>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("\t&gt;1.00\r\n</h3>")));
 }
 
 struct RankCase {

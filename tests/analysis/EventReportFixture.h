@@ -8,13 +8,13 @@
 #include <vector>
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include "analysis/SegmentReportWalk.h"
+#include "model/ProtocolReader.h"
 #include "model/ProtocolWriter.h"
 #include "model/Reports.h"
 #include "model/SharedState.h"
@@ -22,6 +22,7 @@
 #include "results/ResultsState.h"
 #include "support/SteppedPointModel.h"
 #include "support/TestServices.h"
+#include "support/WriteFailure.h"
 
 namespace duv {
 
@@ -78,11 +79,6 @@ inline Single BaseOf(const char* code) {
     for (const ModelRowSpec& row : FixtureModel)
         if (QLatin1String(row.code) == QLatin1String(code)) return row.base;
     return 0;
-}
-
-inline QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Appends one segment block with the writer, from a state of its own.
@@ -147,8 +143,8 @@ protected:
         messages << session.selectCompetition(index);
     }
     void select(const char* segmentCode) {
-        const QStringList codes = {"LSP", "LFS", "MSP", "MFS", "PSP", "PFS", "DCD", "DOD", "DFD"};
-        messages << session.selectSegment(static_cast<int>(codes.indexOf(QLatin1String(segmentCode))));
+        const auto index = ProtocolSegmentCodes().indexOf(QLatin1String(segmentCode));
+        messages << session.selectSegment(static_cast<int>(index));
     }
     // Hooks that keep the walk's messages and empty the pending text.
     ReportWalkHooks keepMessages() {

@@ -237,7 +237,7 @@ TEST_F(EventResultsTest, AFortySkaterReportKeepsEveryRowAndEscapesNamesInItsHtml
     OpenHistoryFile(s, history);
     EventResults(session, data, 1, keepMessages());
     CloseHistoryFile(s);
-    const QByteArray html = ReadAll(history);
+    const QByteArray html = FileBytes(history);
     EXPECT_EQ(html.count("<tr>"), 1 + 4 * 40);
     EXPECT_EQ(html.count("<h3 "), 2);
     EXPECT_TRUE(html.startsWith("<h3 align=\"center\">Competition:  Cup &lt;A&amp;B&gt;\r\n\r\n</h3>"));

@@ -134,7 +134,7 @@ TEST_F(SegmentReportTest, HistoryFileGetsEightHeadingsAndTablesWithNoTextOfSecti
     ASSERT_EQ(s.HistoryFileOpen, FlagSet);
     SegmentReport(session, keepMessages());
     CloseHistoryFile(s);
-    const QByteArray html = ReadAll(history);
+    const QByteArray html = FileBytes(history);
     // One heading per section sent with a heading, each written once.
     EXPECT_EQ(html.count("<h3 align=\"center\">"), 8);
     EXPECT_EQ(html.count("<table "), 8);

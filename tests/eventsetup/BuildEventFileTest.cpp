@@ -11,6 +11,7 @@
 
 #include "BuilderFixture.h"
 #include "model/EventSetupCodec.h"
+#include "model/EventSetupFile.h"
 
 namespace duv {
 
@@ -246,6 +247,16 @@ TEST_F(BuildEventFileTest, LoadCommitsOnlyAWholeValidRecord) {
         EXPECT_EQ(b->Combo4->count(), 12) << c.what;
         EXPECT_EQ(b->Text2->text().toStdString(), "Chief Referee") << c.what;
     }
+    // A file larger than any record (a valid one padded) is refused unread.
+    t.writeFile("huge.evt", valid);
+    ASSERT_TRUE(QFile(t.path("huge.evt")).resize(MaxEventSetupFileBytes + 1));
+    t.dialogs.answerOpen("Load Setup File", t.path("huge.evt"));
+    t.dialogs.expectMessage("Setup not loaded 59");
+    b->Command2->click();
+    EXPECT_TRUE(rec() == before);
+    EXPECT_EQ(b->Combo4->count(), 12);
+    EXPECT_TRUE(t.dialogs.allAnswered());
+
     // A valid file with bytes after the record is read.
     t.writeFile("valid.evt", valid + "trailing");
     t.dialogs.answerOpen("Load Setup File", t.path("valid.evt"));

@@ -16,6 +16,7 @@
 
 #include "BuilderFixture.h"
 #include "model/ModelFiles.h"
+#include "support/TabChain.h"
 
 namespace duv {
 
@@ -33,22 +34,15 @@ protected:
         t.state->EventModelCount = t.state->LoadedRowCount;
     }
 
-    // The widgets Tab reaches, in order, starting after `from`, `steps` long.
+    // The controls Tab reaches after `from`, at most `steps` of them, going
+    // round the window's chain (`from` itself not again).
     static QList<QWidget*> tabChain(QWidget* from, int steps) {
+        const QList<QWidget*> all = TabChain(from->window());
+        const qsizetype at = all.indexOf(from);
         QList<QWidget*> chain;
-        QWidget* w = from;
-        while (chain.size() < steps) {
-            w = w->nextInFocusChain();
-            if (w == from) break;
-            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled()) chain << w;
-        }
+        if (at < 0) return chain;
+        for (qsizetype i = 1; i < all.size() && chain.size() < steps; ++i) chain << all[(at + i) % all.size()];
         return chain;
-    }
-
-    static QStringList names(const QList<QWidget*>& widgets) {
-        QStringList out;
-        for (const QWidget* w : widgets) out << w->objectName();
-        return out;
     }
 };
 
@@ -92,7 +86,7 @@ TEST_F(BuildEventLayoutTest, TabFollowsTheLayout) {
         b->Command2, b->Command1, b->Command11, b->Command12, b->Command13, b->Command14,
         b->MaximumElements, b->PCWeight[0], b->PCWeight[1], b->PCWeight[2], b->PCWeight[3],
         b->PCWeight[4], b->Text10};
-    EXPECT_EQ(names(tabChain(b->CompetitionName, static_cast<int>(expected.size()))), names(expected));
+    EXPECT_EQ(NamesOf(tabChain(b->CompetitionName, static_cast<int>(expected.size()))), NamesOf(expected));
     EXPECT_EQ(tabChain(b->Text10, 1), QList<QWidget*>{b->CompetitionName}) << "and round again";
 
     // From a city box to the judges' ADD: the entry boxes, then the list.

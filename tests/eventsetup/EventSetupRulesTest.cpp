@@ -44,6 +44,40 @@ TEST(IsPairsOrDance, FirstLetterPOrDInEitherCase) {
     }
 }
 
+// The builder shows a held event: one with skaters, or a judge named (or a
+// city given) in a slot below the number of judges; a count past the table
+// reads no further than the table.
+TEST(HoldsEvent, SkatersOrAJudgeWithinTheCount) {
+    struct Case {
+        const char* name;
+        int skaters;
+        int judges;
+        int slot;  // where a judge is named, -1 for none
+        bool cityOnly;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"empty record", 0, 0, -1, false, false},
+        {"judges counted, none named", 0, 7, -1, false, false},
+        {"skaters only", 2, 0, -1, false, true},
+        {"judge in the first slot", 0, 3, 0, false, true},
+        {"only a city in the last counted slot", 0, 3, 2, true, true},
+        {"judge beyond the count", 0, 3, 3, false, false},
+        {"count past the table, judge in its last slot", 0, 30000, MaxJudges - 1, false, true},
+        {"negative count", 0, -5, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        EventSetupRecord r;
+        r.NumSkaters = static_cast<Integer>(c.skaters);
+        r.NumJudges = static_cast<Integer>(c.judges);
+        if (c.slot >= 0) {
+            const auto at = static_cast<std::size_t>(c.slot);
+            (c.cityOnly ? r.JudgeCity : r.JudgeName)[at] = QStringLiteral("Oslo");
+        }
+        EXPECT_EQ(HoldsEvent(r), c.holds) << c.name;
+    }
+}
+
 TEST(Entries, TrimmedPartsJoinedInTheFormOfTheCommand) {
     EXPECT_EQ(S(JudgeEntry("  Ann Lee ", " Oslo ")), "Ann Lee, Oslo");
     EXPECT_EQ(S(JudgeEntry("Ann", "")), "Ann, ");

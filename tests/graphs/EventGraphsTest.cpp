@@ -86,6 +86,10 @@ TEST_F(EventGraphsTest, CompulsoryDanceDrawsNoSequences) {
     EXPECT_TRUE(model().log().empty());
     EXPECT_EQ(clipboard.copies, 0);
     EXPECT_TRUE(DrawEventGraph(data, QStringLiteral("dcd"), g, 8));
+    // Also when the code stands in capitals.
+    graph().model().clearLog();
+    EXPECT_FALSE(DrawEventGraph(data, QStringLiteral("DCD"), g, 6));
+    EXPECT_TRUE(model().log().empty());
 }
 
 TEST_F(EventGraphsTest, TenSkatersGiveAnIntervalOfTwoAndAHalf) {

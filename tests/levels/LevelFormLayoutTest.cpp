@@ -37,6 +37,7 @@
 #include "levels/LevelOfStep.h"
 #include "levels/LevelText.h"
 #include "levels/RecommendSpin.h"
+#include "support/TabChain.h"
 #include "support/TestServices.h"
 
 namespace duv {
@@ -50,18 +51,10 @@ void Settle(QWidget& window) {
     QCoreApplication::processEvents();
 }
 
-void ShowAndSettle(QWidget& window) {
-    window.show();
-    Settle(window);
-}
-
-// Where a control sits inside its window.
-QRect Place(const QWidget* control, const QWidget& window) {
-    return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
-}
-
-// The controls Tab reaches, in the order it reaches them, from the window.
-QList<QWidget*> TabChain(QWidget& window) {
+// The controls Tab reaches from the window, in order, also those disabled
+// for now (options that wait for a choice): their place counts once they
+// are enabled.
+QList<QWidget*> TabChainWithDisabled(QWidget& window) {
     QList<QWidget*> chain;
     for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window)) chain << w;
@@ -69,16 +62,9 @@ QList<QWidget*> TabChain(QWidget& window) {
     return chain;
 }
 
-// A readable name for a control in a failure message.
-QString Name(const QWidget* w) {
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-    return QString::fromLatin1(w->metaObject()->className());
-}
-
-QStringList Names(const QList<QWidget*>& widgets) {
-    QStringList names;
-    for (const QWidget* w : widgets) names << Name(w);
-    return names;
+// Where a control sits inside its window.
+QRect Place(const QWidget* control, const QWidget& window) {
+    return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
 }
 
 QString Where(const QString& name, const QWidget& w, const QWidget& window) {
@@ -381,8 +367,8 @@ TEST(RecommendSpin2Layout, TextIsCentredAndWrapsWithoutSideScrolling) {
 
 template <class Form>
 void ExpectTabChain(Form& form, const QList<QWidget*>& expected) {
-    EXPECT_EQ(Names(TabChain(form)), Names(expected));
-    EXPECT_EQ(TabChain(form), expected);
+    EXPECT_EQ(NamesOf(TabChainWithDisabled(form)), NamesOf(expected));
+    EXPECT_EQ(TabChainWithDisabled(form), expected);
 }
 
 TEST(LevelFormTabOrder, LevelOfSpinGoesColumnByColumnThenRowByRow) {
@@ -450,7 +436,7 @@ void ExpectFramesInReadingOrder() {
     TestServices ts;
     Dialog d(*ts.state, ts.services);
     ShowAndSettle(d);
-    const QList<QWidget*> chain = TabChain(d);
+    const QList<QWidget*> chain = TabChainWithDisabled(d);
     ASSERT_FALSE(chain.isEmpty());
     EXPECT_EQ(chain.front(), d.Text1);
     auto key = [&d](QWidget* w) {
@@ -460,7 +446,7 @@ void ExpectFramesInReadingOrder() {
     };
     QList<QWidget*> reading = chain;
     std::stable_sort(reading.begin(), reading.end(), [&key](QWidget* a, QWidget* b) { return key(a) < key(b); });
-    EXPECT_EQ(Names(chain), Names(reading));
+    EXPECT_EQ(NamesOf(chain), NamesOf(reading));
     EXPECT_EQ(chain, reading);
     EXPECT_GT(chain.size(), 30);
 }

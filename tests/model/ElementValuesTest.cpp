@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/ElementValues.h"
+#include "support/SteppedPointModel.h"
 
 namespace duv {
 
@@ -75,21 +76,8 @@ Single GoeOf(const char* group, const char* code, int grade) {
 class ElementValues : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int i = 0; i < ModelCount; ++i) {
-            const FixtureRow& r = Model[i];
-            PointModelRow& row = s->IsuPointModel[static_cast<std::size_t>(i)];
-            row.Group = r.group;
-            row.Code = r.code;
-            row.Base = r.base;
-            row.GoePlus3 = 3 * r.step;
-            row.GoePlus2 = 2 * r.step;
-            row.GoePlus1 = r.step;
-            row.GoeZero = 0;
-            row.GoeMinus1 = -r.step;
-            row.GoeMinus2 = -2 * r.step;
-            row.GoeMinus3 = -3 * r.step;
-        }
-        s->IsuModelCount = ModelCount;
+        for (const FixtureRow& r : Model) AddSteppedModelRow(*s, r.group, r.code, r.base, r.step);
+        ASSERT_EQ(s->IsuModelCount, ModelCount);
         s->EventSetup.EventLevel = "SENIOR";
         s->SelectedDance = "Blues";
     }

@@ -110,6 +110,37 @@ TEST_F(EventModelLookupTest, TimesOnlyLeaveElementsAndWeights) {
     EXPECT_EQ(s.FallDeduction, 2.0f);
 }
 
+TEST_F(EventModelLookupTest, TheSetupsEventTakesItsOwnWeightsAndTheModelsTimes) {
+    CopyEventModel(s, s.EventModels[0]);
+    EventSetupRecord& setup = s.EventSetup;
+    setup.EventLevel = "junior";
+    setup.EventSegment = "LFS";
+    setup.MaxElements = 9;
+    setup.ComponentWeight = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f};
+    ASSERT_TRUE(TakeOverSetupEvent(s));
+    EXPECT_EQ(s.SelectedLevel, "junior");
+    EXPECT_EQ(s.SelectedSegment, "LFS");
+    EXPECT_EQ(s.CurrentSegmentCode, "LFS");
+    EXPECT_EQ(s.SegmentMaxElements, 9);
+    EXPECT_EQ(s.Weight1, 1.0f);
+    EXPECT_EQ(s.Weight2, 1.1f);
+    EXPECT_EQ(s.Weight3, 1.2f);
+    EXPECT_EQ(s.Weight4, 1.3f);
+    EXPECT_EQ(s.Weight5, 1.4f);
+    // Times and amounts of the first row ignoring case, not the exact one.
+    EXPECT_EQ(s.SegmentMaxTime, 240.0f);
+    EXPECT_EQ(s.FallDeduction, 0.5f);
+
+    // Without a model the event is still taken; times and amounts stay.
+    setup.EventSegment = "PFS";
+    setup.ComponentWeight = {2.0f, 2.0f, 2.0f, 2.0f, 2.5f};
+    EXPECT_FALSE(TakeOverSetupEvent(s));
+    EXPECT_EQ(s.CurrentSegmentCode, "PFS");
+    EXPECT_EQ(s.Weight5, 2.5f);
+    EXPECT_EQ(s.SegmentMaxTime, 240.0f);
+    EXPECT_EQ(s.FallDeduction, 0.5f);
+}
+
 }  // namespace
 
 }  // namespace duv

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "ProtocolFixtures.h"
 #include "model/Ansi.h"
 #include "model/Clock.h"
@@ -34,10 +32,10 @@ struct OrderCase {
 };
 void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
-class MergedProtocolTest : public ::testing::Test {
+class MergedProtocolTest : public TempFilesTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
+        TempFilesTest::SetUp();
         // Judge A got the caller's clear of row 1; judge B did not get it and
         // entered the 3Lz in row 1; judge C has only the first element.
         writeJudge("A", {{0, "3T", 1, 0.4f}, {2, "3Lz", -1, -0.6f}});
@@ -70,8 +68,6 @@ protected:
         return CrLfLines(ToAnsi(ComposeProtocolBlock(*s)));
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<SharedState> s = std::make_unique<SharedState>();
     ManualClock clock{QDateTime(QDate(2005, 3, 1), QTime(14, 35, 2))};
 };
 

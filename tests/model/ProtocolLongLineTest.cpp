@@ -6,8 +6,6 @@
 #include <chrono>
 #include <memory>
 
-#include <QTemporaryDir>
-
 #include "ProtocolFixtures.h"
 #include "model/ProtocolReader.h"
 #include "model/TextHelpers.h"
@@ -51,12 +49,10 @@ double SecondsToLoad(const QString& path, SharedState& s, ProtocolReadResult& re
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-TEST(ProtocolLongLineTest, SixteenLinesOfAHundredThousandFieldsReadInWellUnderASecond) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("wide.txt"));
-    ASSERT_TRUE(WriteBytes(path, WideProtocol(100000)));
-    auto s = std::make_unique<SharedState>();
+using ProtocolLongLineTest = TempFilesTest;
+
+TEST_F(ProtocolLongLineTest, SixteenLinesOfAHundredThousandFieldsReadInWellUnderASecond) {
+    const QString path = write(QStringLiteral("wide.txt"), WideProtocol(100000));
     ProtocolReadResult result;
     const double seconds = SecondsToLoad(path, *s, result);
     ASSERT_TRUE(result.ok) << result.messages.join(QLatin1Char(' ')).toStdString();

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <QTemporaryDir>
-
 #include "ProtocolFixtures.h"
 #include "model/Dates.h"
 #include "model/Numbers.h"
@@ -31,17 +29,7 @@ QByteArray Segment(const QByteArray& code, const QByteArray& skaterName) {
 
 QByteArray CrLf(QByteArray text) { return text.replace("\n", "\r\n"); }
 
-class ProtocolReaderTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString write(const QString& name, const QByteArray& bytes) {
-        const QString p = dir.filePath(name);
-        EXPECT_TRUE(WriteBytes(p, bytes));
-        return p;
-    }
-    QTemporaryDir dir;
-    std::unique_ptr<SharedState> s = std::make_unique<SharedState>();
-};
+class ProtocolReaderTest : public TempFilesTest {};
 
 const QByteArray Tolerant =
     "; written by hand\n"

@@ -122,6 +122,26 @@ TEST_F(ProtocolWriterTest, AFailedWriteReportsAndLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(file));
 }
 
+TEST_F(ProtocolWriterTest, ARecordChangedBySetBiasIsNotAppendedAnywhere) {
+    s->SegmentRecord.SetBiasChanged = FlagSet;
+    for (const bool exists : {true, false}) {
+        const QString file = path(exists ? "protocol.txt" : "new.txt");
+        if (exists) {
+            ASSERT_TRUE(WriteBytes(file, ValidProtocol));
+        }
+        s->LastError = 0;
+        const ProtocolWriteResult r = AppendProtocol(*s, file);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.messages, QStringList{SetBiasRefusalText});
+        EXPECT_EQ(s->LastError, 75);
+        EXPECT_EQ(QFile::exists(file), exists);
+        EXPECT_EQ(ReadBytes(file), exists ? ValidProtocol : QByteArray());
+    }
+    // A cleared record no longer carries the mark.
+    ClearSegment(*s);
+    EXPECT_EQ(s->SegmentRecord.SetBiasChanged, FlagClear);
+}
+
 TEST_F(ProtocolWriterTest, NoSkatersGivesTheTwoHeaderLines) {
     ClearSegment(*s);
     s->SegmentRecord.Competition = "Cup";

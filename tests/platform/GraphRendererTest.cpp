@@ -194,13 +194,15 @@ TEST(GraphRenderer, LinesWithMarkersAndLabels) {
     for (const char* n : names) EXPECT_TRUE(svg.texts().contains(QString::fromUtf8(n))) << n;
 }
 
-TEST(GraphRenderer, ValuesThatAreNotNumbersAreLeftOut) {
+TEST(GraphRenderer, AbsurdValueStillDrawsEveryMarker) {
     GraphModel g = Points(3, StyleMarkers);
     g.set(ThisPoint, 2);
     g.set(YValue, 1e300);
     MetafileRecorder wmf(QSize(200, 100));
     RenderGraph(g, nullptr, wmf, QSize(200, 100));  // an absurd value still draws
-    ASSERT_TRUE(ReadMetafile(wmf.bytes()).picture);
+    const auto read = ReadMetafile(wmf.bytes());
+    ASSERT_TRUE(read.picture) << read.error.toStdString();
+    EXPECT_EQ(Count(*read.picture, MetafileStep::Polygon), 3);  // every marker
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Damaged metafiles are refused with a reason and never read past their end;
 // records of other writers that the graphs do not draw are passed over.
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include "platform/MetafileFormat.h"
 #include "platform/MetafileReader.h"
 #include "platform/MetafileWriter.h"
 
@@ -58,9 +61,7 @@ const Damage Damages[] = {
     {"NoSize",
      [](QByteArray& b) {
          Put16(b, 10, 0);  // right 0; checksum made to match
-         quint16 sum = 0;
-         for (int i = 0; i < 20; i += 2) sum ^= qFromLittleEndian<quint16>(b.constData() + i);
-         Put16(b, 20, sum);
+         Put16(b, 20, wmf::PlaceableChecksum(b.constData()));
      },
      "the picture has no size"},
     {"DamagedHeader", [](QByteArray& b) { Put16(b, 22 + 2, 7); }, "the metafile header is damaged"},
@@ -79,6 +80,12 @@ const Damage Damages[] = {
      "record 8 counts more characters than it holds"},
     {"SelectsMissingObject", [](QByteArray& b) { Put16(b, SelectRecord + 6, 3); },
      "record 6 selects an object that does not exist"},
+    {"DeletesMissingObject",
+     [](QByteArray& b) {
+         Put16(b, SelectRecord + 4, 0x01F0);  // the SelectObject made a DeleteObject of entry 3
+         Put16(b, SelectRecord + 6, 3);
+     },
+     "record 6 deletes an object that does not exist"},
     {"MoreObjectsThanDeclared", [](QByteArray& b) { Put16(b, 22 + 10, 0); },
      "record 5 makes more objects than the picture declares"},
     {"ShortPenRecord", [](QByteArray& b) { Put32(b, PenRecord, 4); Put16(b, PenRecord + 4, 0x02FA); },
@@ -122,6 +129,37 @@ TEST(MetafileReader, TooLargeFileIsRefused) {
     QByteArray bytes = Sample();
     bytes.append(QByteArray(MaxMetafileBytes, '\0'));
     EXPECT_EQ(ReadMetafile(bytes).error, QStringLiteral("the file is larger than 8 MB"));
+}
+
+TEST(MetafileReader, FilesAreReadWholeOrRefusedWithTheirReason) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("good.wmf"));
+    const QString huge = dir.filePath(QStringLiteral("huge.wmf"));
+    {
+        QFile out(good);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(Sample());
+    }
+    {
+        // A picture followed by zeros up to one byte past the limit (sparse:
+        // nothing is written but the picture).
+        QFile out(huge);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(Sample());
+        ASSERT_TRUE(out.resize(MaxMetafileBytes + 1));
+    }
+    const MetafileReadResult read = ReadMetafileFile(good);
+    ASSERT_TRUE(read.picture) << read.error.toStdString();
+    EXPECT_EQ(read.picture->steps.size(), ReadMetafile(Sample()).picture->steps.size());
+
+    const MetafileReadResult tooLarge = ReadMetafileFile(huge);
+    EXPECT_FALSE(tooLarge.picture.has_value());
+    EXPECT_EQ(tooLarge.error, QStringLiteral("the file is larger than 8 MB"));
+
+    const MetafileReadResult missing = ReadMetafileFile(dir.filePath(QStringLiteral("none.wmf")));
+    EXPECT_FALSE(missing.picture.has_value());
+    EXPECT_EQ(missing.error, QStringLiteral("the file cannot be opened"));
 }
 
 TEST(MetafileReader, RecordsOfOtherKindsArePassedOver) {

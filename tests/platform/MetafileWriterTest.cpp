@@ -1,6 +1,8 @@
 // The metafile recorder's bytes, worked out by hand from the format, and the
 // round trip through the program's own reader.
 
+#include <QtEndian>
+
 #include <gtest/gtest.h>
 
 #include "platform/MetafileReader.h"
@@ -98,6 +100,26 @@ TEST(MetafileWriter, ReplacedObjectsReuseTheirTableEntries) {
     const MetafileReadResult read = ReadMetafile(bytes);
     ASSERT_TRUE(read.picture) << read.error.toStdString();
     EXPECT_EQ(read.picture->steps.back().font.pixelHeight, 59);
+}
+
+TEST(MetafileWriter, LongPolygonsAndTextsAreCutToOneRecord) {
+    // One record carries at most 8000 points and 4000 characters; the
+    // header's longest record grows with it.
+    MetafileRecorder wmf(QSize(10, 10));
+    std::vector<QPoint> points;
+    for (int i = 0; i < 9000; ++i) points.emplace_back(i % 100, i / 100);
+    wmf.polygon(points);
+    wmf.text({1, 2}, QString(5000, QLatin1Char('w')));
+    const QByteArray bytes = wmf.bytes();
+    // Longest record: 3 header words, the count and 8000 points of two words.
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 22 + 12), 3u + 1u + 16000u);
+    const MetafileReadResult read = ReadMetafile(bytes);
+    ASSERT_TRUE(read.picture) << read.error.toStdString();
+    ASSERT_EQ(read.picture->steps.size(), 2u);
+    const std::vector<QPoint> kept(points.begin(), points.begin() + 8000);
+    EXPECT_EQ(read.picture->steps[0].points, kept);
+    EXPECT_EQ(read.picture->steps[1].text, QString(4000, QLatin1Char('w')));
+    EXPECT_EQ(read.picture->steps[1].points.front(), QPoint(1, 2));
 }
 
 TEST(MetafileWriter, CoordinatesOutsideSixteenBitsAreClamped) {

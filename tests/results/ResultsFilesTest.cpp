@@ -145,6 +145,7 @@ TEST_F(ResultsFilesTest, ScoreMatrixRoundTripsThroughTheScreensDialog) {
 struct BadMatrix {
     const char* name;
     int cut;  // bytes removed from the end (negative: bytes added)
+    int error;  // the reader's error number
 };
 
 void PrintTo(const BadMatrix& c, std::ostream* os) { *os << c.name; }
@@ -164,14 +165,30 @@ TEST_P(BadScoreMatrixTest, IsRefusedWithItsMessageAndTheMatrixStays) {
     ts.dialogs.answerOpen(QStringLiteral("Program Content File"), ts.path(QStringLiteral("bad.dvx")));
     ts.dialogs.expectMessage(QStringLiteral("Error loading program content"));
     form->LoadScoreMatrix();
-    EXPECT_NE(s.LastError, 0);
+    EXPECT_EQ(s.LastError, GetParam().error);
     EXPECT_EQ(r.ScoreMatrix(0, 0).Mark[0], 4.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadScoreMatrixTest,
-                         ::testing::Values(BadMatrix{"LastByteMissing", 1}, BadMatrix{"HalfTheFile", 800 * 77},
-                                           BadMatrix{"EmptyFile", 800 * 154}, BadMatrix{"TrailingBytes", -3}),
+                         ::testing::Values(BadMatrix{"LastByteMissing", 1, FileError::PastEnd},
+                                           BadMatrix{"HalfTheFile", 800 * 77, FileError::PastEnd},
+                                           BadMatrix{"EmptyFile", 800 * 154, FileError::PastEnd},
+                                           BadMatrix{"TrailingBytes", -3, FileError::TooLong}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultsFilesTest, AHugeScoreMatrixFileIsRefusedUnreadAndTheMatrixStays) {
+    // 3 GB (sparse): longer than 800 rows with both texts at their longest.
+    const QString path = ts.path(QStringLiteral("huge.dvx"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(3'000'000'000LL)) << f.errorString().toStdString();
+    }
+    auto matrix = std::make_unique<ScoreMatrixTable>();
+    (*matrix)(0, 0).Mark[0] = 4.0f;
+    EXPECT_EQ(ReadScoreMatrix(*matrix, path), FileError::TooLong);
+    EXPECT_EQ((*matrix)(0, 0).Mark[0], 4.0f);
+}
 
 TEST_F(ResultsFilesTest, ScoreMatrixLoadCancelledOrMissingShowsTheMessage) {
     auto form = open();
@@ -191,7 +208,7 @@ TEST_F(ResultsFilesTest, ScoreMatrixWriteFailingPartWayKeepsTheOldFile) {
     {
         FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.active());
-        EXPECT_NE(WriteScoreMatrix(r.ScoreMatrix, path), 0);
+        EXPECT_EQ(WriteScoreMatrix(r.ScoreMatrix, path), FileError::AccessError);
     }
     EXPECT_EQ(FileBytes(path), "old content");
     EXPECT_EQ(FilesIn(ts.dir.path()), QStringList{"old.dvx"});

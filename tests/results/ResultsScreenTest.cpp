@@ -124,7 +124,29 @@ TEST_F(ScreenFormTest, ASegmentTheCompetitionLacksIsReportedAndTheSkaterListStay
     form->EventList->setCurrentIndex(form->EventList->findText("DCD"));
     EXPECT_EQ(form->results().SegmentFound, 0);
     EXPECT_EQ(form->SkaterList->count(), 4);
-    EXPECT_TRUE(form->AveTotal->text().isEmpty() || form->Descr[0]->text().isEmpty());
+    // The grid was cleared before the segment was looked for.
+    EXPECT_EQ(form->Descr[0]->text(), QString());
+}
+
+// A segment written without skaters is not found: the screen says so, keeps
+// what it showed, as for any missing segment, and moving along never crashes.
+TEST_F(ScreenFormTest, ASegmentWithoutSkatersIsReportedAndNothingBreaks) {
+    const QString path = ts.path(QStringLiteral("protocol.txt"));
+    appendSegment(path, {"Spring Cup", "lfs", 5, 3});
+    appendSegment(path, {"Spring Cup", "lsp", 5, 0});
+    auto form = open();
+    openProtocol(*form, path);
+    ASSERT_EQ(form->SkaterList->count(), 3);
+
+    ts.dialogs.expectMessage(QStringLiteral("Event Segment Not Found"));
+    form->EventList->setCurrentIndex(form->EventList->findText(QStringLiteral("LSP")));
+    EXPECT_NE(form->results().SegmentFound, FlagSet);
+    EXPECT_EQ(form->Descr[0]->text(), QString());
+    form->Forward->click();
+    EXPECT_EQ(form->results().SkaterListIndex, 1);
+    form->Back->click();
+    EXPECT_EQ(form->results().SkaterListIndex, 0);
+    EXPECT_EQ(form->SkaterList->count(), 3);
 }
 
 TEST_F(ScreenFormTest, ChoosingTheSegmentAlreadySelectedLoadsItAgain) {

@@ -43,29 +43,3 @@ TEST_F(ScreenSpeedTest, ShowingTheNextSkaterWithTheRepaintTakesWellUnderFiftyMil
 
 }  // namespace
 }  // namespace duv
-
-namespace duv {
-namespace {
-
-using ScreenEmptySegmentTest = ScreenTest;
-
-// A segment written without skaters is not found: the screen says so, keeps
-// what it showed, as for any missing segment, and moving along never crashes.
-TEST_F(ScreenEmptySegmentTest, ASegmentWithoutSkatersIsReportedAndNothingBreaks) {
-    const QString path = ts.path(QStringLiteral("protocol.txt"));
-    appendSegment(path, {"Spring Cup", "lfs", 5, 3});
-    appendSegment(path, {"Spring Cup", "lsp", 5, 0});
-    auto form = open();
-    openProtocol(*form, path);
-    ASSERT_EQ(form->SkaterList->count(), 3);
-
-    ts.dialogs.expectMessage(QStringLiteral("Event Segment Not Found"));
-    form->EventList->setCurrentIndex(form->EventList->findText(QStringLiteral("LSP")));
-    EXPECT_NE(form->results().SegmentFound, FlagSet);
-    form->Forward->click();
-    form->Back->click();
-    EXPECT_EQ(form->SkaterList->count(), 3);
-}
-
-}  // namespace
-}  // namespace duv

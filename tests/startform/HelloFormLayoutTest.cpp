@@ -1,12 +1,15 @@
 // The start form as a person sees it: Tab walks the three columns in turn,
 // each from top to bottom.
 
+#include <tuple>
+
 #include <QComboBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "startform/HelloForm.h"
+#include "support/TabChain.h"
 #include "support/TestServices.h"
 #include "ui/AppContext.h"
 
@@ -20,14 +23,11 @@ TEST(HelloFormLayoutTest, TabWalksTheColumnsInTurnFromTopToBottom) {
     AppContext ctx{*ts.state, ts.services};
     ctx.showStation = [] {};
     HelloForm form(ctx);
-    form.show();
+    ShowAndSettle(form);
 
-    QList<QWidget*> chain{form.Combo1};
-    for (QWidget* w = form.Combo1->nextInFocusChain(); w != form.Combo1; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(&form))
-            chain << w;
-    }
-    ASSERT_GE(chain.size(), 20);
+    const QList<QWidget*> chain = TabChain(&form);
+    ASSERT_GE(chain.size(), 20) << NamesOf(chain).join(' ').toStdString();
+    EXPECT_EQ(chain.at(0), form.Combo1);
     // Where a widget stands: its column (the left edge of the part it is in),
     // its top and its left, in the form's coordinates.
     const auto place = [&form](const QWidget* w) {

@@ -3,7 +3,10 @@
 // buttons whose screens are not there yet.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -640,16 +643,35 @@ TEST_F(HelloFormTest, BuildEventOpensThroughItsOpenerWhenOneIsSet) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST_F(HelloFormTest, EventAnalysisOpensTheResultsScreenAndUnloadsTheStartForm) {
+// The screens after which the start form unloads itself.
+struct ScreenButtonCase {
+    const char* name;
+    std::function<void()> AppContext::*opener;
+    QPushButton* HelloForm::*button;
+};
+void PrintTo(const ScreenButtonCase& c, std::ostream* os) { *os << c.name; }
+
+class HelloFormScreenButtonTest : public HelloFormTest, public ::testing::WithParamInterface<ScreenButtonCase> {};
+
+TEST_P(HelloFormScreenButtonTest, OpensItsScreenAndUnloadsTheStartForm) {
+    const ScreenButtonCase& c = GetParam();
     int opened = 0;
-    ctx.showResults = [&opened] { ++opened; };
+    ctx.*(c.opener) = [&opened] { ++opened; };
     auto form = load();
     form->show();
-    ASSERT_TRUE(form->Command25->isEnabled());
-    form->Command25->click();
+    QPushButton* button = (*form).*(c.button);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(form->isVisible());
 }
+
+const ScreenButtonCase ScreenButtonCases[] = {
+    {"EventAnalysis", &AppContext::showResults, &HelloForm::Command25},
+    {"ManualAccounting", &AppContext::showAccounting, &HelloForm::Command32},
+};
+INSTANTIATE_TEST_SUITE_P(Buttons, HelloFormScreenButtonTest, ::testing::ValuesIn(ScreenButtonCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelloFormTest, StationButtonsAreEnabledWhenAStationOpenerIsSet) {
     int opened = 0;

@@ -10,21 +10,13 @@
 #include "model/SharedState.h"
 #include "stations/ProgramScoring.h"
 
+#include "ProgramSlots.h"
+
 namespace duv {
 
 namespace {
 
-struct Element {
-    const char* kind;
-    Single base;
-    Single goe;
-    Single goeMax = 0;
-    Single goeMin = 0;
-    bool secondHalf = false;
-    bool combination = false;
-    bool sequence = false;
-    bool invalid = false;
-};
+using Element = ElementSlot;
 
 class ProgramScoringTest : public ::testing::Test {
 protected:
@@ -33,20 +25,7 @@ protected:
         s->EventSetup.EventLevel = QStringLiteral("SENIOR");
     }
 
-    void put(int row, const Element& e) {
-        ContentRecord& r = s->ProgramContent(s->CurrentSkater, row);
-        r.Kind = QString::fromLatin1(e.kind);
-        r.Code = QStringLiteral("x");
-        r.Base = e.base;
-        r.GoePoints = e.goe;
-        r.Points = e.base + e.goe;
-        r.GoeMax = e.goeMax;
-        r.GoeMin = e.goeMin;
-        r.SecondHalf = ToFlag(e.secondHalf);
-        r.Combination = ToFlag(e.combination);
-        r.Sequence = ToFlag(e.sequence);
-        r.Invalid = ToFlag(e.invalid);
-    }
+    void put(int row, const Element& e) { PutElementSlot(*s, row, e); }
 
     void mark(int slot, Single mark, Single weight) {
         ContentRecord& r = s->ProgramContent(s->CurrentSkater, slot);
