@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "model/ModelFiles.h"
+#include "support/TestServices.h"
 
 namespace duv {
 
 namespace {
 
-QString DataFile(const char* name) { return QStringLiteral(DUV_SOURCE_DATA_DIR "/") + QLatin1String(name); }
+QString DataFile(const char* name) { return SourceDataFile(QLatin1String(name)); }
 
 TEST(DataFiles, PointModelsLoadWithinTheirLimits) {
     auto s = std::make_unique<SharedState>();

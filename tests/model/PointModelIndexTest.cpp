@@ -9,12 +9,13 @@
 
 #include "model/ElementValues.h"
 #include "model/ModelFiles.h"
+#include "support/TestServices.h"
 
 namespace duv {
 
 namespace {
 
-QString ShippedModel() { return QStringLiteral(DUV_SOURCE_DATA_DIR "/ISUPointModel.txt"); }
+QString ShippedModel() { return SourceDataFile(QStringLiteral("ISUPointModel.txt")); }
 
 // The element lookups' rules, row by row in table order.
 int ScanIgnoringCase(const SharedState& s, const QString& code, const QString* group = nullptr) {

@@ -9,6 +9,7 @@
 #include "model/ElementValues.h"
 #include "model/ModelFiles.h"
 #include "pickers/Pickers.h"
+#include "support/TestServices.h"
 
 namespace duv {
 
@@ -44,7 +45,7 @@ class PickerCodesInPointModel : public ::testing::Test {
 protected:
     void SetUp() override {
         const ModelFileResult r =
-            LoadPointModel(*s, s->IsuPointModel, QStringLiteral(DUV_SOURCE_DATA_DIR "/ISUPointModel.txt"));
+            LoadPointModel(*s, s->IsuPointModel, SourceDataFile(QStringLiteral("ISUPointModel.txt")));
         ASSERT_TRUE(r.ok) << r.failureText.toStdString();
         s->IsuModelCount = s->LoadedRowCount;
         ASSERT_GT(s->IsuModelCount, 0);

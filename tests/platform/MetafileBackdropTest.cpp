@@ -8,11 +8,12 @@
 #include "platform/MetafileBackdrop.h"
 #include "platform/MetafileReader.h"
 #include "support/WriteFailure.h"
+#include "support/TestServices.h"
 
 namespace duv {
 namespace {
 
-const QString BackdropFile = QStringLiteral(DUV_SOURCE_DATA_DIR "/backdrop.wmf");
+const QString BackdropFile = SourceDataFile(QStringLiteral("backdrop.wmf"));
 
 TEST(MetafileBackdrop, ShippedFileIsTheGeneratorsPicture) {
     // DUV_WRITE_BACKDROP=1 writes the picture anew (after changing its drawing).

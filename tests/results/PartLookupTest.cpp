@@ -9,6 +9,7 @@
 #include "ResultsTestHelpers.h"
 #include "model/ModelFiles.h"
 #include "model/TextHelpers.h"
+#include "support/TestServices.h"
 
 namespace duv {
 namespace {
@@ -67,7 +68,7 @@ protected:
 };
 
 TEST_F(PartLookupTest, EveryShippedCodeInEverySegmentTakesTheScansRow) {
-    ASSERT_TRUE(LoadPointModel(s, s.IsuPointModel, QStringLiteral(DUV_SOURCE_DATA_DIR "/ISUPointModel.txt")).ok);
+    ASSERT_TRUE(LoadPointModel(s, s.IsuPointModel, SourceDataFile(QStringLiteral("ISUPointModel.txt"))).ok);
     s.IsuModelCount = s.LoadedRowCount;
     ASSERT_GT(s.IsuModelCount, 500);
     numberRows();

@@ -32,4 +32,8 @@ QByteArray TestServices::readFile(const QString& name) const {
     return f.readAll();
 }
 
+QString SourceDataFile(const QString& name) { return QStringLiteral(DUV_SOURCE_DATA_DIR "/") + name; }
+
+QString RealEventFile(const QString& name) { return QStringLiteral(DUV_TEST_DATA_DIR "/real-events/") + name; }
+
 }  // namespace duv

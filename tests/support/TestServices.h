@@ -32,4 +32,10 @@ struct TestServices {
     QByteArray readFile(const QString& name) const;
 };
 
+// A file of the project's data folder (the shipped point and event models).
+QString SourceDataFile(const QString& name);
+// A file of the tests' real event (tests/data/real-events): the protocol
+// "gpcan2017.txt" and its season's point model "ISUPointModel-2017-18.txt".
+QString RealEventFile(const QString& name);
+
 }  // namespace duv
