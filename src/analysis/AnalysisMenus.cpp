@@ -16,10 +16,11 @@ namespace duv {
 
 namespace {
 
-// Connects a menu item to a report and enables it.
+// Connects a menu item to a report, run as a walk of the screen, and
+// enables it.
 void Attach(ROREzivodu& screen, QAction* item, std::function<void(ROREzivodu&)> report) {
     ROREzivodu* s = &screen;
-    QObject::connect(item, &QAction::triggered, s, [s, report] { report(*s); });
+    QObject::connect(item, &QAction::triggered, s, [s, report] { s->runWalk([s, &report] { report(*s); }); });
     item->setEnabled(true);
 }
 
@@ -35,7 +36,10 @@ void AttachAnalysis(ROREzivodu& screen) {
     auto judges = std::make_shared<JudgeAnalysis>();
     attach(items[0], [judges](ROREzivodu& s) { RunAnomalyReport(s, *judges); });
     attach(items[1], [judges](ROREzivodu& s) { RunBiasReport(s, *judges); });
-    attach(screen.mnuToolsItem[3], [judges](ROREzivodu& s) { RunSetBias(s, *judges); });
+    // "Set Bias" recomputes the skater on show: a selection, not a walk.
+    ROREzivodu* s = &screen;
+    QObject::connect(screen.mnuToolsItem[3], &QAction::triggered, s, [s, judges] { RunSetBias(*s, *judges); });
+    screen.mnuToolsItem[3]->setEnabled(true);
 
     // Event (3) and Segment (5).
     attach(items[3], [](ROREzivodu& s) { EventResults(s, 1); });

@@ -9,7 +9,9 @@ class ROREzivodu;
 
 // Connects and enables the Analysis items this library answers ("Anomalies",
 // "Bias", "Elements", "Event", "Program Components", "Segment",
-// "Point Difference") and Tools "Set Bias".
+// "Point Difference") and Tools "Set Bias". Each Analysis item runs as one
+// walk of the screen (ROREzivodu::runWalk): what its selections meet is
+// gathered and shown once at its end.
 void AttachAnalysis(ROREzivodu& screen);
 
 }  // namespace duv

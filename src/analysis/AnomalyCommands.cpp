@@ -12,10 +12,7 @@ namespace duv {
 namespace {
 
 WalkMessages MessageBoxes(ROREzivodu& screen) {
-    Dialogs* dialogs = &screen.context().services.dialogs;
-    return [dialogs](const QStringList& messages) {
-        for (const QString& m : messages) dialogs->message(m);
-    };
+    return [&screen](const QStringList& messages) { screen.showMessages(messages); };
 }
 
 // Shows the dialog; false when it was left with "Cancel".

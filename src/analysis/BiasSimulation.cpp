@@ -1,6 +1,7 @@
 #include "analysis/BiasSimulation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "analysis/ReportTexts.h"
 #include "model/Numbers.h"
@@ -98,7 +99,8 @@ void SimulateHelpAndHinder(ResultsSession& session, const WalkMessages& show) {
     const int segment = s.EventListIndex;
     const QString eventText = segment >= 0 && segment < codes.size() ? codes.at(segment) : QString();
     const int panel = std::clamp<int>(r.PanelSize, 0, GridJudges);
-    for (int k = 0; k < s.CompetitionList.size() && !eventText.isEmpty(); ++k) {
+    const std::vector<int> competitions = eventText.isEmpty() ? std::vector<int>() : session.competitionsToWalk();
+    for (const int k : competitions) {
         show(session.selectCompetition(k));
         if (r.SegmentFound == 0) continue;  // its rows would carry no meaning
         const QString competition = s.CompetitionList.at(k);

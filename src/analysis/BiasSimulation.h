@@ -33,7 +33,8 @@ BiasWindow SimulateWindow(ResultsSession& session, int skater, int firstJudge, c
                           ResultsSession::Recompute last = ResultsSession::Recompute::Everything);
 
 // The Analysis command "Bias" after its dialog: every window of every skater
-// of the selected segment code in every competition, to the Message Center,
+// of the selected segment code in each competition (once, however many
+// segment blocks name it), to the Message Center,
 // then the summary. A competition without that segment is skipped. The
 // competition and skater selected before are selected again at the end.
 void SimulateHelpAndHinder(ResultsSession& session, const WalkMessages& show);

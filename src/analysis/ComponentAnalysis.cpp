@@ -103,12 +103,20 @@ void WriteOrdinalSheet(SharedState& s, const ComponentOrdinals& ordinals) {
     }
 }
 
-// Parts 2 and 3: the spans of the ordinals over some components, for each
-// skater of the loaded segment.
+// Whether the segment of the open protocol's competition selected now was
+// not found: the skater list then still names the skaters of the segment
+// shown before, and a walk skips it.
+bool SegmentMissing(AnalysisWalk& walk) {
+    const ResultsState& r = walk.session().state();
+    return r.ListsEnabled && !walk.shared().CompetitionList.isEmpty() && !IsSet(r.SegmentFound);
+}
+
+// The second and third blocks of the report: the spans of the ordinals over
+// some components, for each skater of the loaded segment.
 void WriteOrdinalSpans(AnalysisWalk& walk, const ComponentOrdinals& ordinals, std::initializer_list<int> wanted) {
     SharedState& s = walk.shared();
     SpanCounts counts;
-    const int entries = walk.skaterEntryCount();
+    const int entries = SegmentMissing(walk) ? 0 : walk.skaterEntryCount();
     for (int entry = 0; entry < entries; ++entry) {
         walk.selectSkater(entry);
         const std::vector<int> components = PresentComponents(s.SegmentRecord, wanted);
@@ -122,15 +130,15 @@ void WriteOrdinalSpans(AnalysisWalk& walk, const ComponentOrdinals& ordinals, st
     WriteSetsBlock(s, OrdinalBins, counts);
 }
 
-// Part 4: the spans of the marks over PC 3-5 in every competition, with the
-// running distribution.
+// The fourth block of the report: the spans of the marks over PC 3-5 in each
+// competition that has the segment, with the running distribution.
 void WriteMarkSpans(AnalysisWalk& walk) {
     SharedState& s = walk.shared();
     SpanCounts counts;
     ReportLine(s, QStringLiteral("Span of marks for PCs 3, 4, 5") + kLineBreak + kLineBreak);
-    const int competitions = walk.competitionCount();
-    for (int c = 0; c < competitions; ++c) {
+    for (const int c : walk.competitions()) {
         walk.selectCompetition(c);
+        if (SegmentMissing(walk)) continue;
         for (int n = 1; n <= JudgeCount(s.SegmentRecord); ++n) ReportLine(s, kTab + QLatin1Char('J') + QString::number(n));
         ReportLine(s, kLineBreak + kLineBreak);
         const int entries = walk.skaterEntryCount();

@@ -2,10 +2,11 @@
 // Analysis "Program Components": how each judge uses the program components.
 // An ordinal sheet of the loaded segment (each judge's marks of a component
 // turned into places, 1 the highest), the spans of each judge's ordinals over
-// PC 1-2 and over PC 3-5 with their distributions, and for every competition
-// of the open protocol the spans of each judge's marks over PC 3-5 with their
-// running distribution. Only the components the segment has take part: a
-// compulsory dance has fewer.
+// PC 1-2 and over PC 3-5 with their distributions, and for each competition
+// of the open protocol that has the segment (once, however many segment
+// blocks name it) the spans of each judge's marks over PC 3-5 with their
+// running distribution. A segment that was not found adds no rows. Only the
+// components the segment has take part: a compulsory dance has fewer.
 
 #include <array>
 

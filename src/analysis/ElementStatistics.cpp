@@ -79,8 +79,7 @@ bool ElementStatistics(AnalysisWalk& walk, const QString& answer) {
     const QString wanted = answer.toLower();
     Counts counts;
 
-    const int competitions = walk.competitionCount();
-    for (int c = 0; c < competitions; ++c) {
+    for (const int c : walk.competitions()) {
         walk.selectCompetition(c);
         WriteHeading(s, answer);
         const int entries = walk.skaterEntryCount();

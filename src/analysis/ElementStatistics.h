@@ -14,8 +14,8 @@ class ROREzivodu;
 inline const QString ElementPromptText = QStringLiteral("Enter Element Description");
 
 // Runs the statistics for the code the analyst typed. A blank answer writes
-// nothing and selects nothing. Otherwise every competition is selected in
-// turn and every skater of it, the report is appended to the Message Center
+// nothing and selects nothing. Otherwise each competition is selected once
+// in turn (however many segment blocks name it) and every skater of it, the report is appended to the Message Center
 // (and the history file while it is open), and the competition, segment and
 // skater selected before are selected again. A grade outside -3..+3 is listed
 // and shown in a message, but counted in no bin. Returns whether it ran.

@@ -6,13 +6,6 @@
 
 namespace duv {
 
-int AnalysisWalk::competitionCount() const {
-    // Lists that take no choice (a segment shown without a file) are not
-    // walked: a selection would replace the segment in memory by the file's.
-    if (!session_.state().ListsEnabled) return 0;
-    return static_cast<int>(session_.shared().CompetitionList.size());
-}
-
 int AnalysisWalk::skaterEntryCount() const { return static_cast<int>(session_.state().SkaterList.size()); }
 
 AnalysisWalk::Selection AnalysisWalk::remember() const {

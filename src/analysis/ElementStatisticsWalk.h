@@ -23,8 +23,10 @@ public:
     SharedState& shared() { return session_.shared(); }
     ResultsSession& session() { return session_; }
 
-    // Entries of CompetitionList and SkaterList.
-    int competitionCount() const;
+    // The CompetitionList positions a walk visits: each competition once
+    // (ResultsSession::competitionsToWalk).
+    std::vector<int> competitions() const { return session_.competitionsToWalk(); }
+    // Entries of SkaterList.
     int skaterEntryCount() const;
 
     // Selecting an entry of a list, as the analyst's selection does.

@@ -62,8 +62,7 @@ PointDifferenceOutcome PointDifference(AnalysisWalk& walk, int separation, int s
     int lastBin = 0;  // the index the last cumulative count reached
     EventTotals last;
 
-    const int competitions = walk.competitionCount();
-    for (int c = 0; c < competitions; ++c) {
+    for (const int c : walk.competitions()) {
         walk.selectCompetition(c);
         last = eventResults ? eventResults() : EventTotals{};
         if (!last.ok) {

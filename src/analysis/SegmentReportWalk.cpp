@@ -14,9 +14,7 @@ namespace duv {
 ReportWalkHooks ScreenWalkHooks(ROREzivodu& screen) {
     AppContext& ctx = screen.context();
     ReportWalkHooks hooks;
-    hooks.showMessages = [&ctx](const QStringList& messages) {
-        for (const QString& text : messages) ctx.services.dialogs.message(text);
-    };
+    hooks.showMessages = [&screen](const QStringList& messages) { screen.showMessages(messages); };
     hooks.clearMessageCenter = [&ctx] {
         ctx.state.Reports.MessageCenterText.clear();
         ctx.messageCenter().Text1->clear();

@@ -30,8 +30,9 @@ struct ReportWalkHooks {
     }
 };
 
-// The hooks of the results screen: messages through the platform's message
-// service, the Message Center window emptied.
+// The hooks of the results screen: messages through the screen's
+// showMessages (gathered while a walk runs), the Message Center window
+// emptied.
 ReportWalkHooks ScreenWalkHooks(ROREzivodu& screen);
 // Shows the Message Center modeless and redraws the screen after a walk.
 void FinishScreenWalk(ROREzivodu& screen, bool showMessageCenter);

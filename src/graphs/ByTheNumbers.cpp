@@ -79,7 +79,8 @@ ByTheNumbersOutcome ByTheNumbers(ResultsSession& session, GraphUtility& graphs, 
     AnalyzeAnomalies(session, anomalies, inner.showMessages);
     s.GraphFileName = QStringLiteral("Draw$");
     graphs.Graph1().set(graphset::GraphTitle, QString());
-    if (!out.notFound.isEmpty()) hooks.show({SegmentsNotFoundText(out.notFound)});
+    // A gatherer installed on the session has named each missing segment.
+    if (!out.notFound.isEmpty() && !session.notices()) hooks.show({SegmentsNotFoundText(out.notFound)});
     return out;
 }
 

@@ -28,7 +28,8 @@ struct ByTheNumbersOutcome {
 };
 
 // The run over the session. The walks' own "Event Segment Not Found" messages
-// are gathered into the one notice given through `hooks` at the end; their
+// are gathered into the one notice given through `hooks` at the end (unless a
+// gatherer of notices is installed on the session, which names them); their
 // other messages go through `hooks` as they come.
 ByTheNumbersOutcome ByTheNumbers(ResultsSession& session, GraphUtility& graphs, EventResultsData& data,
                                  AnomalyTables& anomalies, const ReportWalkHooks& hooks = {});

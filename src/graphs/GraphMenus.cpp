@@ -20,11 +20,38 @@
 
 namespace duv {
 
+namespace {
+
+// A mouse action on a grid box that draws a graph.
+void GraphBox(ROREzivodu& screen, GraphUtility& g, GridBox box, int index, Qt::KeyboardModifiers keys) {
+    const int shift = ShiftState(keys);
+    bool shown = false;
+    switch (box) {
+        case GridBox::Text1: shown = ComponentMarkGraph(screen.session(), g, index, shift); break;
+        case GridBox::QualAve: shown = QualAveGraph(screen.session(), g, index); break;
+        case GridBox::QualSigma: shown = QualSigmaGraph(screen.session(), g, index); break;
+        case GridBox::JudgeTotal:
+            GraphOnScreen(screen, g, [index, shift](ResultsSession& rs, GraphUtility& gu, const ReportWalkHooks& h) {
+                return JudgeTotalGraph(rs, gu, index, shift, h);
+            });
+            return;
+        case GridBox::Class: DrawClassTrend(screen, g, index); return;
+        case GridBox::Descr: DrawDescrTrend(screen, g, index); return;
+    }
+    if (shown) g.showGraphView();
+}
+
+}  // namespace
+
 void AttachGraphs(ROREzivodu& screen) {
     ROREzivodu* s = &screen;
     GraphUtility* g = &ScreenGraphs(screen);
-    auto item = [s](QMenu* menu, const char* caption, std::function<void()> run) {
-        QObject::connect(menu->addAction(QLatin1String(caption)), &QAction::triggered, s, std::move(run));
+    // Connects an action to a graph or report, run as a walk of the screen.
+    auto connectWalk = [s](QAction* action, std::function<void()> run) {
+        QObject::connect(action, &QAction::triggered, s, [s, run = std::move(run)] { s->runWalk(run); });
+    };
+    auto item = [connectWalk](QMenu* menu, const char* caption, std::function<void()> run) {
+        connectWalk(menu->addAction(QLatin1String(caption)), std::move(run));
     };
 
     // Graph > Segment, the grid's click graphs, "Bivariate" and the
@@ -36,28 +63,13 @@ void AttachGraphs(ROREzivodu& screen) {
         for (int i = 0; i < 3; ++i) item(menu, AllSegmentItemCaptions[i], [s, g, i] { AllSegmentItems(*s, *g, i); });
         menu->setEnabled(true);
 
-        QObject::connect(screen.mnuBivariate, &QAction::triggered, s, [s, g] {
+        connectWalk(screen.mnuBivariate, [s, g] {
             if (GraphBivariate(s->session(), *g)) g->showGraphView();
         });
         screen.mnuBivariate->setEnabled(true);
 
         screen.onGraphBox = [s, g](GridBox box, int index, Qt::KeyboardModifiers keys) {
-            const int shift = ShiftState(keys);
-            bool shown = false;
-            switch (box) {
-                case GridBox::Text1: shown = ComponentMarkGraph(s->session(), *g, index, shift); break;
-                case GridBox::QualAve: shown = QualAveGraph(s->session(), *g, index); break;
-                case GridBox::QualSigma: shown = QualSigmaGraph(s->session(), *g, index); break;
-                case GridBox::JudgeTotal:
-                    GraphOnScreen(*s, *g,
-                                  [index, shift](ResultsSession& rs, GraphUtility& gu, const ReportWalkHooks& h) {
-                                      return JudgeTotalGraph(rs, gu, index, shift, h);
-                                  });
-                    return;
-                case GridBox::Class: DrawClassTrend(*s, *g, index); return;
-                case GridBox::Descr: DrawDescrTrend(*s, *g, index); return;
-            }
-            if (shown) g->showGraphView();
+            s->runWalk([s, g, box, index, keys] { GraphBox(*s, *g, box, index, keys); });
         };
     }
 
@@ -76,9 +88,9 @@ void AttachGraphs(ROREzivodu& screen) {
         for (int i = 0; i < 3; ++i) item(skater, AllTrendCaptions[i], [s, g, i] { AllTrends(*s, *g, i); });
         skater->setEnabled(true);
 
-        QObject::connect(screen.mnuAnalysisItem[6], &QAction::triggered, s, [s] { SkaterTrend(*s); });
+        connectWalk(screen.mnuAnalysisItem[6], [s] { SkaterTrend(*s); });
         screen.mnuAnalysisItem[6]->setEnabled(true);
-        QObject::connect(screen.mnuAnalysisItem[8], &QAction::triggered, s, [s, g] { ByTheNumbers(*s, *g); });
+        connectWalk(screen.mnuAnalysisItem[8], [s, g] { ByTheNumbers(*s, *g); });
         screen.mnuAnalysisItem[8]->setEnabled(true);
 
         SetPointDifferenceDrawer(screen, [g](const PointDifferenceCurve& curve) {

@@ -7,7 +7,10 @@ namespace duv {
 class ROREzivodu;
 
 // Fills and enables Graph > Event, Segment, Skater and "Bivariate", and the
-// Analysis items "Skater" and "ByTheNumbers".
+// Analysis items "Skater" and "ByTheNumbers", and answers the grid boxes'
+// clicks. Each item and click runs as one walk of the screen
+// (ROREzivodu::runWalk): what its selections and graphs meet is gathered and
+// shown once at its end.
 void AttachGraphs(ROREzivodu& screen);
 
 }  // namespace duv

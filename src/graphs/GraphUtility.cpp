@@ -95,16 +95,23 @@ void GraphUtility::setBackground() {
     Graph1().set(BackgroundStyle, BackgroundStretched);
 }
 
+void GraphUtility::say(const QString& text) {
+    if (showMessage)
+        showMessage(text);
+    else
+        services_.dialogs.message(text);
+}
+
 void GraphUtility::plot(bool added, bool labels, std::span<const Single> x, std::span<const Single> y,
                         std::span<const Single> below, std::span<const Single> above, Integer count,
                         const QString& legend) {
     GraphControl& graph = Graph1();
     if (added && count > graph.model().numPoints()) {
-        services_.dialogs.message(QStringLiteral("Graphing error"));
+        say(QStringLiteral("Graphing error"));
         return;
     }
     if (count < 1) {
-        services_.dialogs.message(TooFewResultsText(count));
+        say(TooFewResultsText(count));
         return;
     }
     Sets set{graph, added && labels};
@@ -151,7 +158,7 @@ void GraphUtility::plot(bool added, bool labels, std::span<const Single> x, std:
     set(Action, ActionCopy);
     set(PictureFile, picturePath());
     // A picture that cannot be saved is said, never passed over.
-    if (!graph.set(Action, ActionWrite)) services_.dialogs.message(graph.model().error());
+    if (!graph.set(Action, ActionWrite)) say(graph.model().error());
 }
 
 void GraphUtility::PlotErrorBars(std::span<const Single> x, std::span<const Single> y, std::span<const Single> below,

@@ -8,6 +8,7 @@
 // state's own; GraphUtility refers to them by the names the handlers use.
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include <QPointer>
@@ -39,6 +40,12 @@ public:
     std::array<QString, GraphPoints> GraphLabels{};
     QString& GraphFileName;
     std::array<Single, HistogramBins>& MarkHistogram;
+
+    // Where the helpers' messages go ("Graphing error", too few results, a
+    // picture not saved); unset, each to the message service. The results
+    // screen sends them through its showMessages, so that a walk drawing
+    // several graphs gathers them into its one notice.
+    std::function<void(const QString&)> showMessage;
 
     // The graph window, loaded hidden when it is not loaded (a fresh window
     // with the control's design settings).
@@ -81,6 +88,8 @@ private:
     struct Sets;
     void plot(bool added, bool labels, std::span<const Single> x, std::span<const Single> y,
               std::span<const Single> below, std::span<const Single> above, Integer count, const QString& legend);
+
+    void say(const QString& text);
 
     SharedState& state_;
     Services& services_;

@@ -43,6 +43,9 @@ GraphUtility& ScreenGraphs(ROREzivodu& screen, GraphClipboard* clipboard) {
         // background picture.
         holder->graphs->graphView();
         holder->graphs->setBackground();
+        // A graph's messages say nothing of the skater on show.
+        ROREzivodu* s = &screen;
+        holder->graphs->showMessage = [s](const QString& text) { s->showMessages({text}, {}); };
     }
     return *holder->graphs;
 }

@@ -1,6 +1,10 @@
 #include "graphs/SkaterTrend.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include <QPlainTextEdit>
 
 #include "analysis/ElementStatisticsWalk.h"
 #include "analysis/SegmentReportWalk.h"
@@ -8,8 +12,10 @@
 #include "model/Reports.h"
 #include "model/TextHelpers.h"
 #include "platform/CursorGuard.h"
+#include "platform/Twips.h"
 #include "results/ROREzivodu.h"
 #include "ui/AppContext.h"
+#include "ui/MESSAGE1.h"
 
 namespace duv {
 
@@ -22,8 +28,6 @@ const QString kTab = QStringLiteral("\t");
 const QString kLineBreak = QStringLiteral("\r\n");
 const QString kNotAvailable = QStringLiteral("n/a");
 constexpr int kColumns = 6;
-
-void Say(SharedState& s, const QString& text) { ReportText(s, ReportToMessageCenter, text); }
 
 // The three skill headings of the report's columns for a segment code; none
 // for a code outside the nine.
@@ -65,15 +69,15 @@ QString TrendSkaterName(AnalysisWalk& walk) {
 }
 
 void WalkSkaterTrend(AnalysisWalk& walk, const TrendMatch& found) {
-    const int competitions = walk.competitionCount();
-    if (competitions <= 0) return;
+    const std::vector<int> competitions = walk.competitions();
+    if (competitions.empty()) return;
     const AnalysisWalk::Selection start = walk.remember();
     const QString name = TrendSkaterName(walk);
     const QString code = EventListText(walk.session());
     const ResultsState& r = walk.session().state();
     bool going = true;
-    for (int c = 0; c < competitions && going; ++c) {
-        walk.selectCompetition(c);
+    for (std::size_t k = 0; k < competitions.size() && going; ++k) {
+        walk.selectCompetition(competitions[k]);
         if (r.SegmentFound == 0) continue;
         for (int j = 0; j < walk.skaterEntryCount() && going; ++j) {
             walk.selectSkater(j);
@@ -84,27 +88,60 @@ void WalkSkaterTrend(AnalysisWalk& walk, const TrendMatch& found) {
     walk.restore(start);
 }
 
-TrendPoints SkaterTrend(AnalysisWalk& walk, const TextWidthMeasure& width) {
+TabLayout MessageCenterLayout(MESSAGE1& center) {
+    return {FontTextWidth(center.Text1->font()), center.Text1->tabStopDistance() * TwipsPerPixel};
+}
+
+std::vector<QString> TabAlignedLines(const std::vector<QStringList>& rows, const TabLayout& layout) {
+    std::vector<QString> lines;
+    if (rows.empty()) return lines;
+    std::size_t columns = 0;
+    for (const QStringList& row : rows) columns = std::max(columns, static_cast<std::size_t>(row.size()));
+    const double stop = layout.tabStop > 0 ? layout.tabStop : 1;
+    const double gap = layout.width(QStringLiteral("  "));
+    auto stopsCovered = [&](double w) { return static_cast<int>(std::floor(w / stop)); };
+    // The tab stop each column starts at: the first past the widest cell of
+    // the column before it and a gap of two blanks.
+    std::vector<int> start(columns, 0);
+    for (std::size_t c = 1; c < columns; ++c) {
+        double widest = 0;
+        for (const QStringList& row : rows)
+            if (c - 1 < static_cast<std::size_t>(row.size()))
+                widest = std::max(widest, layout.width(row.at(static_cast<qsizetype>(c - 1))));
+        start[c] = start[c - 1] + stopsCovered(widest + gap) + 1;
+    }
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const QString& cell = row.at(c);
+            line += cell;
+            if (c + 1 == row.size()) break;
+            // A tab moves to the next stop past the end of the text.
+            const auto k = static_cast<std::size_t>(c);
+            line += Tabs(start[k + 1] - start[k] - stopsCovered(layout.width(cell)));
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TrendPoints SkaterTrend(AnalysisWalk& walk, const TabLayout& layout) {
     TrendPoints points;
-    if (walk.competitionCount() <= 0) return points;
+    if (walk.competitions().empty()) return points;
     SharedState& s = walk.shared();
     const ResultsState& r = walk.session().state();
 
-    Say(s, QStringLiteral("Point trend for  ") + TrendSkaterName(walk) + kLineBreak + kLineBreak);
+    const QString title = QStringLiteral("Point trend for  ") + TrendSkaterName(walk);
     const QStringList h = SkillHeadings(s.SegmentRecord.EventSegment);
-    if (!h.isEmpty())
-        Say(s, kTab + kTab + kTab + h[0] + kTab + kTab + h[1] + kTab + kTab + h[2] + kTab + kTab +
-                   QStringLiteral("Skating") + kTab + kTab + QStringLiteral("Present.") + kTab + kTab +
-                   QStringLiteral("Total") + kLineBreak);
 
     std::array<std::array<Single, kColumns>, TrendRows> table{};
     std::array<Single, kColumns> sums{};
-    int rows = 0;
-    bool limitSaid = false;
+    QStringList competitions;
+    bool beyondLimit = false;
     WalkSkaterTrend(walk, [&](const QString& competition) {
-        if (rows >= TrendRows) {
-            if (!limitSaid) Say(s, TrendRowLimitText);
-            limitSaid = true;
+        const int row = static_cast<int>(competitions.size());
+        if (row >= TrendRows) {
+            beyondLimit = true;
             return true;
         }
         const int i = s.CurrentSkater;
@@ -113,31 +150,25 @@ TrendPoints SkaterTrend(AnalysisWalk& walk, const TextWidthMeasure& width) {
             for (int k = 0; k < 5; ++k) values[static_cast<std::size_t>(k)] = r.PanelSkillPoints(i, k);
             values[5] = r.PanelTotal[static_cast<std::size_t>(i)];
         }
-        Say(s, competition);
-        const int pad = 4 - static_cast<int>(std::floor(width(competition) / 600.0 + 0.5));
-        Say(s, Tabs(pad) + FormatFixed(values[0], 2));
-        for (int k = 1; k < kColumns; ++k) Say(s, kTab + kTab + FormatFixed(values[static_cast<std::size_t>(k)], 2));
-        Say(s, kLineBreak);
         for (int k = 0; k < kColumns; ++k) sums[static_cast<std::size_t>(k)] += values[static_cast<std::size_t>(k)];
-        points.TrendX[static_cast<std::size_t>(rows)] = static_cast<Single>(rows + 1);
-        table[static_cast<std::size_t>(rows)] = values;
-        ++rows;
+        points.TrendX[static_cast<std::size_t>(row)] = static_cast<Single>(row + 1);
+        table[static_cast<std::size_t>(row)] = values;
+        competitions << competition;
         return true;
     });
+    const int rows = static_cast<int>(competitions.size());
 
     // Without a row there is no average and no trend: "n/a" stands in their
     // place, as it does for the share of a zero average.
+    QStringList averageCells{QStringLiteral("Averages")};
     std::array<Single, kColumns> averages{};
-    Say(s, kLineBreak + QStringLiteral("Averages") + kTab + kTab + kTab);
     for (int k = 0; k < kColumns; ++k) {
         const auto col = static_cast<std::size_t>(k);
         if (rows > 0) averages[col] = sums[col] / static_cast<Single>(rows);
-        Say(s, (rows > 0 ? FormatFixed(averages[col], 2) : kNotAvailable) + kTab + kTab);
+        averageCells << (rows > 0 ? FormatFixed(averages[col], 2) : kNotAvailable);
     }
-    Say(s, kLineBreak);
-
     points.TrendCount = static_cast<Integer>(rows);
-    Say(s, kLineBreak + QStringLiteral("Trends") + kTab + kTab + kTab);
+    QStringList trendCells{QStringLiteral("Trends")};
     for (int k = 0; k < kColumns; ++k) {
         const auto col = static_cast<std::size_t>(k);
         for (int row = 0; row < rows; ++row)
@@ -151,9 +182,38 @@ TrendPoints SkaterTrend(AnalysisWalk& walk, const TextWidthMeasure& width) {
             if (averages[col] != 0)
                 relative = FormatFixed(Plain(rise / averages[col]) * 100.0f, 1) + QLatin1Char('%');
         }
-        Say(s, change + QStringLiteral("  ") + relative + kTab);
+        trendCells << change + QStringLiteral("  ") + relative;
     }
-    Say(s, kLineBreak);
+
+    // The lines: the header (only for a known segment code), one row per
+    // competition, the averages and the trends, every column lined up.
+    std::vector<QStringList> aligned;
+    if (!h.isEmpty())
+        aligned.push_back({QString(), h[0], h[1], h[2], QStringLiteral("Skating"), QStringLiteral("Present."),
+                           QStringLiteral("Total")});
+    for (int row = 0; row < rows; ++row) {
+        QStringList cells{competitions.at(row)};
+        for (const Single v : table[static_cast<std::size_t>(row)]) cells << FormatFixed(v, 2);
+        aligned.push_back(cells);
+    }
+    aligned.push_back(averageCells);
+    aligned.push_back(trendCells);
+    const std::vector<QString> lines = TabAlignedLines(aligned, layout);
+    const std::size_t firstRow = h.isEmpty() ? 0 : 1;
+
+    QString text = title + kLineBreak + kLineBreak;
+    for (std::size_t i = 0; i < firstRow + static_cast<std::size_t>(rows); ++i) text += lines[i] + kLineBreak;
+    if (beyondLimit) text += TrendRowLimitText;
+    text += kLineBreak + lines[lines.size() - 2] + kLineBreak;
+    text += kLineBreak + lines.back() + kLineBreak;
+    ReportText(s, ReportToMessageCenter, text);
+
+    // The history file gets the title and the figures as a table.
+    ReportText(s, ReportAsHeading, title);
+    ClearReportTable(s);
+    if (!h.isEmpty()) aligned.front().front() = QStringLiteral("Competition");
+    for (const QStringList& cells : aligned) ReportText(s, ReportToTable, cells.join(kTab) + kLineBreak);
+    WriteHtmlTable(s);
     return points;
 }
 
@@ -161,11 +221,11 @@ TrendPoints SkaterTrend(ROREzivodu& screen) {
     const ReportWalkHooks hooks = ScreenWalkHooks(screen);
     AnalysisWalk walk(screen.session(), hooks);
     TrendPoints points;
-    const bool any = walk.competitionCount() > 0;
+    const bool any = !walk.competitions().empty();
     {
         const CursorGuard busy;
         MessageCenterBatch batch(screen.context().state);
-        points = SkaterTrend(walk, FontTextWidth(screen.font()));
+        points = SkaterTrend(walk, MessageCenterLayout(screen.context().messageCenter()));
     }
     FinishScreenWalk(screen, any);
     return points;

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "model/Types.h"
 #include "platform/TextWidth.h"
@@ -16,6 +18,7 @@
 namespace duv {
 
 class AnalysisWalk;
+class MESSAGE1;
 class ROREzivodu;
 
 constexpr int TrendRows = 100;
@@ -49,12 +52,27 @@ void WalkSkaterTrend(AnalysisWalk& walk, const TrendMatch& found);
 // The selected skater's name and the segment code when a walk starts.
 QString TrendSkaterName(AnalysisWalk& walk);
 
-// The report to the Message Center; `width` measures a competition's name in
-// twips to line up the first column.
-TrendPoints SkaterTrend(AnalysisWalk& walk, const TextWidthMeasure& width);
+// How a text box lines up TABs: the width of a text in its font, and the
+// distance of its tab stops, both in twips.
+struct TabLayout {
+    TextWidthMeasure width;
+    double tabStop = 0;
+};
+// The Message Center's: its text box's font and tab stops.
+TabLayout MessageCenterLayout(MESSAGE1& center);
+
+// The rows of cells as lines with TABs between the cells, so that in a text
+// box of that layout every column starts at one tab stop: the first stop past
+// the widest cell of the column before it and two blanks.
+std::vector<QString> TabAlignedLines(const std::vector<QStringList>& rows, const TabLayout& layout);
+
+// The report: to the Message Center with its columns lined up in `layout`
+// whatever the length of the competitions' names, and while the history file
+// is open the title as a heading and the figures as a table.
+TrendPoints SkaterTrend(AnalysisWalk& walk, const TabLayout& layout);
 
 // The results screen's "Skater": the hourglass while it walks, the walk's
-// messages through the message service, names measured in the screen's font,
+// messages through the screen, the columns lined up for the Message Center,
 // then the Message Center shown and the screen redrawn.
 TrendPoints SkaterTrend(ROREzivodu& screen);
 

@@ -66,7 +66,7 @@ bool ElementAllowedInSegment(const PointModelRow& row, const QString& segmentCod
 }
 
 struct ResultsSession::DecodeReport {
-    bool failed = false;
+    QStringList notFound;  // the codes of the rows that failed, each once
     std::map<std::pair<int, int>, QString> outOfRange;  // (row, judge) -> the grade
 };
 
@@ -119,7 +119,8 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
     };
     auto fail = [&] {
         for (int j = 0; j < judges; ++j) storeCell(CellIndex(row, j), QString(), 0);
-        report.failed = true;
+        const QString code = TrimBlanks(g.Descr[r]);
+        if (!report.notFound.contains(code)) report.notFound << code;
         goeRow = CellsBlank;
         return false;
     };
@@ -194,27 +195,27 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
 
 QStringList ResultsSession::decodeElements(int row) {
     forgetDecoding();
-    return decodeRows(row);
+    return deliver(decodeRows(row));
 }
 
-QStringList ResultsSession::decodeRows(int row) {
-    QStringList messages;
-    if (row < -1 || row >= GridElementRows) return messages;
+ResultsSession::SkaterReport ResultsSession::decodeRows(int row) {
+    SkaterReport out;
+    if (row < -1 || row >= GridElementRows) return out;
     DecodeReport report;
     if (row >= 0) {
         decodeRow(row, true, report);
     } else {
         for (int k = 0; k < GridElementRows; ++k) decodeRow(k, false, report);
     }
-    if (report.failed) messages << ElementNotFoundText;
+    out.notFound = report.notFound;
     if (!report.outOfRange.empty()) {
         QStringList where;
         for (const auto& [cell, grade] : report.outOfRange)
             where << QStringLiteral("element %1, J %2: %3").arg(cell.first + 1).arg(cell.second + 1).arg(grade);
-        messages << QStringLiteral("GRADE OUT OF RANGE, counted as 0.00 and excluded: ") +
-                        where.join(QStringLiteral("; "));
+        out.messages << QStringLiteral("GRADE OUT OF RANGE, counted as 0.00 and excluded: ") +
+                            where.join(QStringLiteral("; "));
     }
-    return messages;
+    return out;
 }
 
 }  // namespace duv

@@ -15,6 +15,7 @@
 #include "model/Reports.h"
 #include "platform/TabOrder.h"
 #include "ui/AppContext.h"
+#include "ui/MESSAGE1.h"
 
 namespace duv {
 
@@ -162,7 +163,45 @@ void ROREzivodu::selectSkater(int index) { finish(session_.selectSkaterEntry(ind
 
 void ROREzivodu::finish(const QStringList& messages) {
     showState();
-    for (const QString& text : messages) ctx_.services.dialogs.message(text);
+    showMessages(messages);
+}
+
+void ROREzivodu::showMessages(const QStringList& messages) {
+    if (messages.isEmpty()) return;
+    showMessages(messages, session_.where());
+}
+
+void ROREzivodu::showMessages(const QStringList& messages, const WalkNotices::Where& where) {
+    if (messages.isEmpty()) return;
+    if (WalkNotices* notices = session_.notices()) {
+        for (const QString& text : messages) notices->message(text, where);
+        return;
+    }
+    QStringList lines = messages;
+    lines.removeDuplicates();  // opening a file shows its first skater twice
+    ctx_.services.dialogs.message(lines.join(QLatin1Char('\n')));
+}
+
+void ROREzivodu::runWalk(const std::function<void()>& walk) {
+    WalkNotices notices;
+    bool outermost = false;
+    {
+        const NoticeScope scope(session_, notices);
+        outermost = scope.outermost();
+        walk();
+    }
+    if (!outermost || notices.isEmpty()) return;
+    writeNotices(notices);
+    ctx_.messageCenter().show();
+    ctx_.services.dialogs.message(notices.summary());
+}
+
+void ROREzivodu::writeNotices(const WalkNotices& notices) {
+    SharedState& s = ctx_.state;
+    const QString lineBreak = QStringLiteral("\r\n");
+    const QStringList lines = QStringList{WalkNotices::heading()} + notices.lines();
+    ReportText(s, ReportToMessageCenter, lineBreak + lines.join(lineBreak) + lineBreak + lineBreak);
+    for (const QString& line : lines) ReportText(s, ReportAsHeading, line);
 }
 
 void ROREzivodu::showLists() {

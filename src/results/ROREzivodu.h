@@ -91,10 +91,26 @@ public:
     QMenu* mnuGraphSkater = nullptr;   // Graph > Skater
     QAction* mnuBivariate = nullptr;
 
-    // Shows the messages in order, then what the session left on the screen:
-    // what a report or graph calls after it has walked the session.
+    // Shows what the session left on the screen, then the messages as
+    // showMessages does: what a report or graph calls after it has walked
+    // the session.
     void refresh(const QStringList& messages = {}) { finish(messages); }
     AppContext& context() { return ctx_; }
+
+    // Messages of a selection, a report or a graph. While a walk runs they
+    // join its notices, placed where the session stands now (or at `where`);
+    // otherwise they are shown in one box, one message a line.
+    void showMessages(const QStringList& messages);
+    void showMessages(const QStringList& messages, const WalkNotices::Where& where);
+
+    // The one way the reports, graphs and batches run: `walk` runs with a
+    // gatherer of notices installed on the session, so that its selections
+    // and graphs show no box of their own. At the end of the outermost walk,
+    // when anything was gathered, the list goes to the Message Center (and
+    // the history file while it is open), the Message Center is shown, and
+    // one box gives the counts. A walk run inside another adds to the outer
+    // one's notices.
+    void runWalk(const std::function<void()>& walk);
 
     // Set by the graphs: run on a mouse release on a mark cell (after the
     // Shift+click exclusion) or a JudgeTotal box, a click on a QualAve,
@@ -119,8 +135,10 @@ private:
     void toolsItem(int index);
 
     void connectHandlers();
-    // Shows the messages in order, then what the session left on the screen.
+    // Shows what the session left on the screen, then the messages.
     void finish(const QStringList& messages);
+    // The gathered notices to the Message Center and the history file.
+    void writeNotices(const WalkNotices& notices);
     void showState();
     void showLists();
     void paintCell(int index);

@@ -52,9 +52,9 @@ QStringList ResultsSession::selectSegment(int index) {
         return {};
     }
     const ProtocolReadResult read = LoadProtocolSegment(s_, code);
-    QStringList messages = read.messages;
+    QStringList messages = deliver(read.messages);
     if (s_.SegmentRecord.NumSkaters == 0) {
-        messages << SegmentNotFoundText;
+        messages << segmentNotFound();
         r_.SegmentFound = 0;
         return messages;
     }

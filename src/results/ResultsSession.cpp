@@ -5,8 +5,11 @@
 #include <bit>
 #include <cstdint>
 
+#include <QSet>
+
 #include "model/ElementValues.h"
 #include "model/Numbers.h"
+#include "model/ProtocolReader.h"
 
 namespace duv {
 
@@ -51,6 +54,78 @@ bool ResultsSession::compulsoryDance() const {
     const QString& code = s_.SegmentRecord.EventSegment;
     auto is = [&code](int i, char16_t lower) { return (code.at(i).unicode() | 0x20) == lower; };
     return code.size() == 3 && is(0, u'd') && is(1, u'c') && is(2, u'd');
+}
+
+WalkNotices::Where ResultsSession::where() const {
+    WalkNotices::Where w;
+    if (!r_.ListsEnabled) {
+        w.competition = r_.CompetitionText;
+        w.segment = r_.EventText.toUpper();
+    } else {
+        const int c = s_.CompetitionListIndex;
+        if (c >= 0 && c < s_.CompetitionList.size()) w.competition = s_.CompetitionList.at(c);
+        const QStringList& codes = ProtocolSegmentCodes();
+        const int e = s_.EventListIndex;
+        if (e >= 0 && e < codes.size()) w.segment = codes.at(e);
+    }
+    const SegmentRecordType& seg = s_.SegmentRecord;
+    if (w.competition.isEmpty()) w.competition = seg.Competition;
+    if (w.segment.isEmpty()) w.segment = seg.EventSegment.toUpper();
+    const int cs = currentSkater();
+    if (cs >= 0 && cs < seg.NumSkaters) {
+        const SkaterRecord& sk = seg.Skaters[static_cast<std::size_t>(cs)];
+        w.skater = sk.Partner.isEmpty() ? sk.Name : sk.Name + QStringLiteral(" & ") + sk.Partner;
+    }
+    return w;
+}
+
+std::vector<int> ResultsSession::competitionsToWalk() const {
+    std::vector<int> out;
+    if (!r_.ListsEnabled) return out;
+    QSet<QString> seen;
+    const QStringList& list = s_.CompetitionList;
+    for (int i = 0; i < list.size(); ++i) {
+        if (seen.contains(list.at(i))) continue;
+        seen.insert(list.at(i));
+        out.push_back(i);
+    }
+    return out;
+}
+
+QStringList ResultsSession::deliver(const SkaterReport& report) const {
+    if (notices_) {
+        const WalkNotices::Where w = where();
+        for (const QString& code : report.notFound) notices_->elementNotFound(code, w);
+        for (const QString& text : report.messages) notices_->message(text, w);
+        return {};
+    }
+    QStringList out;
+    if (!report.notFound.isEmpty()) out << ElementNotFoundMessage(report.notFound);
+    return out << report.messages;
+}
+
+QStringList ResultsSession::deliver(const QStringList& messages) const {
+    if (!notices_) return messages;
+    WalkNotices::Where w = where();
+    w.skater.clear();  // the segment's messages: no skater is shown yet
+    for (const QString& text : messages) notices_->message(text, w);
+    return {};
+}
+
+QStringList ResultsSession::segmentNotFound() const {
+    if (!notices_) return {SegmentNotFoundText};
+    const WalkNotices::Where w = where();
+    notices_->segmentNotFound(w.competition, w.segment);
+    return {};
+}
+
+NoticeScope::NoticeScope(ResultsSession& session, WalkNotices& notices)
+    : session_(session), installed_(session.notices() == nullptr) {
+    if (installed_) session_.setNotices(&notices);
+}
+
+NoticeScope::~NoticeScope() {
+    if (installed_) session_.setNotices(nullptr);
 }
 
 void ResultsSession::loadScreen() {
@@ -213,9 +288,9 @@ bool ResultsSession::cellExcluded(int index) const {
 }
 
 QStringList ResultsSession::selectSkater(int skater) {
-    QStringList messages;
+    SkaterReport report;
     forgetDecoding();
-    if (skater < 0 || skater >= MaxSkaters) return messages;
+    if (skater < 0 || skater >= MaxSkaters) return {};
     ResultsGrid& g = r_.Grid;
     StaleTexts stale = clearGridKeepingTexts();  // still stored into the rows of the skater shown before
     s_.CurrentSkater = static_cast<Integer>(skater);
@@ -228,7 +303,7 @@ QStringList ResultsSession::selectSkater(int skater) {
     const int elements = std::clamp<int>(sk.NumElements, 0, MaxSkaterElements);
     const int shown = std::min(elements, GridElementRows);
     for (int i = shown; i < elements; ++i)
-        messages << QStringLiteral("Element %1 (%2) does not fit the grid of %3 elements and is not shown")
+        report.messages << QStringLiteral("Element %1 (%2) does not fit the grid of %3 elements and is not shown")
                         .arg(i + 1)
                         .arg(sk.Elements[static_cast<std::size_t>(i)].Code)
                         .arg(GridElementRows);
@@ -264,16 +339,18 @@ QStringList ResultsSession::selectSkater(int skater) {
         }
     }
     dropStaleTexts(stale);
-    messages << decodeRows(-1);
+    const SkaterReport decoding = decodeRows(-1);
+    report.notFound = decoding.notFound;
+    report.messages << decoding.messages;
     last_.skater = skater;
     last_.exclusions = r_.ExclusionFlags;
-    last_.messages = messages;
+    last_.report = report;
     for (int i = 0; i < GridElementRows; ++i)
         last_.grades[static_cast<std::size_t>(i)] = sk.Elements[static_cast<std::size_t>(i)].Grade;
     for (int k = 0; k < ComponentCount; ++k)
         last_.marks[static_cast<std::size_t>(k)] = sk.Components[static_cast<std::size_t>(k)].Mark;
     applyTrimMethod();
-    return messages;
+    return deliver(report);
 }
 
 QStringList ResultsSession::reselectChangedMarks(int skater, Recompute scope) {
@@ -315,7 +392,7 @@ QStringList ResultsSession::reselectChangedMarks(int skater, Recompute scope) {
     }
     r_.ExclusionFlags = last_.exclusions;
     applyTrimMethod(scope);
-    return last_.messages;
+    return deliver(last_.report);
 }
 
 }  // namespace duv

@@ -6,11 +6,14 @@
 // ResultsState and in SegmentRecord.
 //
 // Every call runs to its end synchronously. Nothing here shows a message:
-// calls that report something hand the texts back, to be shown in order.
+// calls that report something hand the texts back, to be shown in order, or,
+// while a gatherer of notices is installed (a walk runs), record them there
+// with the competition, segment and skater they arose at and hand back none.
 
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -19,10 +22,9 @@
 #include "model/SharedState.h"
 #include "results/ResultsState.h"
 #include "results/RowStatistics.h"
+#include "results/WalkNotices.h"
 
 namespace duv {
-
-inline const QString ElementNotFoundText = QStringLiteral("ELEMENT NOT FOUND");
 
 // Whether a point-model row may serve in the segment `segmentCode` (any case):
 // singles every row, pairs and the dances their groups, the compulsory dance
@@ -42,6 +44,23 @@ public:
 
     SharedState& shared() { return s_; }
     ResultsState& state() { return r_; }
+
+    // The gatherer the selections record into (segment not found, elements
+    // not found, grades out of range, the protocol reader's messages) instead
+    // of handing the messages back; nullptr: none, the messages are handed
+    // back. NoticeScope installs one for the length of a walk.
+    void setNotices(WalkNotices* notices) { notices_ = notices; }
+    WalkNotices* notices() const { return notices_; }
+    // The competition, segment and skater the session shows now, as notices
+    // name them.
+    WalkNotices::Where where() const;
+
+    // The competition list positions a walk over the competitions visits:
+    // the first entry of each competition name, in list order. Every entry of
+    // one name loads the same segment blocks, so a walk that took them all
+    // would count the same performances again. None while the lists take no
+    // choice (a segment shown without a file).
+    std::vector<int> competitionsToWalk() const;
 
     // Loading of the screen: 14 element rows, 5 component rows, every
     // ScoreMatrix row reset, no exclusions.
@@ -134,6 +153,19 @@ private:
     struct PartMatch;
     struct DecodeReport;
 
+    // What a skater selection or a decoding met: the element codes the point
+    // model lacks (each once, in row order) and the other messages in order.
+    struct SkaterReport {
+        QStringList notFound;
+        QStringList messages;
+    };
+    // Gathers a report (or messages of the segment selection) at where() and
+    // hands back nothing, or hands the messages back when no gatherer is
+    // installed: the codes not found as one message, then the others.
+    QStringList deliver(const SkaterReport& report) const;
+    QStringList deliver(const QStringList& messages) const;
+    QStringList segmentNotFound() const;
+
     // setCell and setBaseValue for a text whose number, Val() of the text, is
     // already known.
     void storeCell(int index, const QString& text, double shown);
@@ -172,7 +204,7 @@ private:
     void trimJudgesAt(bool highest);
 
     // Decoding.
-    QStringList decodeRows(int row);  // decodeElements without forgetting the last decoding
+    SkaterReport decodeRows(int row);  // decodeElements without forgetting the last decoding
     int lookUpPart(const QString& part) const;
     bool decodeRow(int row, bool oneRow, DecodeReport& report);
 
@@ -186,12 +218,13 @@ private:
 
     SharedState& s_;
     ResultsState& r_;
+    WalkNotices* notices_ = nullptr;
     SingleFormatMemo texts_;  // the grid's texts of marks, bases and GoE points
 
     // What the last skater selection's decoding left, for reselectChangedMarks:
     // per element row whose cells show GoE points the point-model row that
     // values them, else the way its cells show the grades; the exclusions the
-    // decoding set, the selection's messages, and the grades and marks the
+    // decoding set, what the selection reported, and the grades and marks the
     // cells show now (a cell whose grade or mark is the same needs nothing).
     static constexpr int CellsShowGrades = -2;
     static constexpr int CellsBlank = -1;
@@ -199,7 +232,7 @@ private:
         int skater = -1;  // -1: nothing to reuse
         std::array<int, GridElementRows> goeRow{};
         std::array<Integer, GridCells + 1> exclusions{};
-        QStringList messages;
+        SkaterReport report;
         std::array<std::array<Integer, MaxJudges>, GridElementRows> grades{};
         std::array<std::array<Single, MaxJudges>, ComponentCount> marks{};
     };
@@ -214,6 +247,23 @@ private:
     };
     std::array<ShownMean, 1024> shownMeans_{};
     void forgetDecoding() { last_.skater = -1; }
+};
+
+// Installs a gatherer of notices on the session for its lifetime, unless one
+// is installed already: a walk run inside another shares the outer one.
+class NoticeScope {
+public:
+    NoticeScope(ResultsSession& session, WalkNotices& notices);
+    ~NoticeScope();
+    NoticeScope(const NoticeScope&) = delete;
+    NoticeScope& operator=(const NoticeScope&) = delete;
+
+    // Whether this scope installed its gatherer (the walk is the outermost).
+    bool outermost() const { return installed_; }
+
+private:
+    ResultsSession& session_;
+    bool installed_;
 };
 
 }  // namespace duv

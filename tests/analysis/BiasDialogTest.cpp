@@ -163,14 +163,23 @@ TEST_F(AnalysisScreenTest, CancelStopsSetBiasAndTheBiasReport) {
     EXPECT_TRUE(s.Reports.MessageCenterText.isEmpty());
 }
 
-TEST_F(AnalysisScreenTest, AnomaliesShowTheMessageCenterAndEachMissingSegment) {
+// The eight segments the competition lacks are named once each in the
+// Message Center, and one box gives their count.
+TEST_F(AnalysisScreenTest, AnomaliesShowTheMessageCenterAndOneNoticeOfTheMissingSegments) {
     openProtocol();
-    for (int k = 0; k < 8; ++k) ts.dialogs.expectMessage(SegmentNotFoundText);
+    ts.dialogs.expectMessage(QStringLiteral("Event Segment Not Found: 8 segments\n"
+                                            "The whole list is in the Message Center."));
     form->mnuAnalysisItem[0]->trigger();
     ASSERT_TRUE(ctx.messageCenterLoaded());
     EXPECT_TRUE(ctx.messageCenter().isVisible());
-    EXPECT_TRUE(ctx.messageCenter().Text1->toPlainText().startsWith(
-        QStringLiteral("ANOMALY ANALYSIS FOR  Spring Cup LSP\n\nANOMALY SCORES")));
+    const QString text = ctx.messageCenter().Text1->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ANOMALY ANALYSIS FOR  Spring Cup LSP\n\nANOMALY SCORES")));
+    for (const char* code : {"LFS", "MSP", "MFS", "PSP", "PFS", "DCD", "DOD", "DFD"})
+        EXPECT_EQ(text.count(SegmentNotFoundText + QStringLiteral(": ") + QLatin1String(code) +
+                             QStringLiteral(" (Spring Cup)\n")),
+                  1)
+            << code;
+    EXPECT_FALSE(text.contains(QStringLiteral("Not Found: LSP")));
     EXPECT_EQ(form->EventList->currentText(), QStringLiteral("DFD"));
 }
 

@@ -94,19 +94,34 @@ TEST_F(StatisticsTest, CompulsoryDanceUsesOnlyItsComponents) {
               QStringLiteral("Ordinal Sheet for individual PC marks.\r\n\r\n") + sheet + pc12 + pc34 + marks);
 }
 
-// A competition without the segment: an empty judge header and one row
-// without cells per entry the skater list still holds, counted as sets.
-TEST_F(StatisticsTest, CompetitionWithoutTheSegmentGivesEmptyRows) {
+// A competition without the segment adds nothing to the spans of marks: the
+// walk skips it, as it skips every segment that was not found.
+TEST_F(StatisticsTest, CompetitionWithoutTheSegmentIsSkipped) {
     open({Beta, {"Gamma Open", "lfs", 2, {{"Fay Ash", "", {}, Marks{{5}, {5}, {5}, {5}, {5}}}}}}, "lsp");
     select(0, 0);
     AnalyzeComponents(walk);
     const QString text = messageCenter();
-    const QString gamma = Text({"\r\n\r\n", "\r\n", "\r\n"}) +
-                          Block("4", MarkLabels, {"0", "0", "1", "0", "0", "1"}, "2",
-                                {"0.0%", "0.0%", "50.0%", "0.0%", "0.0%", "50.0%"});
-    EXPECT_TRUE(text.endsWith(gamma)) << text.toStdString();
+    const QString beta = Text({"Span of marks for PCs 3, 4, 5\r\n\r\n", "\tJ1", "\r\n\r\n", "\t1.25", "\r\n",
+                               "\t0.50", "\r\n"}) +
+                         Block("2", MarkLabels, {"0", "0", "1", "0", "0", "1"}, "2",
+                               {"0.0%", "0.0%", "50.0%", "0.0%", "0.0%", "50.0%"});
+    EXPECT_TRUE(text.endsWith(beta)) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral(" sets of marks.")), 3);  // two ordinal spans, one competition
     EXPECT_EQ(shown, QStringList({SegmentNotFoundText}));
     EXPECT_EQ(s.SegmentRecord.Competition, QStringLiteral("Beta Trophy"));
+}
+
+// The segment shown at the start was not found: the skater list still names
+// the skaters of the segment shown before, and the ordinal spans take none.
+TEST_F(StatisticsTest, ASegmentNotFoundOnTheScreenGivesNoOrdinalSpans) {
+    open({Beta}, "lsp");
+    select(0, 0);
+    walk.selectSegment(SegmentIndex("lfs"));
+    ASSERT_EQ(r.SkaterList.size(), 2);  // left from the short program
+    AnalyzeComponents(walk);
+    const QString empty = Block("0", OrdinalLabels, {"0", "0", "0", "0", "0", "0"}, "0", {});
+    EXPECT_EQ(messageCenter(), QStringLiteral("Ordinal Sheet for individual PC marks.\r\n\r\n") + empty + empty +
+                                   QStringLiteral("Span of marks for PCs 3, 4, 5\r\n\r\n"));
 }
 
 TEST_F(StatisticsTest, ComponentReportWithoutProtocol) {

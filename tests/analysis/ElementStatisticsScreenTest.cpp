@@ -60,11 +60,13 @@ TEST_F(StatisticsScreenTest, ElementsAsksForTheCodeAndShowsTheReport) {
     EXPECT_EQ(promptText, QStringLiteral("Enter Element Description"));
     EXPECT_TRUE(ctx.messageCenter().isVisible());
     const QString text = messageCenterText();
-    // Nine judges in Spring Cup, every skater has 2A: 4, 4 (the list's second
-    // entry loads the same block), then 3 and 3 attempts.
+    // Nine judges in Spring Cup, every skater has 2A: 4 attempts, then 3 in
+    // Autumn Trophy. Each competition counts once, though the list names it
+    // once per segment block.
     EXPECT_TRUE(text.startsWith(QStringLiteral("Statistics for: 2a\n\n\tJ1\tJ2\tJ3\tJ4\tJ5\tJ6\tJ7\tJ8\tJ9\n\n")))
         << text.toStdString();
-    for (int n : {4, 8, 11, 14}) EXPECT_TRUE(text.contains(QStringLiteral("attempted %1 times.").arg(n))) << n;
+    EXPECT_EQ(text.count(QStringLiteral("Statistics for: 2a")), 2);
+    for (int n : {4, 7}) EXPECT_TRUE(text.contains(QStringLiteral("attempted %1 times.").arg(n))) << n;
     // The analyst's Autumn Trophy skater is shown again.
     EXPECT_EQ(form->CompetitionList->currentIndex(), 2);
     EXPECT_EQ(form->SkaterList->currentIndex(), 1);
@@ -86,10 +88,12 @@ TEST_F(StatisticsScreenTest, ProgramComponentsReportsEveryCompetition) {
     EXPECT_TRUE(ctx.messageCenter().isVisible());
     const QString text = messageCenterText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Ordinal Sheet for individual PC marks.\n\n"))) << text.toStdString();
-    // The loaded Autumn Trophy's 3 skaters in parts 2 and 3, then the four
-    // entries of the list: 4 + 4 + 3 + 3 skater rows.
+    // The loaded Autumn Trophy's 3 skaters in the ordinal spans, then each
+    // competition once: 4, then 4 + 3 skater rows.
     EXPECT_EQ(text.count(QStringLiteral("3 sets of marks.")), 2);
-    EXPECT_TRUE(text.contains(QStringLiteral("14 sets of marks.")));
+    EXPECT_EQ(text.count(QStringLiteral(" sets of marks.")), 4);
+    EXPECT_TRUE(text.contains(QStringLiteral("\n4 sets of marks.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n7 sets of marks.")));
     EXPECT_EQ(form->CompetitionList->currentIndex(), 2);
     EXPECT_EQ(form->SkaterList->currentIndex(), 1);
 }
@@ -102,7 +106,7 @@ TEST_F(StatisticsScreenTest, PointDifferenceHandsTheCurveToTheDrawer) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].count, 101);
     EXPECT_EQ(drawn[0].GraphX[100], 10.0f);
-    // 3 + 3 + 2 + 2 gaps between neighbouring places; with separation 1 every
+    // 3 + 2 gaps between neighbouring places; with separation 1 every
     // gap counts, so the last point is the share within 10.1 points.
     EXPECT_GT(drawn[0].GraphY[100], 0.0f);
     EXPECT_LE(drawn[0].GraphY[100], 1.0f);
@@ -116,7 +120,7 @@ TEST_F(StatisticsScreenTest, PointDifferenceWithoutDrawerDrawsNothing) {
     EXPECT_FALSE(PointDifferenceDrawerOf(*form));
     const PointDifferenceOutcome out = PointDifference(*form, 1, 1);
     EXPECT_TRUE(out.drawn);
-    EXPECT_EQ(out.gaps, 10);
+    EXPECT_EQ(out.gaps, 5);
     EXPECT_TRUE(ctx.messageCenter().isVisible());
     EXPECT_TRUE(messageCenterText().startsWith(QStringLiteral("Spring CupLSP\n0 "))) << messageCenterText().toStdString();
 }

@@ -62,7 +62,8 @@ SegmentSpec NineJudges(const char* code) {
 TEST_F(EventResultsScreenTest, EventWithAMissingSegmentSaysSoThroughTheMessageServiceAndRestoresTheScreen) {
     openProtocol({NineJudges("lfs")});
     show("Grand Prix", 1, 2);
-    ts.dialogs.expectMessage(SegmentNotFoundText);  // the short program is not there
+    // The short program is not there: one box names it.
+    ts.dialogs.expectMessage(QStringLiteral("Event Segment Not Found: LSP (Grand Prix)"));
     form->mnuAnalysisItem[3]->trigger();
     ts.dialogs.verify();
     const EventResultsData& data = LastEventResults(*form);
@@ -77,7 +78,11 @@ TEST_F(EventResultsScreenTest, EventWithAMissingSegmentSaysSoThroughTheMessageSe
     EXPECT_TRUE(ctx.messageCenter().isVisible());
     const QString text = messageCenterText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Competition:  Grand Prix\n\nSegment\t\tJumps"))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("** 0 of 3 places are NOT statistically significant!\n"))) << text.toStdString();
+    // The notice follows the report in the Message Center.
+    EXPECT_TRUE(text.endsWith(QStringLiteral("** 0 of 3 places are NOT statistically significant!\n\n"
+                                             "NOT FOUND AND OTHER MESSAGES OF THIS RUN\n"
+                                             "Event Segment Not Found: LSP (Grand Prix)\n\n")))
+        << text.toStdString();
 }
 
 TEST_F(EventResultsScreenTest, SegmentReportEmptiesTheMessageCenterAndLeavesTheLastSkaterShown) {

@@ -160,9 +160,9 @@ TEST_F(PointDifferenceTest, GapsOfTheSessionsEventResults) {
     ASSERT_TRUE(out.drawn) << shown.join('|').toStdString();
     EXPECT_EQ(data.EventResultCount, 3);
     // Each segment block has its own competition line, so "Alpha Cup" is
-    // listed twice and both entries load the same event.
+    // listed twice; both entries load the same event, which counts once.
     EXPECT_EQ(s.CompetitionList.size(), 2);
-    EXPECT_EQ(out.gaps, 4);
+    EXPECT_EQ(out.gaps, 2);
     EXPECT_EQ(out.curve.GraphY[100], 1.0f);  // every skater within 10 points: no elements, equal marks
 }
 

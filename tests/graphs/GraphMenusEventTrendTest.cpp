@@ -70,13 +70,15 @@ TEST_F(GraphMenusEventTrendTest, MenusCarryTheItemsInOrder) {
 }
 
 // The ladies' short and free program of the Spring Cup: the competition
-// list holds it once per block, and each entry loads the first block.
+// list holds it once per block, and each entry loads the first block; the
+// skater's trend has one point for the one competition.
 TEST_F(GraphMenusEventTrendTest, ItemsDrawAndShowTheGraphWindow) {
     openProtocol(*screen, springCup());
+    ASSERT_EQ(s.CompetitionList.size(), 2);
     item(screen->mnuGraphSkater, QStringLiteral("Total Points"))->trigger();
     EXPECT_TRUE(graphs().graphView().isVisible());
     EXPECT_EQ(model().numSets(), 1);
-    EXPECT_EQ(model().numPoints(), 2);
+    EXPECT_EQ(model().numPoints(), 1);
 
     item(screen->mnuGraphEvent, QStringLiteral("Total Points"))->trigger();
     EXPECT_TRUE(ctx.messageCenter().isVisible());
@@ -104,11 +106,20 @@ TEST_F(GraphMenusEventTrendTest, SkaterReportAndPointDifferenceCurve) {
 
 TEST_F(GraphMenusEventTrendTest, ByTheNumbersLeavesTheMessageCenterMaximised) {
     openProtocol(*screen, springCup());
-    ts.dialogs.expectMessage(QStringLiteral("Event Segment Not Found: MSP, MFS, PSP, PFS, DCD, DOD, DFD"));
+    // The batch and the reports inside it share one notice: each missing
+    // segment named once in the Message Center, one box with the count.
+    ts.dialogs.expectMessage(QStringLiteral("Event Segment Not Found: 7 segments\n"
+                                            "The whole list is in the Message Center."));
     screen->mnuAnalysisItem[8]->trigger();
     EXPECT_TRUE(ctx.messageCenter().isVisible());
     EXPECT_TRUE(ctx.messageCenter().windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(ctx.messageCenter().Text1->toPlainText().contains(QStringLiteral("ANOMALY SCORES")));
+    const QString text = ctx.messageCenter().Text1->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("ANOMALY SCORES")));
+    for (const char* code : {"MSP", "MFS", "PSP", "PFS", "DCD", "DOD", "DFD"})
+        EXPECT_EQ(text.count(QStringLiteral("Event Segment Not Found: ") + QLatin1String(code) +
+                             QStringLiteral(" (Spring Cup)\n")),
+                  1)
+            << code;
     EXPECT_TRUE(graphs().graphView().isVisible());
     EXPECT_TRUE(QFileInfo::exists(ts.path(QStringLiteral("Draw$ LSP.wmf"))));
     EXPECT_EQ(s.GraphFileName, QStringLiteral("Draw$"));

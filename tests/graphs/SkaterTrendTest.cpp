@@ -1,9 +1,13 @@
-#include <map>
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
 
 #include "TrendFixture.h"
 #include "analysis/ElementStatisticsWalk.h"
 #include "graphs/SkaterTrend.h"
 #include "model/ProtocolReader.h"
+#include "ui/MESSAGE1.h"
 
 namespace duv {
 
@@ -11,40 +15,57 @@ namespace {
 
 using namespace trendfixture;
 
-// Widths in twips of the competitions' names: 500 gives three tabs, 2700
-// none, 1500 (exactly 2.5 tab stops of 600) one.
-double Width(const QString& name) {
-    static const std::map<QString, double> widths = {
-        {QStringLiteral("Spring Cup"), 500}, {QStringLiteral("Summer Cup"), 2700}, {QStringLiteral("Autumn Cup"), 1500}};
-    const auto it = widths.find(name);
-    return it == widths.end() ? 0 : it->second;
+// A text box whose characters are 100 twips wide and whose tab stops stand
+// 600 twips apart.
+const TabLayout Layout{FixedTextWidth(100), 600};
+
+// Where each cell of a line starts, in twips, in a text box of that layout: a
+// TAB moves to the next stop past the end of the text before it.
+std::vector<double> CellStarts(const QString& line, const TabLayout& layout) {
+    std::vector<double> starts;
+    double x = 0;
+    const QStringList parts = line.split(QLatin1Char('\t'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (!parts.at(i).isEmpty()) {
+            starts.push_back(x);
+            x += layout.width(parts.at(i));
+        }
+        if (i + 1 < parts.size()) x = (std::floor(x / layout.tabStop) + 1) * layout.tabStop;
+    }
+    return starts;
 }
+
+// The cells of a line: the texts between its TABs.
+QStringList Cells(const QString& line) { return line.split(QLatin1Char('\t'), Qt::SkipEmptyParts); }
 
 class SkaterTrendTest : public GraphSessionTest {
 protected:
-    TrendPoints run(const TextWidthMeasure& width = Width) {
+    TrendPoints run(const TabLayout& layout = Layout) {
         const ReportWalkHooks hooks = keepMessages();
         AnalysisWalk walk(session, hooks);
-        return SkaterTrend(walk, width);
+        return SkaterTrend(walk, layout);
     }
+    // The report's lines, without the empty ones.
+    QStringList takeLines() { return takeText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); }
 };
 
-TEST_F(SkaterTrendTest, ThreeCompetitionsTabForTab) {
+TEST_F(SkaterTrendTest, ThreeCompetitionsOneRowEach) {
     open(ThreeCompetitions(), "Summer Cup", "LSP");
     messages << session.selectSkaterEntry(1);
     const Selection before = selection();
 
     const TrendPoints points = run();
 
-    EXPECT_EQ(takeText(),
-              QStringLiteral("Point trend for  Anna Alt\r\n\r\n"
-                             "\t\t\tJumps\t\tSpins\t\tSeqns\t\tSkating\t\tPresent.\t\tTotal\r\n"
-                             "Spring Cup\t\t\t4.00\t\t2.00\t\t3.00\t\t10.00\t\t15.00\t\t34.00\r\n"
-                             "Summer Cup5.00\t\t2.50\t\t3.00\t\t12.00\t\t18.00\t\t40.50\r\n"
-                             "Autumn Cup\t6.00\t\t2.00\t\t4.00\t\t12.00\t\t18.00\t\t42.00\r\n"
-                             "\r\nAverages\t\t\t5.00\t\t2.17\t\t3.33\t\t11.33\t\t17.00\t\t38.83\t\t\r\n"
-                             "\r\nTrends\t\t\t2.00  40.0%\t0.00  0.0%\t1.00  30.0%\t2.00  17.6%\t3.00  17.6%\t"
-                             "8.00  20.6%\t\r\n"));
+    const QStringList lines = takeLines();
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("Point trend for  Anna Alt"));
+    EXPECT_EQ(Cells(lines[1]), (QStringList{"Jumps", "Spins", "Seqns", "Skating", "Present.", "Total"}));
+    EXPECT_EQ(Cells(lines[2]), (QStringList{"Spring Cup", "4.00", "2.00", "3.00", "10.00", "15.00", "34.00"}));
+    EXPECT_EQ(Cells(lines[3]), (QStringList{"Summer Cup", "5.00", "2.50", "3.00", "12.00", "18.00", "40.50"}));
+    EXPECT_EQ(Cells(lines[4]), (QStringList{"Autumn Cup", "6.00", "2.00", "4.00", "12.00", "18.00", "42.00"}));
+    EXPECT_EQ(Cells(lines[5]), (QStringList{"Averages", "5.00", "2.17", "3.33", "11.33", "17.00", "38.83"}));
+    EXPECT_EQ(Cells(lines[6]), (QStringList{"Trends", "2.00  40.0%", "0.00  0.0%", "1.00  30.0%", "2.00  17.6%",
+                                            "3.00  17.6%", "8.00  20.6%"}));
     // The competition without a short program is said once and adds no row.
     EXPECT_EQ(walkMessages, QStringList{SegmentNotFoundText});
     EXPECT_EQ(points.TrendCount, 3);
@@ -57,17 +78,92 @@ TEST_F(SkaterTrendTest, ThreeCompetitionsTabForTab) {
     EXPECT_EQ(s.CurrentSkater, 1);
 }
 
+// The columns line up whatever the length of the competitions' names and
+// whatever the tab stops: each column starts at the same place on every line,
+// past the widest text of the column before it.
+struct AlignmentCase {
+    const char* name;
+    const char* competition;  // the third competition's name
+    double tabStop;
+};
+
+void PrintTo(const AlignmentCase& c, std::ostream* os) { *os << c.name; }
+
+class SkaterTrendAlignmentTest : public SkaterTrendTest, public ::testing::WithParamInterface<AlignmentCase> {};
+
+TEST_P(SkaterTrendAlignmentTest, ColumnsLineUp) {
+    const AlignmentCase& c = GetParam();
+    open({{"A", "lsp", 3, {Skater("Anna Alt", 0, 0, 0, 5)}},
+          {"Spring Cup", "lsp", 3, {Skater("Anna Alt", 1, 1, 0, 6)}},
+          {c.competition, "lsp", 3, {Skater("Anna Alt", 2, 0, 2, 6)}}},
+         "A", "LSP");
+    const TabLayout layout{FixedTextWidth(110), c.tabStop};
+    run(layout);
+    QStringList lines = takeLines();
+    lines.removeFirst();  // the title
+    ASSERT_EQ(lines.size(), 6);
+    const std::vector<double> header = CellStarts(lines[0], layout);
+    ASSERT_EQ(header.size(), 6u);
+    for (const QString& line : lines.mid(1)) {
+        SCOPED_TRACE(line.toStdString());
+        const std::vector<double> starts = CellStarts(line, layout);
+        ASSERT_EQ(starts.size(), 7u);
+        // The figures stand under the headings.
+        EXPECT_EQ(std::vector<double>(starts.begin() + 1, starts.end()), header);
+        // Two blanks at least between the longest name and the first figure.
+        EXPECT_GE(starts[1], layout.width(QString::fromUtf8(c.competition)) + layout.width(QStringLiteral("  ")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SkaterTrendAlignmentTest,
+    ::testing::Values(AlignmentCase{"Short", "B", 600}, AlignmentCase{"JustOneStop", "Cup", 660},
+                      AlignmentCase{"Long", "ISU GP 2017 Skate Canada International", 600},
+                      AlignmentCase{"LongWideStops", "ISU GP 2017 Skate Canada International", 1200},
+                      AlignmentCase{"VeryLong", "ISU Grand Prix of Figure Skating 2017 Skate Canada International "
+                                                "Regina Saskatchewan", 600}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The Message Center's layout: its own font and tab stops.
+TEST(MessageCenterLayout, IsTheTextBoxs) {
+    TestServices ts;
+    MESSAGE1 center(ts.services);
+    const TabLayout layout = MessageCenterLayout(center);
+    EXPECT_DOUBLE_EQ(layout.tabStop, center.Text1->tabStopDistance() * 15);
+    EXPECT_DOUBLE_EQ(layout.width(QStringLiteral("Averages")),
+                     QFontMetricsF(center.Text1->font()).horizontalAdvance(QStringLiteral("Averages")) * 15);
+}
+
+// While the history file is open the report goes there too: its title as a
+// heading and its figures as a table, every text HTML-escaped.
+TEST_F(SkaterTrendTest, HistoryFileGetsTheTitleAndATable) {
+    open({{"Smith & Co <Cup>", "lsp", 3, {Skater("Anna Alt", 0, 0, 0, 5)}}}, "Smith & Co <Cup>", "LSP");
+    OpenHistoryFile(s, ts.path(QStringLiteral("history.htm")));
+    run();
+    CloseHistoryFile(s);
+    const QString html = QString::fromLatin1(ts.readFile(QStringLiteral("history.htm")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h3 align=\"center\">Point trend for  Anna Alt</h3>"))) << html.toStdString();
+    for (const char* cell : {"Competition", "Jumps", "Total", "Smith &amp; Co &lt;Cup&gt;", "34.00", "Averages", "Trends"})
+        EXPECT_TRUE(html.contains(QStringLiteral("<b>") + QLatin1String(cell) + QStringLiteral("</b>"))) << cell;
+    EXPECT_FALSE(html.contains(QStringLiteral("Smith & Co")));
+    // The Message Center's text is the same with the file open.
+    EXPECT_TRUE(takeText().contains(QStringLiteral("Smith & Co <Cup>")));
+}
+
 TEST_F(SkaterTrendTest, OneCompetitionGivesZeroTrendsAndAZeroAverageNoShare) {
     open({{"Spring Cup", "msp", 3, {{"Carl Cole", "", {{"3T", {1, 1, 1}}}, SameComponents(5, {4, 4, 4})}}}},
          "Spring Cup", "MSP");
-    // Ten characters of 110 twips: 1100 twips, two tab stops rounded, two tabs.
-    const TrendPoints points = run(FixedTextWidth(110));
+    const TrendPoints points = run();
+    // Stops 600 twips apart, 100 twips a character. "Spring Cup" and two
+    // blanks reach past stop 2: the figures start at stop 3. "0.00  0.0%" and
+    // two blanks reach past two stops: the next column starts three stops on,
+    // "0.00  n/a" two stops on.
     EXPECT_EQ(takeText(),
               QStringLiteral("Point trend for  Carl Cole\r\n\r\n"
-                             "\t\t\tJumps\t\tSpins\t\tSeqns\t\tSkating\t\tPresent.\t\tTotal\r\n"
-                             "Spring Cup\t\t5.00\t\t0.00\t\t0.00\t\t8.00\t\t12.00\t\t25.00\r\n"
-                             "\r\nAverages\t\t\t5.00\t\t0.00\t\t0.00\t\t8.00\t\t12.00\t\t25.00\t\t\r\n"
-                             "\r\nTrends\t\t\t0.00  0.0%\t0.00  n/a\t0.00  n/a\t0.00  0.0%\t0.00  0.0%\t0.00  0.0%\t\r\n"));
+                             "\t\t\tJumps\t\t\tSpins\t\tSeqns\t\tSkating\t\tPresent.\t\tTotal\r\n"
+                             "Spring Cup\t\t5.00\t\t\t0.00\t\t0.00\t\t8.00\t\t\t12.00\t\t\t25.00\r\n"
+                             "\r\nAverages\t\t5.00\t\t\t0.00\t\t0.00\t\t8.00\t\t\t12.00\t\t\t25.00\r\n"
+                             "\r\nTrends\t\t0.00  0.0%\t\t0.00  n/a\t0.00  n/a\t0.00  0.0%\t\t0.00  0.0%\t\t0.00  0.0%\r\n"));
     EXPECT_EQ(points.TrendCount, 1);
     EXPECT_EQ(TrendSlope(points), -1000);
 }
@@ -77,12 +173,11 @@ TEST_F(SkaterTrendTest, NameFoundNowhereWritesNoFigures) {
     // A skater list file may name the entry differently from every segment.
     results.SkaterList[0] = QStringLiteral("Nobody");
     const TrendPoints points = run();
-    const QString na = QStringLiteral("n/a  n/a\t");
-    EXPECT_EQ(takeText(), QStringLiteral("Point trend for  Nobody\r\n\r\n"
-                                         "\t\t\tJumps\t\tSpins\t\tSeqns\t\tSkating\t\tPresent.\t\tTotal\r\n"
-                                         "\r\nAverages\t\t\tn/a\t\tn/a\t\tn/a\t\tn/a\t\tn/a\t\tn/a\t\t\r\n"
-                                         "\r\nTrends\t\t\t") +
-                              na.repeated(6) + QStringLiteral("\r\n"));
+    const QStringList lines = takeLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Point trend for  Nobody"));
+    EXPECT_EQ(Cells(lines[2]), QStringList{"Averages"} + QStringList(6, QStringLiteral("n/a")));
+    EXPECT_EQ(Cells(lines[3]), QStringList{"Trends"} + QStringList(6, QStringLiteral("n/a  n/a")));
     EXPECT_EQ(points.TrendCount, 0);
 }
 
@@ -91,10 +186,10 @@ TEST_F(SkaterTrendTest, HeadingsFollowTheSegmentOnTheScreen) {
           {"Spring Cup", "dcd", 3, {{"Fay Gale", "", {{"1Wz", {0, 0, 0}}}, SameComponents(5, {5, 5, 5})}}, "waltz"}},
          "Spring Cup", "PFS");
     run();
-    EXPECT_TRUE(takeText().contains(QStringLiteral("\t\t\tLift/Jump\t\tSpin/DS\t\tSeqns\t\tSkating")));
+    EXPECT_EQ(Cells(takeLines()[1]).mid(0, 4), (QStringList{"Lift/Jump", "Spin/DS", "Seqns", "Skating"}));
     select("DCD");
     run();
-    EXPECT_TRUE(takeText().contains(QStringLiteral("\t\t\tPattern 1\t\tPattern 2\t\tPattern 3\t\tSkating")));
+    EXPECT_EQ(Cells(takeLines()[1]).mid(0, 4), (QStringList{"Pattern 1", "Pattern 2", "Pattern 3", "Skating"}));
     // A segment that was not found leaves no code: no header row.
     walkMessages.clear();
     select("DOD");
@@ -114,7 +209,8 @@ TEST_F(SkaterTrendTest, AtMostAHundredRowsAndOneLineSayingSo) {
     const QString text = takeText();
     EXPECT_EQ(points.TrendCount, 100);
     EXPECT_EQ(text.count(TrendRowLimitText), 1);
-    EXPECT_EQ(text.count(QStringLiteral("\t\t35.00\r\n")), 100);  // 5 + 2 + 3 + 10 + 15, one per row
+    // 5 + 2 + 3 + 10 + 15, one per row and the average.
+    EXPECT_EQ(text.count(QStringLiteral("\t35.00\r\n")), 101);
     EXPECT_TRUE(text.contains(QStringLiteral("Cup 99")));
     EXPECT_FALSE(text.contains(QStringLiteral("Cup 100")));
     EXPECT_EQ(points.TrendX[99], 100);

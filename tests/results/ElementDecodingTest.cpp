@@ -108,7 +108,8 @@ TEST_F(DecodeTest, FailingRowsAreBlankedAndReportedOnceWhileTheOtherRowsDecode) 
     fillRow(1, "2A+2T+XX", {1, 1, 1});       // third part unknown
     fillRow(2, "2A", {2, 2, 2});
     const QStringList messages = session.decodeElements(-1);
-    EXPECT_EQ(messages, QStringList{ElementNotFoundText});
+    // One message naming the codes of the rows that failed, as they are written.
+    EXPECT_EQ(messages, QStringList{"ELEMENT NOT FOUND: 3T+3T+2Lo+2Lo, 2A+2T+XX"});
     EXPECT_EQ(cells(0), texts({"", "", ""}));
     EXPECT_EQ(g.Class[0], QStringLiteral("JUMP"));  // the first part matched
     EXPECT_EQ(cells(1), texts({"", "", ""}));
@@ -121,7 +122,7 @@ TEST_F(DecodeTest, EmptyCodePartsNeverMatch) {
     for (const char* code : {"+2T", "+seq", "+combo"}) {
         SCOPED_TRACE(code);
         fillRow(0, code, {1, 1, 1});
-        EXPECT_EQ(session.decodeElements(0), QStringList{ElementNotFoundText});
+        EXPECT_EQ(session.decodeElements(0), QStringList{ElementNotFoundMessage({QLatin1String(code)})});
         EXPECT_EQ(cells(0), texts({"", "", ""}));
     }
 }
@@ -203,7 +204,7 @@ TEST_P(DecodeBySegmentTest, TheSegmentChoosesTheRow) {
     fillRow(0, c.code, {1, 0, -1});
     const QStringList messages = session.decodeElements(0);
     if (*c.group == 0) {
-        EXPECT_EQ(messages, QStringList{ElementNotFoundText});
+        EXPECT_EQ(messages, QStringList{ElementNotFoundText + QStringLiteral(": ") + QLatin1String(c.code)});
         EXPECT_EQ(cells(0), texts({"", "", ""}));
         return;
     }

@@ -46,7 +46,8 @@ protected:
     int decodedRow(const QString& code) {
         g.Descr[0] = code;
         const QStringList messages = session.decodeElements(0);
-        if (messages.contains(ElementNotFoundText)) return -1;
+        if (messages == QStringList{ElementNotFoundMessage({TrimBlanks(code)})}) return -1;
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" / ")).toStdString();
         const int row = static_cast<int>(g.BaseValue(0).toDouble()) - 1;
         if (row < 0 || row >= s.IsuModelCount) {
             ADD_FAILURE() << "no row has the base value " << g.BaseValue(0).toStdString();
@@ -137,7 +138,10 @@ TEST_F(PartLookupTest, EmptyPartsAndBlankCodesNeverMatch) {
     useSegment("lfs", 1);
     const auto found = [&](const char* code) {
         g.Descr[0] = QString::fromLatin1(code);
-        return !session.decodeElements(0).contains(ElementNotFoundText);
+        const QStringList messages = session.decodeElements(0);
+        if (messages.isEmpty()) return true;
+        EXPECT_EQ(messages, QStringList{ElementNotFoundMessage({QString::fromLatin1(code)})});
+        return false;
     };
     EXPECT_FALSE(found("+2a"));     // an empty first part
     EXPECT_FALSE(found("2a+ +x"));  // a blank middle part is passed over, the last one is not found

@@ -254,9 +254,11 @@ TEST_F(ScreenFormTest, ADamagedProtocolGivesTheReadersMessageAndChangesNothing) 
     ts.writeFile(QStringLiteral("damaged.txt"),
                  "Competition\tBroken\t2005-03-01 12:00:00\r\nSegment\tlsp\t2\t08\t3\t3\r\n1\tA\tB\tX\tnot a number\r\n");
     ts.dialogs.answerOpen(QStringLiteral("Open Point Model"), ts.path(QStringLiteral("damaged.txt")));
+    // The reader's two messages in one box, one a line.
     ts.dialogs.expectMessageStartingWith(QStringLiteral("Error in: '"));
-    ts.dialogs.expectMessage(QStringLiteral("Protocol not loaded"));
     form->mnuFileItem[1]->trigger();
+    EXPECT_TRUE(ts.dialogs.messages().constLast().endsWith(QStringLiteral("'\nProtocol not loaded")))
+        << ts.dialogs.messages().constLast().toStdString();
     EXPECT_EQ(form->CompetitionList->count(), 4);
     EXPECT_EQ(form->CompetitionList->itemText(0), "Spring Cup");
     EXPECT_EQ(form->SkaterList->count(), 4);

@@ -200,7 +200,7 @@ TEST_F(PipelineTest, UnknownCodeIsReportedAndTheSkaterStillComputed) {
     addElement("9Q", 7, {3, 3});
     addElement("2A", 3, {1, -1});
     const QStringList messages = session.selectSkater(0);
-    EXPECT_EQ(messages, QStringList{ElementNotFoundText});
+    EXPECT_EQ(messages, QStringList{"ELEMENT NOT FOUND: 9Q"});
     EXPECT_EQ(g.Text1(CellIndex(1, 0)), QString());
     EXPECT_EQ(g.Text1(CellIndex(2, 0)), QStringLiteral("1.00"));  // the row after it decoded
     // 5 + 7 + 3 (the failing row keeps its base, GoE 0)

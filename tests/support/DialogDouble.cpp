@@ -80,6 +80,7 @@ std::optional<DialogDouble::Step> DialogDouble::next(Kind kind, const QString& w
 
 void DialogDouble::message(const QString& text, const QString&) {
     messages_ << text;
+    if (recordUnscripted_ && (script_.empty() || script_.front().kind != Kind::Message)) return;
     const auto s = next(Kind::Message, text);
     if (!s) return;
     if (s->prefix) {

@@ -31,6 +31,11 @@ public:
     void answerPrinterSetup(std::optional<QPageLayout::Orientation> orientation);
     void answerFont(std::optional<QFont> font);
 
+    // While on, a message box that no script step expects is recorded
+    // without failing the test, for a test that counts the boxes itself
+    // through messages(). Scripted steps are still checked in order.
+    void recordUnscriptedMessages(bool on) { recordUnscripted_ = on; }
+
     // Every message text shown so far, in order.
     const QStringList& messages() const { return messages_; }
     // The requests of the file dialogs shown so far.
@@ -68,6 +73,7 @@ private:
     QStringList messages_;
     QList<FileDialogRequest> requests_;
     bool verified_ = false;
+    bool recordUnscripted_ = false;
 };
 
 }  // namespace duv

@@ -1,0 +1,257 @@
+// The results screen's menus on a real championship (8 segment blocks, 9
+// judges): every Analysis and Graph item, and every grid box that draws a
+// graph, shows at most one message box, with the season's point model and
+// with the shipped one, which lacks many of the file's codes. A selection
+// made by the analyst shows at most one box, naming the codes not found.
+
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include "analysis/AnalysisMenus.h"
+#include "analysis/Cabal.h"
+#include "graphs/GraphMenus.h"
+#include "graphs/ScreenGraphs.h"
+#include "model/ModelFiles.h"
+#include "model/ProtocolReader.h"
+#include "platform/GraphClipboard.h"
+#include "platform/MetafileBackdrop.h"
+#include "results/ROREzivodu.h"
+#include "startform/UserInput.h"
+#include "support/TestServices.h"
+#include "ui/AppContext.h"
+#include "ui/MESSAGE1.h"
+
+namespace duv {
+namespace {
+
+const QString Competition = QStringLiteral("ISU GP 2017 Skate Canada International");
+
+enum class Model { Season, Shipped };
+
+QString ModelFile(Model m) {
+    return m == Model::Season ? RealEventFile(QStringLiteral("ISUPointModel-2017-18.txt"))
+                              : SourceDataFile(QStringLiteral("ISUPointModel.txt"));
+}
+
+class RealEventScreen {
+public:
+    explicit RealEventScreen(Model model) {
+        ts.writeFile(QStringLiteral("backdrop.wmf"), BackdropPicture());
+        SharedState& s = *ts.state;
+        const ModelFileResult read = LoadPointModel(s, s.IsuPointModel, ModelFile(model));
+        EXPECT_TRUE(read.ok) << read.failureText.toStdString();
+        s.IsuModelCount = s.LoadedRowCount;
+        ts.dialogs.recordUnscriptedMessages(true);
+        screen = std::make_unique<ROREzivodu>(ctx);
+        ScreenGraphs(*screen, &clipboard);
+        AttachAnalysis(*screen);
+        AttachGraphs(*screen);
+        ts.dialogs.answerOpen(QStringLiteral("Open Point Model"), RealEventFile(QStringLiteral("gpcan2017.txt")));
+        screen->mnuFileItem[1]->trigger();
+    }
+
+    // The boxes shown while `act` runs.
+    QStringList boxes(const std::function<void()>& act) {
+        const qsizetype before = ts.dialogs.messages().size();
+        act();
+        return ts.dialogs.messages().mid(before);
+    }
+    QString messageCenterText() { return ctx.messageCenter().Text1->toPlainText(); }
+
+    void answerPrompt(const QString& typed) {
+        ts.modal.expect(QStringLiteral("User Input Required"), [typed](QDialog& d) {
+            auto& prompt = dynamic_cast<UserInput&>(d);
+            prompt.Text1->setText(typed);
+            prompt.Command1->click();
+        });
+    }
+    void answerConditions() {
+        ts.modal.expect(QStringLiteral("Select Conditions"),
+                        [](QDialog& d) { dynamic_cast<Cabal&>(d).Command1->click(); });
+    }
+
+    TestServices ts;
+    AppContext ctx{*ts.state, ts.services};
+    MemoryGraphClipboard clipboard;
+    std::unique_ptr<ROREzivodu> screen;
+};
+
+struct Item {
+    QString name;
+    std::function<void(RealEventScreen&)> run;
+};
+
+std::vector<Item> MenuItems(QMenu* menu, const QString& prefix) {
+    std::vector<Item> out;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) out.push_back({prefix + a->text(), [a](RealEventScreen&) { a->trigger(); }});
+    return out;
+}
+
+enum class Group { Analysis, GraphSegment, GraphEvent, GraphSkater, GridAndBivariate };
+
+std::vector<Item> ItemsOf(Group group, ROREzivodu& screen) {
+    switch (group) {
+        case Group::Analysis: {
+            std::vector<Item> out;
+            for (std::size_t i = 0; i < screen.mnuAnalysisItem.size(); ++i) {
+                QAction* a = screen.mnuAnalysisItem[i];
+                out.push_back({QStringLiteral("Analysis > ") + a->text(), [a, i](RealEventScreen& r) {
+                                   if (i == 1) r.answerConditions();
+                                   if (i == 2) r.answerPrompt(QStringLiteral("3L+3T+comb"));
+                                   a->trigger();
+                               }});
+            }
+            return out;
+        }
+        case Group::GraphSegment: return MenuItems(screen.mnuGraphSegment, QStringLiteral("Graph > Segment > "));
+        case Group::GraphEvent: return MenuItems(screen.mnuGraphEvent, QStringLiteral("Graph > Event > "));
+        case Group::GraphSkater: return MenuItems(screen.mnuGraphSkater, QStringLiteral("Graph > Skater > "));
+        case Group::GridAndBivariate: {
+            QAction* bivariate = screen.mnuBivariate;
+            std::vector<Item> out{{QStringLiteral("Graph > Bivariate"), [bivariate](RealEventScreen&) { bivariate->trigger(); }}};
+            const struct {
+                const char* name;
+                GridBox box;
+                int index;
+            } boxes[] = {{"Class", GridBox::Class, 0},         {"Descr", GridBox::Descr, 1},
+                         {"QualAve", GridBox::QualAve, 0},     {"QualSigma", GridBox::QualSigma, 0},
+                         {"JudgeTotal", GridBox::JudgeTotal, 1}, {"PC cell", GridBox::Text1, CellIndex(15, 0)}};
+            for (const auto& b : boxes)
+                out.push_back({QStringLiteral("Grid ") + QLatin1String(b.name), [b](RealEventScreen& r) {
+                                   r.screen->onGraphBox(b.box, b.index, Qt::NoModifier);
+                               }});
+            return out;
+        }
+    }
+    return {};
+}
+
+struct MenuCase {
+    const char* name;
+    Model model;
+    Group group;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+
+class RealEventMenusTest : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(RealEventMenusTest, EveryItemShowsAtMostOneBox) {
+    RealEventScreen r(GetParam().model);
+    for (const Item& item : ItemsOf(GetParam().group, *r.screen)) {
+        const QStringList shown = r.boxes([&] { item.run(r); });
+        EXPECT_LE(shown.size(), 1) << item.name.toStdString() << ": " << shown.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_TRUE(r.ts.modal.allUsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, RealEventMenusTest,
+    ::testing::Values(MenuCase{"SeasonAnalysis", Model::Season, Group::Analysis},
+                      MenuCase{"SeasonGraphSegment", Model::Season, Group::GraphSegment},
+                      MenuCase{"SeasonGraphEvent", Model::Season, Group::GraphEvent},
+                      MenuCase{"SeasonGraphSkater", Model::Season, Group::GraphSkater},
+                      MenuCase{"SeasonGridAndBivariate", Model::Season, Group::GridAndBivariate},
+                      MenuCase{"ShippedAnalysis", Model::Shipped, Group::Analysis},
+                      MenuCase{"ShippedGraphSegment", Model::Shipped, Group::GraphSegment},
+                      MenuCase{"ShippedGraphEvent", Model::Shipped, Group::GraphEvent},
+                      MenuCase{"ShippedGraphSkater", Model::Shipped, Group::GraphSkater},
+                      MenuCase{"ShippedGridAndBivariate", Model::Shipped, Group::GridAndBivariate}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With the season's model every code is found; the event has no compulsory
+// dance, which the anomaly report meets once and names once.
+TEST(RealEventNotices, AnomaliesNameTheMissingCompulsoryDanceOnce) {
+    RealEventScreen r(Model::Season);
+    const QString line = QStringLiteral("Event Segment Not Found: DCD (") + Competition + QLatin1Char(')');
+    EXPECT_EQ(r.boxes([&] { r.screen->mnuAnalysisItem[0]->trigger(); }), QStringList{line});
+    EXPECT_EQ(r.messageCenterText().count(line), 1);
+}
+
+// With the shipped model: one box with the counts, and the Message Center
+// names each element not found with its skater, segment and competition.
+TEST(RealEventNotices, AnomaliesWithTheShippedModelListEveryElementNotFound) {
+    RealEventScreen r(Model::Shipped);
+    const QStringList shown = r.boxes([&] { r.screen->mnuAnalysisItem[0]->trigger(); });
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("ELEMENT NOT FOUND: "))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("Event Segment Not Found: 1 segment\n"
+                                                 "The whole list is in the Message Center.")))
+        << shown[0].toStdString();
+    const QStringList lines = r.messageCenterText().split(QLatin1Char('\n'));
+    const QStringList notFound = lines.filter(QStringLiteral("ELEMENT NOT FOUND: "));
+    ASSERT_FALSE(notFound.isEmpty());
+    for (const QString& l : notFound) {
+        SCOPED_TRACE(l.toStdString());
+        // "ELEMENT NOT FOUND: <code> (<skater>, <segment>, <competition>)"
+        EXPECT_TRUE(l.endsWith(QStringLiteral(", ") + Competition + QLatin1Char(')')));
+        EXPECT_EQ(l.count(QStringLiteral(", ")), 2);
+    }
+    // Each element once, though the report walks every segment's skaters.
+    EXPECT_EQ(notFound.size(), QSet<QString>(notFound.begin(), notFound.end()).size());
+    // The box's count is the number of lines.
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("ELEMENT NOT FOUND: %1 elements").arg(notFound.size())));
+}
+
+// The analyst's own selections: each shows at most one box, which names the
+// codes of that skater that the point model lacks.
+TEST(RealEventNotices, EachSkaterSelectionShowsOneBoxNamingTheCodes) {
+    RealEventScreen r(Model::Shipped);
+    ASSERT_EQ(r.ts.dialogs.messages().size(), 1);  // opening the file shows its first skater
+    const SegmentRecordType& seg = r.ts.state->SegmentRecord;
+    int named = 0;
+    for (int i = 1; i < r.screen->SkaterList->count(); ++i) {
+        const QStringList shown = r.boxes([&] { r.screen->SkaterList->setCurrentIndex(i); });
+        ASSERT_EQ(r.ts.state->CurrentSkater, i);
+        ASSERT_LE(shown.size(), 1) << shown.join(QStringLiteral(" | ")).toStdString();
+        if (shown.isEmpty()) continue;
+        SCOPED_TRACE(shown[0].toStdString());
+        ASSERT_TRUE(shown[0].startsWith(QStringLiteral("ELEMENT NOT FOUND: ")));
+        // Every code named is one of this skater's elements.
+        const SkaterRecord& sk = seg.Skaters[static_cast<std::size_t>(i)];
+        QStringList codes;
+        for (int k = 0; k < sk.NumElements; ++k) codes << sk.Elements[static_cast<std::size_t>(k)].Code;
+        for (const QString& code : shown[0].mid(19).split(QStringLiteral(", "))) {
+            EXPECT_TRUE(codes.contains(code)) << code.toStdString();
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
+// The reports count each performance once on the real file, though its
+// competition list names the event once per segment block.
+TEST(RealEventNotices, ReportsCountEachPerformanceOnce) {
+    RealEventScreen r(Model::Season);
+    ASSERT_EQ(r.ts.state->CompetitionList.size(), 8);
+    r.answerPrompt(QStringLiteral("3L+3T+comb"));
+    EXPECT_TRUE(r.boxes([&] { r.screen->mnuAnalysisItem[2]->trigger(); }).isEmpty());
+    QString text = r.messageCenterText();
+    EXPECT_EQ(text.count(QStringLiteral("Statistics for: 3L+3T+comb")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("This element attempted 4 times.")));  // 4 in the ladies' short program
+
+    r.ctx.messageCenter().Text1->clear();
+    r.screen->mnuAnalysisItem[4]->trigger();
+    text = r.messageCenterText();
+    const QString marks = text.mid(text.indexOf(QStringLiteral("Span of marks for PCs 3, 4, 5")));
+    EXPECT_EQ(marks.count(QStringLiteral(" sets of marks.")), 1);
+    EXPECT_TRUE(marks.contains(QStringLiteral("\n12 sets of marks.")));  // 12 ladies
+
+    r.ctx.messageCenter().Text1->clear();
+    r.screen->mnuAnalysisItem[6]->trigger();
+    EXPECT_EQ(r.messageCenterText().count(Competition), 1);  // one row
+}
+
+}  // namespace
+}  // namespace duv
