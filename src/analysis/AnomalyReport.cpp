@@ -195,12 +195,6 @@ public:
 
 }  // namespace
 
-QString CompetitionListText(const SharedState& s, const ResultsState& r) {
-    if (!r.ListsEnabled) return r.CompetitionText;
-    const int k = s.CompetitionListIndex;
-    return k >= 0 && k < s.CompetitionList.size() ? s.CompetitionList.at(k) : QString();
-}
-
 QString PercentText(Single share) { return FormatFixed(share * 100.0f, 1) + QLatin1Char('%'); }
 
 void AnalyzeAnomalies(ResultsSession& session, AnomalyTables& t, const WalkMessages& show) {
@@ -214,7 +208,7 @@ void AnalyzeAnomalies(ResultsSession& session, AnomalyTables& t, const WalkMessa
     for (int k = 0; k < codes.size(); ++k) {
         show(session.selectSegment(k));
         ReportText(s, McHeading,
-                   QStringLiteral("ANOMALY ANALYSIS FOR  ") + CompetitionListText(s, r) + QLatin1Char(' ') + codes.at(k) +
+                   QStringLiteral("ANOMALY ANALYSIS FOR  ") + session.competitionListText() + QLatin1Char(' ') + codes.at(k) +
                        kLineBreak + kLineBreak);
         walk.startSegment();
         for (int i = 0; i < r.SkaterList.size(); ++i) {
@@ -226,7 +220,7 @@ void AnalyzeAnomalies(ResultsSession& session, AnomalyTables& t, const WalkMessa
         walk.deviationPasses();
         walk.scoresSection();
     }
-    walk.summary(CompetitionListText(s, r));
+    walk.summary(session.competitionListText());
 }
 
 }  // namespace duv

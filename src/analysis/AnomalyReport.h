@@ -16,10 +16,6 @@ namespace duv {
 // messages of each selection as it happens.
 void AnalyzeAnomalies(ResultsSession& session, AnomalyTables& t, const WalkMessages& show);
 
-// The text of the competition list: the selected entry, or what the lists
-// show after "Start Protocol".
-QString CompetitionListText(const SharedState& s, const ResultsState& r);
-
 // A share as a percentage with one decimal ("7.5%", "-2.0%").
 QString PercentText(Single share);
 

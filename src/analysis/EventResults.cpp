@@ -202,7 +202,7 @@ void EventResults(ResultsSession& session, EventResultsData& data, int show, con
 
     data.EventResultCount = 0;
     data.EventResultRecords.fill(ClearedEventResult());
-    const std::optional<EventShape> event = EventOf(EventListText(session));
+    const std::optional<EventShape> event = EventOf(session.eventListText());
     data.Discipline = event ? event->discipline : SinglesDiscipline;
     // The lists move only over an open protocol.
     const bool walk = event && r.ListsEnabled && !s.CompetitionList.isEmpty();
@@ -223,7 +223,7 @@ void EventResults(ResultsSession& session, EventResultsData& data, int show, con
 
     if (show == 1) {
         const MessageCenterBatch batch(s);
-        WriteEventResultsReport(s, data, CompetitionListText(session));
+        WriteEventResultsReport(s, data, session.competitionListText());
     }
 
     if (walk) {

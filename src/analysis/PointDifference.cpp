@@ -69,7 +69,7 @@ PointDifferenceOutcome PointDifference(AnalysisWalk& walk, int separation, int s
             ShowFailure(walk, k, last, lastBin);
             return out;
         }
-        List(s, listing, CompetitionListText(walk.session()) + EventListText(walk.session()));
+        List(s, listing, walk.session().competitionListText() + walk.session().eventListText());
         const int n = std::clamp(last.count, 0, MaxSkaters);
         for (k = 0; k <= n - 1 - separation; ++k) {
             if (k + separation < 0) {  // a record before the first

@@ -157,8 +157,8 @@ void SegmentReportWriter::placesAndValues(const std::function<int(int, int)>& pl
 
 void SegmentReportWriter::pointTotals() {
     ClearReportTable(s_);
-    text(Heading, QStringLiteral("POINT TOTALS AND PLACES FOR EACH JUDGE FOR ") + CompetitionListText(session_) +
-                      QLatin1Char(' ') + EventListText(session_) + kLineBreak + kLineBreak);
+    text(Heading, QStringLiteral("POINT TOTALS AND PLACES FOR EACH JUDGE FOR ") + session_.competitionListText() +
+                      QLatin1Char(' ') + session_.eventListText() + kLineBreak + kLineBreak);
     judgeHeader(kTab);
     placesAndValues([&](int k, int j) { return int{skater(k).JudgePlace[static_cast<std::size_t>(j)]}; },
                     [&](int k, int j) { return judgeTotal(k, j); });

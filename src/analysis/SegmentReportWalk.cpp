@@ -4,7 +4,6 @@
 
 #include <QPlainTextEdit>
 
-#include "model/ProtocolReader.h"
 #include "results/ROREzivodu.h"
 #include "ui/AppContext.h"
 #include "ui/MESSAGE1.h"
@@ -25,22 +24,6 @@ ReportWalkHooks ScreenWalkHooks(ROREzivodu& screen) {
 void FinishScreenWalk(ROREzivodu& screen, bool showMessageCenter) {
     screen.refresh();
     if (showMessageCenter) screen.context().messageCenter().show();
-}
-
-QString CompetitionListText(ResultsSession& session) {
-    const SharedState& s = session.shared();
-    const ResultsState& r = session.state();
-    if (!r.ListsEnabled) return r.CompetitionText;
-    const int i = s.CompetitionListIndex;
-    return i >= 0 && i < s.CompetitionList.size() ? s.CompetitionList.at(i) : QString();
-}
-
-QString EventListText(ResultsSession& session) {
-    const ResultsState& r = session.state();
-    if (!r.ListsEnabled) return r.EventText;
-    const int i = session.shared().EventListIndex;
-    const QStringList& codes = ProtocolSegmentCodes();
-    return i >= 0 && i < codes.size() ? codes.at(i) : QString();
 }
 
 QString DisplayName(const SkaterRecord& skater) {

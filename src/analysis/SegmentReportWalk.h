@@ -37,10 +37,6 @@ ReportWalkHooks ScreenWalkHooks(ROREzivodu& screen);
 // Shows the Message Center modeless and redraws the screen after a walk.
 void FinishScreenWalk(ROREzivodu& screen, bool showMessageCenter);
 
-// The texts of the competition and segment lists as the screen shows them.
-QString CompetitionListText(ResultsSession& session);
-QString EventListText(ResultsSession& session);
-
 // Name, and " & " and the partner when there is one.
 QString DisplayName(const SkaterRecord& skater);
 

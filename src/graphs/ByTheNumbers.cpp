@@ -65,8 +65,8 @@ ByTheNumbersOutcome ByTheNumbers(ResultsSession& session, GraphUtility& graphs, 
         }
         SegmentReport(session, inner);
         if (discipline) {
-            s.GraphFileName = QStringLiteral("Draw$ ") + EventListText(session);
-            graphs.Graph1().set(graphset::GraphTitle, CompetitionListText(session) + QLatin1String(discipline));
+            s.GraphFileName = QStringLiteral("Draw$ ") + session.eventListText();
+            graphs.Graph1().set(graphset::GraphTitle, session.competitionListText() + QLatin1String(discipline));
             out.drawn = SegmentItem(session, graphs, 0, inner) || out.drawn;
             disciplineGraph = true;
             continue;

@@ -73,7 +73,7 @@ void WalkSkaterTrend(AnalysisWalk& walk, const TrendMatch& found) {
     if (competitions.empty()) return;
     const AnalysisWalk::Selection start = walk.remember();
     const QString name = TrendSkaterName(walk);
-    const QString code = EventListText(walk.session());
+    const QString code = walk.session().eventListText();
     const ResultsState& r = walk.session().state();
     bool going = true;
     for (std::size_t k = 0; k < competitions.size() && going; ++k) {
@@ -81,8 +81,8 @@ void WalkSkaterTrend(AnalysisWalk& walk, const TrendMatch& found) {
         if (r.SegmentFound == 0) continue;
         for (int j = 0; j < walk.skaterEntryCount() && going; ++j) {
             walk.selectSkater(j);
-            if (r.SkaterList.at(j) == name && EventListText(walk.session()) == code)
-                going = found(CompetitionListText(walk.session()));
+            if (r.SkaterList.at(j) == name && walk.session().eventListText() == code)
+                going = found(walk.session().competitionListText());
         }
     }
     walk.restore(start);

@@ -56,18 +56,21 @@ bool ResultsSession::compulsoryDance() const {
     return code.size() == 3 && is(0, u'd') && is(1, u'c') && is(2, u'd');
 }
 
+QString ResultsSession::competitionListText() const {
+    if (!r_.ListsEnabled) return r_.CompetitionText;
+    const int i = s_.CompetitionListIndex;
+    return i >= 0 && i < s_.CompetitionList.size() ? s_.CompetitionList.at(i) : QString();
+}
+
+QString ResultsSession::eventListText() const {
+    if (!r_.ListsEnabled) return r_.EventText;
+    const int i = s_.EventListIndex;
+    const QStringList& codes = ProtocolSegmentCodes();
+    return i >= 0 && i < codes.size() ? codes.at(i) : QString();
+}
+
 WalkNotices::Where ResultsSession::where() const {
-    WalkNotices::Where w;
-    if (!r_.ListsEnabled) {
-        w.competition = r_.CompetitionText;
-        w.segment = r_.EventText.toUpper();
-    } else {
-        const int c = s_.CompetitionListIndex;
-        if (c >= 0 && c < s_.CompetitionList.size()) w.competition = s_.CompetitionList.at(c);
-        const QStringList& codes = ProtocolSegmentCodes();
-        const int e = s_.EventListIndex;
-        if (e >= 0 && e < codes.size()) w.segment = codes.at(e);
-    }
+    WalkNotices::Where w{competitionListText(), eventListText().toUpper(), {}};
     const SegmentRecordType& seg = s_.SegmentRecord;
     if (w.competition.isEmpty()) w.competition = seg.Competition;
     if (w.segment.isEmpty()) w.segment = seg.EventSegment.toUpper();

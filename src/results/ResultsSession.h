@@ -51,6 +51,11 @@ public:
     // back. NoticeScope installs one for the length of a walk.
     void setNotices(WalkNotices* notices) { notices_ = notices; }
     WalkNotices* notices() const { return notices_; }
+    // The texts of the competition and segment lists as the screen shows
+    // them: the selected entries, or what the lists show after "Start
+    // Protocol"; empty when nothing is selected.
+    QString competitionListText() const;
+    QString eventListText() const;
     // The competition, segment and skater the session shows now, as notices
     // name them.
     WalkNotices::Where where() const;
