@@ -192,7 +192,9 @@ void ROREzivodu::runWalk(const std::function<void()>& walk) {
     }
     if (!outermost || notices.isEmpty()) return;
     writeNotices(notices);
-    ctx_.messageCenter().show();
+    // Several notices: the box gives their counts and the list is to be read
+    // in the Message Center. A single one stands whole in the box.
+    if (notices.count() > 1) ctx_.messageCenter().show();
     ctx_.services.dialogs.message(notices.summary());
 }
 

@@ -107,8 +107,9 @@ public:
     // gatherer of notices installed on the session, so that its selections
     // and graphs show no box of their own. At the end of the outermost walk,
     // when anything was gathered, the list goes to the Message Center (and
-    // the history file while it is open), the Message Center is shown, and
-    // one box gives the counts. A walk run inside another adds to the outer
+    // the history file while it is open) and one box gives the counts, or
+    // the notice itself when there is only one; the Message Center is shown
+    // when it holds several. A walk run inside another adds to the outer
     // one's notices.
     void runWalk(const std::function<void()>& walk);
 

@@ -23,6 +23,7 @@
 #include "graphs/ScreenGraphs.h"
 #include "model/ModelFiles.h"
 #include "model/ProtocolReader.h"
+#include "model/Reports.h"
 #include "platform/GraphClipboard.h"
 #include "platform/MetafileBackdrop.h"
 #include "results/ROREzivodu.h"
@@ -202,6 +203,36 @@ TEST(RealEventNotices, AnomaliesWithTheShippedModelListEveryElementNotFound) {
     EXPECT_EQ(notFound.size(), QSet<QString>(notFound.begin(), notFound.end()).size());
     // The box's count is the number of lines.
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("ELEMENT NOT FOUND: %1 elements").arg(notFound.size())));
+}
+
+// A walk that met one thing shows it whole in its box and leaves the Message
+// Center as it was; a second series with no graph on show is the graph's
+// "Graphing error".
+TEST(RealEventNotices, ASingleNoticeStandsWholeInItsBox) {
+    RealEventScreen r(Model::Season);
+    EXPECT_EQ(r.boxes([&] { r.screen->onGraphBox(GridBox::QualSigma, 0, Qt::NoModifier); }),
+              QStringList{"Graphing error"});
+    EXPECT_FALSE(r.ctx.messageCenterLoaded() && r.ctx.messageCenter().isVisible());
+    // It is written there all the same, hidden.
+    EXPECT_TRUE(r.messageCenterText().endsWith(QStringLiteral("OF THIS RUN\nGraphing error\n\n")))
+        << r.messageCenterText().toStdString();
+}
+
+// While the history file is open the list goes there too, a heading a
+// notice, as report text does, HTML-escaped.
+TEST(RealEventNotices, TheListGoesToTheHistoryFileToo) {
+    RealEventScreen r(Model::Shipped);
+    OpenHistoryFile(*r.ts.state, r.ts.path(QStringLiteral("history.htm")));
+    ASSERT_TRUE(IsSet(r.ts.state->HistoryFileOpen));
+    r.boxes([&] { r.screen->mnuAnalysisItem[0]->trigger(); });
+    CloseHistoryFile(*r.ts.state);
+    const QString html = QString::fromLatin1(r.ts.readFile(QStringLiteral("history.htm")));
+    const QStringList lines = r.messageCenterText().split(QLatin1Char('\n')).filter(QStringLiteral("NOT FOUND"));
+    ASSERT_GT(lines.size(), 2);
+    for (const QString& line : lines)
+        EXPECT_EQ(html.count(QStringLiteral("<h3 align=\"center\">") + HtmlEscape(line) + QStringLiteral("</h3>")), 1)
+            << line.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("Tessa VIRTUE &amp; Scott MOIR")));
 }
 
 // The analyst's own selections: each shows at most one box, which names the
