@@ -95,13 +95,14 @@ TEST_F(SkaterTrendTest, HeadingsFollowTheSegmentOnTheScreen) {
     select("DCD");
     run();
     EXPECT_TRUE(takeText().contains(QStringLiteral("\t\t\tPattern 1\t\tPattern 2\t\tPattern 3\t\tSkating")));
-    // A segment that was not found leaves no code: no header row.
+    // A segment that was not found leaves no code, and no skater chosen: no
+    // header row, and no name.
     walkMessages.clear();
     select("DOD");
     takeText();
     run();
     const QString text = takeText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Point trend for  Fay Gale\r\n\r\n\r\nAverages"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Point trend for  \r\n\r\n\r\nAverages"))) << text.toStdString();
 }
 
 TEST_F(SkaterTrendTest, AtMostAHundredRowsAndOneLineSayingSo) {
