@@ -6,4 +6,5 @@ bash scripts/install-deps.sh
 build=${DUV_BUILD_DIR:-build-test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build"
+export DUV_REQUIRE_WMF2SVG=1  # the install script provides wmf2svg: its tests must run
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300

@@ -134,7 +134,9 @@ void GraphUtility::plot(bool added, bool labels, std::span<const Single> x, std:
         set(NumSets, graph.model().numSets() + 1);
         set(ThisSet, graph.model().thisSet() + 1);
     }
-    if (!legend.isEmpty()) set(Legend, legend);
+    // A new graph starts with no legend of the graph before it: its one set
+    // gets the legend given, the empty one too.
+    if (!added || !legend.isEmpty()) set(Legend, legend);
     if (added && !labels) set(ErrorBars, 5);
     for (int i = 0; i < count; ++i) {
         set(ThisPoint, i + 1);

@@ -24,6 +24,9 @@ GraphView::GraphView(Dialogs& dialogs, GraphClipboard& clipboard, QWidget* paren
     Graph1->setClipboard(&clipboard);
     Graph1->onRefusedBackground = [&dialogs](const QString& text) { dialogs.message(text); };
     resize(TwipsToPixels(8040), TwipsToPixels(5280));
+    // Its own place near the screen's top-left corner, not where the window
+    // system would put a new window.
+    move(TwipsToPixels(45), TwipsToPixels(330));
 }
 
 void GraphView::resizeEvent(QResizeEvent* event) {

@@ -38,7 +38,7 @@ const QStringList& ProtocolSegmentCodes();
 
 // What the open dialog is shown with when no file name is given.
 struct ProtocolOpenDialog {
-    QString title = QStringLiteral("Open Point Model");
+    QString title = QStringLiteral("Open Protocol");
     QString filter = QStringLiteral("*.txt");
     QString initialName = QStringLiteral("*.txt");
     QString folder;

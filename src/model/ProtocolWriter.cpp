@@ -28,24 +28,14 @@ bool IsCompulsoryDance(const QString& code) {
     return code.compare(QLatin1String("DCD"), Qt::CaseInsensitive) == 0;
 }
 
-// "first TAB rest" of a name split at its first blank.
-QString SplitName(const QString& name) {
-    QString rest = FlattenField(name);
-    const QString first = PopWord(rest);
-    return first + Tab + rest;
-}
-
 void AppendSkaterBlock(const SharedState& s, int i, int judges, QString& out) {
     const SegmentRecordType& seg = s.SegmentRecord;
     const SkaterRecord& sk = seg.Skaters[static_cast<std::size_t>(i)];
     // The merged record's club: the caller's event setup, not whichever file
     // was loaded last.
-    QString club = FlattenField(sk.Club);
-    if (TrimBlanks(club).isEmpty()) club = QStringLiteral("XXX");
-
-    out += QString::number(sk.Place) + Tab + SplitName(sk.Name);
-    if (IsPairsOrDance(seg.EventSegment)) out += Tab + SplitName(sk.Partner);
-    out += Tab + club + Tab + Fixed(sk.Total) + Tab + Fixed(sk.ElementScore) + Tab +
+    out += QString::number(sk.Place) + Tab + ProtocolNameFields(sk.Name);
+    if (IsPairsOrDance(seg.EventSegment)) out += Tab + ProtocolNameFields(sk.Partner);
+    out += Tab + ProtocolClubField(sk.Club) + Tab + Fixed(sk.Total) + Tab + Fixed(sk.ElementScore) + Tab +
            Fixed(sk.ComponentScore) + Tab + Fixed(sk.Deduction) + LineEnd;
 
     const int elements = std::clamp<int>(sk.NumElements, 0, MaxSkaterElements);
@@ -86,6 +76,17 @@ ProtocolWriteResult Failed(SharedState& s, const QString& text) {
 
 }  // namespace
 
+QString ProtocolNameFields(const QString& name) {
+    QString rest = FlattenField(name);
+    const QString first = PopWord(rest);
+    return first + Tab + rest;
+}
+
+QString ProtocolClubField(const QString& club) {
+    const QString field = FlattenField(club);
+    return TrimBlanks(field).isEmpty() ? QStringLiteral("XXX") : field;
+}
+
 QString ProtocolFileDialog::defaultPath() const { return folder + QLatin1Char('/') + initialName; }
 
 ProtocolFileDialog ProtocolSaveDialog(const SharedState& s, const QString& programFolder,
@@ -123,12 +124,16 @@ bool IsReservedFileName(const QString& path) {
 }
 
 ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path) {
+    if (!IsReservedFileName(path) && IsSet(s.SegmentRecord.SetBiasChanged)) return Failed(s, SetBiasRefusalText);
+    return AppendProtocolText(s, path, ComposeProtocolBlock(s));
+}
+
+ProtocolWriteResult AppendProtocolText(SharedState& s, const QString& path, const QString& text) {
     const QString name = QFileInfo(path).fileName();
     const QString notProtocol = QLatin1Char('\'') + name + QStringLiteral("' is not a protocol file");
     if (IsReservedFileName(path)) return Failed(s, notProtocol);
-    if (IsSet(s.SegmentRecord.SetBiasChanged)) return Failed(s, SetBiasRefusalText);
 
-    QByteArray block = ToAnsi(ComposeProtocolBlock(s));
+    QByteArray block = ToAnsi(text);
     const QFileInfo info(path);
     if (info.exists() && info.size() > 0) {
         if (info.size() > MaxProtocolFileBytes) return Failed(s, notProtocol);  // the readers refuse it

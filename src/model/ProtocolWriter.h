@@ -38,6 +38,12 @@ ProtocolFileDialog ProtocolSaveDialog(const SharedState& s, const QString& progr
 // MiscDeductions.
 QString ComposeProtocolBlock(const SharedState& s);
 
+// The two fields of a name on a skater line: its first blank-separated word,
+// TAB, the trimmed rest.
+QString ProtocolNameFields(const QString& name);
+// The club field of a skater line: "XXX" for a blank club.
+QString ProtocolClubField(const QString& club);
+
 // True for the configuration files a protocol must never be appended to.
 bool IsReservedFileName(const QString& path);
 
@@ -50,5 +56,10 @@ inline const QString SetBiasRefusalText =
 // not read as a protocol and a record changed by "Set Bias". Sets LastError:
 // 0 after a save, 75 after a failure.
 ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path);
+
+// Appends a block composed elsewhere in the protocol grammar (the stations'
+// performance trend file) the same way and with the same refusals, but for
+// "Set Bias", which concerns the segment record only.
+ProtocolWriteResult AppendProtocolText(SharedState& s, const QString& path, const QString& text);
 
 }  // namespace duv

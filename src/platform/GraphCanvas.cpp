@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <QTransform>
 
 namespace duv {
 
@@ -56,20 +57,40 @@ void PainterCanvas::rectangle(const QRect& rect) {
     painter_.drawRect(QRectF(rect.x() + 0.5, rect.y() + 0.5, rect.width() - 1.0, rect.height() - 1.0));
 }
 
+namespace {
+
+// Where the text's box starts, left and top, from the anchor before turning.
+QPoint TextOffset(const QFontMetrics& metrics, int align, int width) {
+    int dx = 0;
+    if ((align & AlignCenterText) == AlignCenterText) dx = -width / 2;
+    else if (align & AlignRightText) dx = -width;
+    int dy = 0;  // top
+    if ((align & AlignBaselineText) == AlignBaselineText) dy = -metrics.ascent();
+    else if (align & AlignBottomText) dy = -(metrics.ascent() + metrics.descent());
+    return QPoint(dx, dy);
+}
+
+}  // namespace
+
+QRect GraphTextRect(const GraphFont& font, int align, QPoint at, const QString& text) {
+    const QFontMetrics metrics(ToQFont(font));
+    const int width = metrics.horizontalAdvance(text);
+    const QRect box(TextOffset(metrics, align, width), QSize(width, metrics.ascent() + metrics.descent()));
+    if (font.escapement == 0) return box.translated(at);
+    QTransform turn;
+    turn.translate(at.x(), at.y());
+    turn.rotate(-font.escapement / 10.0);
+    return turn.mapRect(box);
+}
+
 void PainterCanvas::text(QPoint at, const QString& text) {
     const QFontMetrics metrics(painter_.font());
-    const int width = metrics.horizontalAdvance(text);
-    int dx = 0;
-    if ((align_ & AlignCenterText) == AlignCenterText) dx = -width / 2;
-    else if (align_ & AlignRightText) dx = -width;
-    int dy = metrics.ascent();  // top
-    if ((align_ & AlignBaselineText) == AlignBaselineText) dy = 0;
-    else if (align_ & AlignBottomText) dy = -metrics.descent();
+    const QPoint offset = TextOffset(metrics, align_, metrics.horizontalAdvance(text));
     painter_.save();
     painter_.setPen(textColor_);
     painter_.translate(at);
     if (font_.escapement != 0) painter_.rotate(-font_.escapement / 10.0);
-    painter_.drawText(QPoint(dx, dy), text);
+    painter_.drawText(QPoint(offset.x(), offset.y() + metrics.ascent()), text);
     painter_.restore();
 }
 

@@ -45,6 +45,10 @@ enum GraphTextAlign : int {
 // The font a GraphFont stands for on the screen (and for measuring).
 QFont ToQFont(const GraphFont& font);
 
+// The rectangle one line of text covers when it is anchored at the point by
+// the alignment and turned by the font's escapement, as the canvases draw it.
+QRect GraphTextRect(const GraphFont& font, int align, QPoint at, const QString& text);
+
 class GraphCanvas {
 public:
     virtual ~GraphCanvas() = default;

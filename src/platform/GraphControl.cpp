@@ -52,6 +52,8 @@ QByteArray GraphControl::metafileBytes() const {
     return recorder.bytes();
 }
 
+GraphDrawing GraphControl::drawing() const { return LayOutGraph(model_, size()); }
+
 QImage GraphControl::image() const {
     QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     picture.fill(Qt::white);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/GraphModel.h"
+#include "platform/GraphRenderer.h"
 #include "platform/MetafileReader.h"
 
 namespace duv {
@@ -35,6 +36,8 @@ public:
     // The picture as it is drawn now, at the control's size.
     QByteArray metafileBytes() const;
     QImage image() const;
+    // Where the picture's texts lie and its sets' colours, at the control's size.
+    GraphDrawing drawing() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

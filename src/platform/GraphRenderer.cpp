@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
+#include <optional>
 
 #include <QFontMetrics>
 
@@ -15,14 +15,39 @@ namespace {
 
 using namespace graphset;
 
-// At most this many labels or ticks on an axis; a finer interval is automatic.
-constexpr double MaxAxisMarks = 200;
+constexpr int Margin = 8;       // between the picture's edge and what it holds
+constexpr int TextGap = 3;      // the least room left between two texts
+constexpr int TickLength = 5;
+constexpr int SwatchWidth = 12;
+constexpr int LegendSpacing = 14;  // between two legend entries of a row
+constexpr int LegendPad = 5;       // inside the legend's box
 
-const std::array<QColor, 8> SetColours = {
-    QColor(30, 80, 170), QColor(200, 45, 40), QColor(30, 140, 70), QColor(230, 140, 0),
-    QColor(120, 60, 160), QColor(0, 140, 150), QColor(140, 90, 40), QColor(90, 90, 90)};
+// Clearly different colours for the first sets: a panel of judges, a total
+// with all its classes of skill. Further sets get colours of their own.
+const std::array<QColor, 16> FirstSetColours = {
+    QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44, 160, 44),  QColor(255, 127, 14),
+    QColor(148, 103, 189), QColor(23, 190, 207), QColor(140, 86, 75),  QColor(227, 119, 194),
+    QColor(90, 90, 90),   QColor(188, 189, 34), QColor(0, 0, 140),    QColor(120, 0, 40),
+    QColor(0, 110, 100),  QColor(210, 170, 0),  QColor(100, 160, 255), QColor(130, 200, 60)};
 
-QColor SetColour(std::size_t set) { return SetColours[set % SetColours.size()]; }
+const std::vector<QColor>& SetColours() {
+    static const std::vector<QColor> colours = [] {
+        std::vector<QColor> out(FirstSetColours.begin(), FirstSetColours.end());
+        // Round the hues by the golden angle, in three shades, each colour
+        // unlike every one before it.
+        for (int s = static_cast<int>(out.size()); s < GraphModel::MaxSets; ++s) {
+            const int hue = static_cast<int>(std::lround(s * 137.508));
+            QColor colour;
+            for (int nudge = 0;; ++nudge) {
+                colour = QColor::fromHsv((hue + nudge) % 360, 150 + 50 * (s % 3), 200 - 45 * (s % 3));
+                if (std::find(out.begin(), out.end(), colour) == out.end()) break;
+            }
+            out.push_back(colour);
+        }
+        return out;
+    }();
+    return colours;
+}
 
 GraphFont Font(int pixelHeight, bool bold = false) {
     GraphFont font;
@@ -40,134 +65,37 @@ const GraphFont AxisTitleFont = Font(13, true);
 const GraphFont TickFont = Font(11);
 const GraphFont LabelFont = Font(10);
 
-bool Finite(const GraphPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-template <typename F>
-void ForEachPoint(const GraphModel& model, F f) {
-    for (std::size_t s = 0; s < model.series().size(); ++s)
-        for (const GraphPoint& p : model.series()[s].points)
-            if (p.given && Finite(p)) f(s, p);
+int TextHeight(const GraphFont& font) {
+    const QFontMetrics metrics(ToQFont(font));
+    return metrics.ascent() + metrics.descent();
 }
 
-double NiceStep(double range) {
-    if (!(range > 0) || !std::isfinite(range)) return 1;
-    const double raw = range / 5;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    const double norm = raw / magnitude;
-    return (norm < 1.5 ? 1 : norm < 3 ? 2 : norm < 7 ? 5 : 10) * magnitude;
+int TextWidth(const GraphFont& font, const QString& text) {
+    return QFontMetrics(ToQFont(font)).horizontalAdvance(text);
 }
 
-// A whole number of at least 1, or nothing (0, fractions, negatives).
-std::optional<double> WholeInterval(double v) {
-    if (v >= 1 && v <= 1e9 && v == std::floor(v)) return v;
-    return std::nullopt;
-}
-
-bool Bars(const GraphModel& model) { return model.number(DrawStyle) == StyleBars; }
-
-// The smallest gap between neighbouring X values of the first set (1 without any).
-double XSpacing(const GraphModel& model) {
-    std::vector<double> xs;
-    for (const GraphPoint& p : model.series().front().points)
-        if (p.given && Finite(p)) xs.push_back(p.x);
-    std::sort(xs.begin(), xs.end());
-    double gap = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 1; i < xs.size(); ++i)
-        if (xs[i] - xs[i - 1] > 0) gap = std::min(gap, xs[i] - xs[i - 1]);
-    return std::isfinite(gap) ? gap : 1;
-}
-
-void SnapEnds(GraphAxis& axis) {
-    axis.min = std::floor(axis.min / axis.labelStep) * axis.labelStep;
-    axis.max = std::ceil(axis.max / axis.labelStep) * axis.labelStep;
-    if (axis.max <= axis.min) axis.max = axis.min + axis.labelStep;
-    axis.first = axis.min;
-}
-
-}  // namespace
-
-GraphAxis GraphXAxis(const GraphModel& model) {
-    GraphAxis axis;
-    if (model.number(XScale) == ScaleGiven) {
-        const double lo = model.number(XMin), hi = model.number(XMax), divisions = model.number(XDivisions);
-        if (hi > lo && divisions >= 1 && divisions <= MaxAxisMarks) {
-            axis = {lo, hi, (hi - lo) / std::floor(divisions), (hi - lo) / std::floor(divisions), lo, false};
-            return axis;
-        }
-    }
-    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-    bool whole = true;  // places, judges, competitions: labels on whole numbers
-    ForEachPoint(model, [&](std::size_t, const GraphPoint& p) {
-        lo = std::min(lo, p.x);
-        hi = std::max(hi, p.x);
-        whole = whole && p.x == std::floor(p.x);
-    });
-    if (!std::isfinite(lo)) lo = 0, hi = 1;
-    const double dataLo = lo;
-    const double pad = Bars(model) || lo == hi ? XSpacing(model) / 2 : 0;
-    lo -= pad;
-    hi += pad;
-    const auto labels = WholeInterval(model.number(XLabelInterval));
-    const auto ticks = WholeInterval(model.number(XTickInterval));
-    const double range = hi - lo;
-    if (labels && range / *labels <= MaxAxisMarks) {
-        // Labels every so many points, from the first point.
-        axis.min = lo;
-        axis.max = hi;
-        axis.labelStep = *labels;
-        axis.tickStep = ticks && range / *ticks <= MaxAxisMarks ? *ticks : *labels;
-        axis.first = dataLo;
-        axis.automatic = false;
-        return axis;
-    }
-    axis.labelStep = axis.tickStep = whole ? std::max(1.0, NiceStep(range)) : NiceStep(range);
-    axis.min = lo;
-    axis.max = hi;
-    if (pad == 0) SnapEnds(axis);
-    else axis.first = std::ceil(lo / axis.labelStep) * axis.labelStep;
-    return axis;
-}
-
-GraphAxis GraphYAxis(const GraphModel& model) {
-    const bool errorBars = model.number(ErrorBars) != 0;
-    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-    ForEachPoint(model, [&](std::size_t, const GraphPoint& p) {
-        lo = std::min(lo, errorBars ? p.y - p.below : p.y);
-        hi = std::max(hi, errorBars ? p.y + p.above : p.y);
-    });
-    if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
-    if (Bars(model)) lo = std::min(lo, 0.0), hi = std::max(hi, 0.0);
-    if (hi == lo) lo -= 1, hi += 1;
-    GraphAxis axis;
-    axis.labelStep = axis.tickStep = NiceStep(hi - lo);
-    axis.min = lo;
-    axis.max = hi;
-    SnapEnds(axis);
-    return axis;
-}
-
-namespace {
-
-int Decimals(double step) {
-    if (!(step > 0)) return 0;
-    double digits = -std::floor(std::log10(step) + 1e-9);
-    if (std::abs(step * std::pow(10.0, digits) - std::round(step * std::pow(10.0, digits))) > 1e-6) digits += 1;
-    return static_cast<int>(std::clamp(digits, 0.0, 6.0));
-}
-
-QString AxisNumber(double v, double step) {
-    if (std::abs(v) < step * 1e-9) v = 0;
-    return QString::number(v, 'f', Decimals(step));
+// The text, shortened with "..." to fit the width.
+QString Fitted(const GraphFont& font, const QString& text, int width) {
+    return QFontMetrics(ToQFont(font)).elidedText(text, Qt::ElideRight, std::max(0, width));
 }
 
 int Px(double v) { return static_cast<int>(std::lround(std::clamp(v, -30000.0, 30000.0))); }
 
+// A text waiting to be drawn, once every text has its place.
+struct PlacedText {
+    GraphText where;
+    QPoint at;
+    GraphFont font;
+    int align = 0;
+    QColor colour;
+};
+
 class Drawing {
 public:
     Drawing(const GraphModel& model, GraphCanvas& canvas, QSize size)
-        : model_(model), canvas_(canvas), size_(size), x_(GraphXAxis(model)), y_(GraphYAxis(model)) {}
+        : model_(model), canvas_(canvas), size_(size.expandedTo(QSize(1, 1))) {}
 
-    void draw(const MetafilePicture* background) {
+    GraphDrawing draw(const MetafilePicture* background) {
         layout();
         canvas_.setPen(Pen(Qt::white, 1, Qt::NoPen));
         canvas_.setBrush(QColor(Qt::white));
@@ -177,63 +105,180 @@ public:
             DrawMetafile(*background, canvas_, backgroundStyle == BackgroundStretched ? QRect(QPoint(0, 0), size_) : plot_);
         axes();
         series();
-        titles();
-        legend();
+        legendBox();
+        // The texts last, over every line and bar.
+        GraphDrawing drawing;
+        drawing.xLabels = xLabels_;
+        drawing.yLabels = yLabels_;
+        for (const PlacedText& t : texts_) {
+            canvas_.setFont(t.font);
+            canvas_.setTextAlign(t.align);
+            canvas_.setTextColor(t.colour);
+            canvas_.text(t.at, t.where.text);
+            drawing.texts.push_back(t.where);
+        }
+        for (std::size_t s = 0; s < model_.series().size(); ++s) drawing.setColours.push_back(GraphSetColour(s));
+        return drawing;
     }
 
 private:
-    int width(const GraphFont& font, const QString& text) const {
-        return QFontMetrics(ToQFont(font)).horizontalAdvance(text);
+    // Takes a place for a text where it lies inside the picture (or the
+    // rectangle given) and keeps clear of every text placed before (and of
+    // the legend's box); false, and nothing placed, where it does not.
+    bool place(const GraphFont& font, int align, const QColor& colour, QPoint at, const QString& text,
+               std::optional<QRect> within = std::nullopt) {
+        if (text.isEmpty()) return false;
+        const QRect rect = GraphTextRect(font, align, at, text);
+        if (!QRect(QPoint(0, 0), size_).contains(rect) || (within && !within->contains(rect))) return false;
+        const QRect clear = rect.adjusted(-TextGap, -TextGap, TextGap, TextGap);
+        for (const PlacedText& t : texts_)
+            if (clear.intersects(t.where.rect)) return false;
+        if (legendBox_.isValid() && rect.intersects(legendBox_)) return false;
+        texts_.push_back({{text, rect}, at, font, align, colour});
+        return true;
     }
-    // Points at the ends of an axis stay clear of the frame.
+
     int px(double x) const { return data_.left() + Px((x - x_.min) / (x_.max - x_.min) * data_.width()); }
     int py(double y) const { return data_.bottom() - Px((y - y_.min) / (y_.max - y_.min) * data_.height()); }
 
-    template <typename F>
-    void marks(const GraphAxis& axis, double step, F f) const {
-        const double eps = step * 1e-6;
-        for (double v = axis.first, i = 0; v <= axis.max + eps && i <= MaxAxisMarks; ++i, v = axis.first + i * step)
-            if (v >= axis.min - eps) f(v);
+    // The legend's entries: the sets with a legend text, in rows that fit.
+    struct LegendEntry {
+        std::size_t set;
+        QString text;
+        int width;  // swatch, text and the spacing after it
+    };
+    std::vector<std::vector<LegendEntry>> legendRows(int available) const {
+        std::vector<std::vector<LegendEntry>> rows;
+        int used = 0;
+        for (std::size_t s = 0; s < model_.series().size(); ++s) {
+            const QString legend = model_.series()[s].legend.trimmed();
+            if (legend.isEmpty()) continue;
+            const QString text = Fitted(TickFont, legend, available - SwatchWidth - 5);
+            const int width = SwatchWidth + 5 + TextWidth(TickFont, text) + LegendSpacing;
+            if (rows.empty() || used + width - LegendSpacing > available) {
+                rows.emplace_back();
+                used = 0;
+            }
+            rows.back().push_back({s, text, width});
+            used += width;
+        }
+        return rows;
     }
 
     void layout() {
-        int labelWidth = 0;
-        marks(y_, y_.labelStep, [&](double v) { labelWidth = std::max(labelWidth, width(TickFont, AxisNumber(v, y_.labelStep))); });
+        const int w = size_.width(), h = size_.height();
+        const int tickHeight = TextHeight(TickFont);
         const bool upright = model_.number(LeftTitleStyle) == 1;
-        const QString left = model_.text(LeftTitle);
-        int l = 10 + labelWidth + 8;
-        int t = 14;
-        if (!left.isEmpty() && upright) l += AxisTitleFont.pixelHeight + 8;
-        if (!left.isEmpty() && !upright) t += AxisTitleFont.pixelHeight + 6;
-        if (!model_.text(GraphTitle).isEmpty()) t += TitleFont.pixelHeight + 10;
-        const int legendWidth = size_.width() - 18 - l;
-        t += legendLine() * static_cast<int>(legendRows(std::max(1, legendWidth)).size());
-        int b = 10 + TickFont.pixelHeight + 8;
-        if (!model_.text(BottomTitle).isEmpty()) b += AxisTitleFont.pixelHeight + 6;
-        plot_ = QRect(QPoint(l, t), QPoint(size_.width() - 18, size_.height() - b));
-        if (plot_.width() < 10) plot_.setRight(plot_.left() + 10);
-        if (plot_.height() < 10) plot_.setBottom(plot_.top() + 10);
-        const int inset = model_.number(DrawStyle) == StyleBars ? 0 : std::min(12, plot_.width() / 10);
-        data_ = plot_.adjusted(inset, std::min(8, plot_.height() / 10), -inset, 0);
+        const QString leftTitle = model_.text(LeftTitle);
+        const QString bottomTitle = model_.text(BottomTitle);
+
+        // From the top: the graph title, the legend and a flat left title,
+        // each in a band of its own.
+        int top = Margin;
+        const QString title = model_.text(GraphTitle);
+        if (!title.isEmpty()) {
+            place(TitleFont, AlignCenterText | AlignTopText, Qt::black, {w / 2, top},
+                  Fitted(TitleFont, title, w - 2 * Margin));
+            top += TextHeight(TitleFont) + TextGap + 2;
+        }
+        const int legendRight = w - Margin - LegendPad - 1;
+        const int line = tickHeight + 4;
+        auto rows = legendRows(legendRight - Margin - LegendPad);
+        // The legend takes at most a third of the picture's height.
+        rows.resize(std::min(rows.size(), static_cast<std::size_t>(std::max(1, h / 3 / line))));
+        if (!rows.empty()) {
+            int y = top + 2;
+            int leftmost = legendRight;
+            for (const auto& row : rows) {
+                int total = -LegendSpacing;
+                for (const LegendEntry& e : row) total += e.width;
+                int x = legendRight - total;
+                leftmost = std::min(leftmost, x);
+                for (const LegendEntry& e : row) {
+                    swatches_.push_back({e.set, QRect(x, y + 2, SwatchWidth, std::max(2, tickHeight - 4))});
+                    place(TickFont, AlignLeftText | AlignTopText, Qt::black, {x + SwatchWidth + 5, y}, e.text);
+                    x += e.width;
+                }
+                y += line;
+            }
+            legendBox_ = QRect(QPoint(leftmost - LegendPad, top), QPoint(legendRight + LegendPad, y - 2));
+            top = legendBox_.bottom() + TextGap + 3;
+        }
+        if (!leftTitle.isEmpty() && !upright) {
+            place(AxisTitleFont, AlignLeftText | AlignTopText, Qt::black, {Margin, top},
+                  Fitted(AxisTitleFont, leftTitle, w - 2 * Margin));
+            top += TextHeight(AxisTitleFont) + TextGap;
+        }
+
+        // From the bottom: the bottom title, then the X labels under their ticks.
+        int bottom = h - Margin;
+        const int bottomTitleBaseline = bottom;
+        if (!bottomTitle.isEmpty()) bottom -= TextHeight(AxisTitleFont) + TextGap;
+        bottom -= tickHeight + TickLength + 2;
+        bottom = std::max(bottom, top + 10);
+
+        // The Y axis fitted to the height: a label's height and a gap apart.
+        const int insetTop = std::min(tickHeight / 2 + 2, (bottom - top) / 4);
+        y_ = GraphYAxis(model_);
+        FitAxisToLength(y_, std::max(1, bottom - top - insetTop), true,
+                        [&](const GraphAxis&) { return tickHeight + TextGap + 1; });
+        int labelWidth = 0;
+        ForEachMark(y_, y_.labelStep,
+                    [&](double v) { labelWidth = std::max(labelWidth, TextWidth(TickFont, AxisLabel(v, y_.labelStep))); });
+        int left = Margin + labelWidth + TickLength + 3;
+        if (!leftTitle.isEmpty() && upright) left += TextHeight(AxisTitleFont) + TextGap + 1;
+
+        // The X axis fitted to the width: the widest label and a gap apart;
+        // room at the right for half of the last label.
+        x_ = GraphXAxis(model_);
+        const bool bars = GraphDrawsBars(model_);
+        auto widest = [](const GraphAxis& axis) {
+            int most = 0;
+            ForEachMark(axis, axis.labelStep,
+                        [&](double v) { most = std::max(most, TextWidth(TickFont, AxisLabel(v, axis.labelStep))); });
+            return most;
+        };
+        int right = w - Margin - std::max(10, widest(x_) / 2 - (bars ? 0 : 12));
+        plot_ = QRect(QPoint(left, top), QPoint(std::max(right, left + 10), std::max(bottom, top + 10)));
+        const int insetX = bars ? 0 : std::min(12, plot_.width() / 10);
+        data_ = plot_.adjusted(insetX, insetTop, -insetX, 0);
+        const bool snapped = x_.automatic && x_.first == x_.min;
+        FitAxisToLength(x_, std::max(1, data_.width()), snapped,
+                        [&](const GraphAxis& axis) { return widest(axis) + 2 * TextGap + 4; });
+
+        // The axis titles, then the tick labels.
+        if (!leftTitle.isEmpty() && upright) {
+            GraphFont turned = AxisTitleFont;
+            turned.escapement = 900;
+            place(turned, AlignCenterText | AlignTopText, Qt::black, {Margin, plot_.center().y()},
+                  Fitted(AxisTitleFont, leftTitle, plot_.height()));
+        }
+        if (!bottomTitle.isEmpty()) {
+            const int centre = plot_.center().x();
+            place(AxisTitleFont, AlignCenterText | AlignBottomText, Qt::black, {centre, bottomTitleBaseline},
+                  Fitted(AxisTitleFont, bottomTitle, 2 * std::min(centre - Margin, w - Margin - centre)));
+        }
+        ForEachMark(y_, y_.labelStep, [&](double v) {
+            const QString label = AxisLabel(v, y_.labelStep);
+            if (place(TickFont, AlignRightText | AlignTopText, Qt::black,
+                      {plot_.left() - TickLength - 3, py(v) - tickHeight / 2}, label))
+                yLabels_ << label;
+        });
+        ForEachMark(x_, x_.labelStep, [&](double v) {
+            const QString label = AxisLabel(v, x_.labelStep);
+            if (place(TickFont, AlignCenterText | AlignTopText, Qt::black, {px(v), plot_.bottom() + TickLength + 2}, label))
+                xLabels_ << label;
+        });
     }
 
     void axes() {
-        const QColor grid(200, 200, 200);
-        canvas_.setPen(Pen(grid, 1, Qt::DotLine));
-        marks(y_, y_.tickStep, [&](double v) { canvas_.line({plot_.left(), py(v)}, {plot_.right(), py(v)}); });
+        canvas_.setPen(Pen(QColor(200, 200, 200), 1, Qt::DotLine));
+        ForEachMark(y_, y_.labelStep, [&](double v) { canvas_.line({plot_.left(), py(v)}, {plot_.right(), py(v)}); });
         canvas_.setPen(Pen(Qt::black));
         canvas_.setBrush(std::nullopt);
         canvas_.rectangle(QRect(plot_.topLeft(), plot_.size() + QSize(1, 1)));
-        marks(y_, y_.tickStep, [&](double v) { canvas_.line({plot_.left() - 5, py(v)}, {plot_.left(), py(v)}); });
-        marks(x_, x_.tickStep, [&](double v) { canvas_.line({px(v), plot_.bottom()}, {px(v), plot_.bottom() + 5}); });
-        canvas_.setFont(TickFont);
-        canvas_.setTextColor(Qt::black);
-        canvas_.setTextAlign(AlignRightText | AlignBaselineText);
-        marks(y_, y_.labelStep, [&](double v) {
-            canvas_.text({plot_.left() - 8, py(v) + TickFont.pixelHeight / 3}, AxisNumber(v, y_.labelStep));
-        });
-        canvas_.setTextAlign(AlignCenterText | AlignTopText);
-        marks(x_, x_.labelStep, [&](double v) { canvas_.text({px(v), plot_.bottom() + 7}, AxisNumber(v, x_.labelStep)); });
+        ForEachMark(y_, y_.tickStep, [&](double v) { canvas_.line({plot_.left() - TickLength, py(v)}, {plot_.left(), py(v)}); });
+        ForEachMark(x_, x_.tickStep, [&](double v) { canvas_.line({px(v), plot_.bottom()}, {px(v), plot_.bottom() + TickLength}); });
     }
 
     bool inside(const GraphPoint& p) const {
@@ -247,15 +292,15 @@ private:
         const bool errorBars = model_.number(ErrorBars) != 0;
         const bool labels = model_.number(LabelsShown) == 1;
         const auto sets = model_.series().size();
-        const double slot = std::max(2.0, XSpacing(model_) / (x_.max - x_.min) * data_.width() * 0.8);
+        const double slot = std::max(2.0, GraphXSpacing(model_) / (x_.max - x_.min) * data_.width() * 0.8);
         const int barWidth = std::max(1, static_cast<int>(slot / static_cast<double>(sets)));
         const int base = py(std::clamp(0.0, y_.min, y_.max));
         for (std::size_t s = 0; s < sets; ++s) {
-            const QColor colour = SetColour(s);
+            const QColor colour = GraphSetColour(s);
             std::vector<std::pair<QPoint, const GraphPoint*>> at;
             const int offset = bars ? Px((static_cast<double>(s) - (static_cast<double>(sets) - 1) / 2) * barWidth) : 0;
             for (const GraphPoint& p : model_.series()[s].points)
-                if (p.given && Finite(p) && inside(p)) at.push_back({QPoint(px(p.x) + offset, py(p.y)), &p});
+                if (p.given && FinitePoint(p) && inside(p)) at.push_back({QPoint(px(p.x) + offset, py(p.y)), &p});
             if (bars) {
                 canvas_.setPen(Pen(colour.darker(140)));
                 canvas_.setBrush(colour);
@@ -291,102 +336,40 @@ private:
                     canvas_.line({c.x() - cap, high}, {c.x() + cap, high});
                 }
             }
-            if (labels) {
-                canvas_.setFont(LabelFont);
-                canvas_.setTextColor(colour.darker(150));
-                canvas_.setTextAlign(AlignCenterText | AlignBottomText);
-                for (const auto& [c, p] : at) {
-                    if (p->label.isEmpty()) continue;
-                    // Kept whole inside the graph at its left and right edges.
-                    const int half = width(LabelFont, p->label) / 2 + 2;
-                    const int x = std::clamp(c.x(), half, std::max(half, size_.width() - half));
-                    canvas_.text({x, c.y() - 7}, p->label);
+            if (labels) pointLabels(at, colour.darker(150));
+        }
+    }
+
+    // Each label inside the frame, above its point (centred, to the right, to
+    // the left), else below it; a label that finds no place clear of the
+    // other texts is left out.
+    void pointLabels(const std::vector<std::pair<QPoint, const GraphPoint*>>& at, const QColor& colour) {
+        const QRect frame = plot_.adjusted(2, 2, -1, -1);
+        for (const auto& [c, p] : at) {
+            if (p->label.isEmpty()) continue;
+            const int half = TextWidth(LabelFont, p->label) / 2 + 1;
+            const int x = std::clamp(c.x(), frame.left() + half, std::max(frame.left() + half, frame.right() - half));
+            bool placed = false;
+            for (const auto& [vertical, dy] : {std::pair{AlignBottomText, -6}, std::pair{AlignTopText, 6}}) {
+                for (const auto& [horizontal, ax] : {std::pair{AlignCenterText, x}, std::pair{AlignLeftText, c.x() + 3},
+                                                     std::pair{AlignRightText, c.x() - 3}}) {
+                    placed = place(LabelFont, horizontal | vertical, colour, {ax, c.y() + dy}, p->label, frame);
+                    if (placed) break;
                 }
+                if (placed) break;
             }
         }
     }
 
-    void titles() {
-        canvas_.setTextColor(Qt::black);
-        const QString title = model_.text(GraphTitle);
-        if (!title.isEmpty()) {
-            canvas_.setFont(TitleFont);
-            canvas_.setTextAlign(AlignCenterText | AlignTopText);
-            canvas_.text({size_.width() / 2, 8}, title);
-        }
-        const QString bottom = model_.text(BottomTitle);
-        if (!bottom.isEmpty()) {
-            canvas_.setFont(AxisTitleFont);
-            canvas_.setTextAlign(AlignCenterText | AlignBottomText);
-            canvas_.text({plot_.center().x(), size_.height() - 6}, bottom);
-        }
-        const QString left = model_.text(LeftTitle);
-        if (left.isEmpty()) return;
-        if (model_.number(LeftTitleStyle) == 1) {
-            GraphFont upright = AxisTitleFont;
-            upright.escapement = 900;
-            canvas_.setFont(upright);
-            canvas_.setTextAlign(AlignCenterText | AlignTopText);
-            canvas_.text({8, plot_.center().y()}, left);
-        } else {
-            canvas_.setFont(AxisTitleFont);
-            canvas_.setTextAlign(AlignLeftText | AlignBottomText);
-            canvas_.text({8, plot_.top() - 6}, left);
-        }
-    }
-
-    // The legend: one entry (swatch and text) per set with a legend text, in
-    // rows above the frame, right-aligned, as many to a row as fit.
-    static constexpr int SwatchWidth = 12;
-    int entryWidth(std::size_t set) const {
-        return SwatchWidth + 5 + width(TickFont, model_.series()[set].legend.trimmed()) + 14;
-    }
-    std::vector<std::vector<std::size_t>> legendRows(int available) const {
-        std::vector<std::vector<std::size_t>> rows;
-        int used = 0;
-        for (std::size_t s = 0; s < model_.series().size(); ++s) {
-            if (model_.series()[s].legend.trimmed().isEmpty()) continue;
-            if (rows.empty() || used + entryWidth(s) > available) {
-                rows.emplace_back();
-                used = 0;
-            }
-            rows.back().push_back(s);
-            used += entryWidth(s);
-        }
-        return rows;
-    }
-    static int legendLine() { return TickFont.pixelHeight + 6; }
-
-    void legend() {
-        const auto rows = legendRows(plot_.width());
-        if (rows.empty()) return;
-        int widest = 0;
-        for (const auto& row : rows) {
-            int total = 0;
-            for (std::size_t s : row) total += entryWidth(s);
-            widest = std::max(widest, total);
-        }
-        int y = plot_.top() - legendLine() * static_cast<int>(rows.size()) - 2;
-        // A light box holds the entries.
+    void legendBox() {
+        if (!legendBox_.isValid()) return;
         canvas_.setPen(Pen(QColor(160, 160, 160)));
         canvas_.setBrush(QColor(255, 255, 255));
-        canvas_.rectangle(QRect(std::max(plot_.left(), plot_.right() - widest + 14) - 5, y - 1, std::min(widest, plot_.width()) - 14 + 11,
-                                legendLine() * static_cast<int>(rows.size()) - 2));
-        canvas_.setFont(TickFont);
-        canvas_.setTextColor(Qt::black);
-        canvas_.setTextAlign(AlignLeftText | AlignTopText);
-        for (const auto& row : rows) {
-            int total = 0;
-            for (std::size_t s : row) total += entryWidth(s);
-            int x = std::max(plot_.left(), plot_.right() - total + 14);
-            for (std::size_t s : row) {
-                canvas_.setPen(Pen(SetColour(s).darker(140)));
-                canvas_.setBrush(SetColour(s));
-                canvas_.rectangle(QRect(x, y + 2, SwatchWidth, TickFont.pixelHeight - 2));
-                canvas_.text({x + SwatchWidth + 5, y}, model_.series()[s].legend.trimmed());
-                x += entryWidth(s);
-            }
-            y += legendLine();
+        canvas_.rectangle(QRect(legendBox_.topLeft(), legendBox_.size() + QSize(1, 1)));
+        for (const auto& [set, rect] : swatches_) {
+            canvas_.setPen(Pen(GraphSetColour(set).darker(140)));
+            canvas_.setBrush(GraphSetColour(set));
+            canvas_.rectangle(rect);
         }
     }
 
@@ -397,12 +380,42 @@ private:
     GraphAxis y_;
     QRect plot_;
     QRect data_;  // where the axes' ranges lie, inside the frame
+    QRect legendBox_;
+    std::vector<std::pair<std::size_t, QRect>> swatches_;
+    std::vector<PlacedText> texts_;
+    QStringList xLabels_;
+    QStringList yLabels_;
+};
+
+// A canvas that draws nothing: for the layout alone.
+class NoCanvas final : public GraphCanvas {
+public:
+    void setPen(const GraphPen&) override {}
+    void setBrush(std::optional<QColor>) override {}
+    void setFont(const GraphFont&) override {}
+    void setTextColor(const QColor&) override {}
+    void setTextAlign(int) override {}
+    void line(QPoint, QPoint) override {}
+    void polyline(std::span<const QPoint>) override {}
+    void polygon(std::span<const QPoint>) override {}
+    void rectangle(const QRect&) override {}
+    void text(QPoint, const QString&) override {}
 };
 
 }  // namespace
 
-void RenderGraph(const GraphModel& model, const MetafilePicture* background, GraphCanvas& canvas, QSize size) {
-    Drawing(model, canvas, size).draw(background);
+QColor GraphSetColour(std::size_t set) {
+    const auto& colours = SetColours();
+    return colours[set % colours.size()];
+}
+
+GraphDrawing RenderGraph(const GraphModel& model, const MetafilePicture* background, GraphCanvas& canvas, QSize size) {
+    return Drawing(model, canvas, size).draw(background);
+}
+
+GraphDrawing LayOutGraph(const GraphModel& model, QSize size) {
+    NoCanvas canvas;
+    return Drawing(model, canvas, size).draw(nullptr);
 }
 
 }  // namespace duv

@@ -2,9 +2,22 @@
 // The one renderer of the graph control: draws a graph model on any graph
 // canvas, so that the screen, the clipboard image and the metafile picture
 // are the same drawing.
+//
+// Every text of a picture is laid out so that no two overprint and each lies
+// inside the picture: titles, legend and axis titles each have a band of
+// their own, tick labels are thinned to steps that leave room between them,
+// and a point label that would overprint another text is left out (the
+// legend or the axis still names its set).
 
+#include <vector>
+
+#include <QColor>
+#include <QRect>
 #include <QSize>
+#include <QString>
+#include <QStringList>
 
+#include "platform/GraphAxes.h"
 #include "platform/GraphCanvas.h"
 #include "platform/GraphModel.h"
 
@@ -12,24 +25,28 @@ namespace duv {
 
 struct MetafilePicture;
 
-// An axis as drawn: its ends, where its labels and ticks go.
-struct GraphAxis {
-    double min = 0;
-    double max = 1;
-    double labelStep = 1;  // labels at first, first + labelStep, ... up to max
-    double tickStep = 1;
-    double first = 0;      // the first label and tick
-    bool automatic = true;
+// A text as a drawing placed it: its string and the rectangle it covers.
+struct GraphText {
+    QString text;
+    QRect rect;
 };
 
-// The X axis: from settings 111, 112 and 116 when setting 115 asks for a given
-// scale that makes sense, else from the points; label and tick intervals
-// from 53 and 103 when they are whole numbers of points, else automatic.
-GraphAxis GraphXAxis(const GraphModel& model);
-// The Y axis: always from the points and their error bars (bars from 0).
-GraphAxis GraphYAxis(const GraphModel& model);
+// What a drawing placed: every text in the order drawn, the labels of each
+// axis among them, and each set's colour.
+struct GraphDrawing {
+    std::vector<GraphText> texts;
+    QStringList xLabels;
+    QStringList yLabels;
+    std::vector<QColor> setColours;
+};
+
+// The colour of set `set` (from 0); the sets of a graph all differ.
+QColor GraphSetColour(std::size_t set);
 
 // Draws the graph over its background picture (none when null).
-void RenderGraph(const GraphModel& model, const MetafilePicture* background, GraphCanvas& canvas, QSize size);
+GraphDrawing RenderGraph(const GraphModel& model, const MetafilePicture* background, GraphCanvas& canvas, QSize size);
+
+// The texts and colours a drawing of this size places, without drawing.
+GraphDrawing LayOutGraph(const GraphModel& model, QSize size);
 
 }  // namespace duv

@@ -264,7 +264,16 @@ void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRe
     };
     QPoint position;
     std::vector<QPoint> mapped;
+    // A pen path (a move and the lines after it) is drawn as one path, so
+    // that a picture drawn again keeps its lines joined and its dashes run on.
+    std::vector<QPoint> path;
+    auto endPath = [&] {
+        if (path.size() == 2) canvas.line(path[0], path[1]);
+        else if (path.size() > 2) canvas.polyline(path);
+        path.clear();
+    };
     for (const MetafileStep& step : picture.steps) {
+        if (step.kind != MetafileStep::LineTo) endPath();
         switch (step.kind) {
         case MetafileStep::Pen: {
             GraphPen pen = step.pen;
@@ -282,12 +291,11 @@ void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRe
         case MetafileStep::TextColor: canvas.setTextColor(step.color); break;
         case MetafileStep::TextAlign: canvas.setTextAlign(step.value); break;
         case MetafileStep::MoveTo: position = map(step.points.front()); break;
-        case MetafileStep::LineTo: {
-            const QPoint to = map(step.points.front());
-            canvas.line(position, to);
-            position = to;
+        case MetafileStep::LineTo:
+            if (path.empty()) path.push_back(position);
+            position = map(step.points.front());
+            path.push_back(position);
             break;
-        }
         case MetafileStep::Polyline:
         case MetafileStep::Polygon:
             mapped.clear();
@@ -304,6 +312,7 @@ void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRe
         case MetafileStep::Text: canvas.text(map(step.points.front()), step.text); break;
         }
     }
+    endPath();
 }
 
 }  // namespace duv

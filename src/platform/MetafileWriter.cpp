@@ -40,7 +40,7 @@ std::uint16_t penStyle(Qt::PenStyle style) {
 }
 
 // The longest point list one record carries.
-constexpr int MaxPointsPerRecord = 8000;
+constexpr std::size_t MaxPointsPerRecord = 8000;
 
 }  // namespace
 
@@ -142,23 +142,27 @@ void MetafileRecorder::line(QPoint from, QPoint to) {
 }
 
 void MetafileRecorder::polyline(std::span<const QPoint> points) {
-    // A pen path of MoveTo and LineTo rather than a Polyline record: some
-    // readers fill a Polyline's shape as if it were a polygon.
+    // One Polyline record per path, so that a dashed pen runs on through the
+    // vertices and a picture read and recorded again keeps its size. A path
+    // longer than a record goes on in the next one from the same point.
     if (points.size() < 2) return;
-    words(wmf::MoveTo, {clamp16(points.front().y()), clamp16(points.front().x())});
-    for (std::size_t i = 1; i < points.size(); ++i) words(wmf::LineTo, {clamp16(points[i].y()), clamp16(points[i].x())});
+    for (std::size_t from = 0; from + 1 < points.size(); from += MaxPointsPerRecord - 1)
+        pointsRecord(wmf::Polyline, points.subspan(from, std::min<std::size_t>(MaxPointsPerRecord, points.size() - from)));
 }
 
 void MetafileRecorder::polygon(std::span<const QPoint> points) {
     if (points.size() < 2) return;
-    const std::size_t n = std::min<std::size_t>(MaxPointsPerRecord, points.size());
+    pointsRecord(wmf::Polygon, points.first(std::min<std::size_t>(MaxPointsPerRecord, points.size())));
+}
+
+void MetafileRecorder::pointsRecord(std::uint16_t function, std::span<const QPoint> points) {
     QByteArray p;
-    put16(p, static_cast<int>(n));
-    for (std::size_t i = 0; i < n; ++i) {
-        put16(p, clamp16(points[i].x()));
-        put16(p, clamp16(points[i].y()));
+    put16(p, static_cast<int>(points.size()));
+    for (const QPoint& point : points) {
+        put16(p, clamp16(point.x()));
+        put16(p, clamp16(point.y()));
     }
-    record(wmf::Polygon, p);
+    record(function, p);
 }
 
 void MetafileRecorder::rectangle(const QRect& rect) {
@@ -179,8 +183,18 @@ void MetafileRecorder::text(QPoint at, const QString& text) {
 }
 
 QByteArray MetafileRecorder::bytes() const {
+    // The objects still in use (the pen, brush and font selected last) are
+    // deleted before the end record: a picture leaves no object behind.
+    QByteArray deletes;
+    for (std::size_t index = 0; index < objectsInUse_.size(); ++index) {
+        if (!objectsInUse_[index]) continue;
+        put32(deletes, wmf::RecordHeaderWords + 1);
+        put16(deletes, wmf::DeleteObject);
+        put16(deletes, static_cast<int>(index));
+    }
+
     QByteArray out;
-    out.reserve(wmf::PlaceableHeaderBytes + wmf::HeaderWords * 2 + records_.size() + 6);
+    out.reserve(wmf::PlaceableHeaderBytes + wmf::HeaderWords * 2 + records_.size() + deletes.size() + 6);
     put32(out, wmf::PlaceableKey);
     put16(out, 0);  // handle
     put16(out, 0);  // left, top, right, bottom
@@ -191,16 +205,19 @@ QByteArray MetafileRecorder::bytes() const {
     put32(out, 0);  // reserved
     put16(out, wmf::PlaceableChecksum(out.constData()));
 
-    const auto totalWords =
-        static_cast<std::uint32_t>(wmf::HeaderWords + records_.size() / 2 + wmf::RecordHeaderWords);
+    const auto totalWords = static_cast<std::uint32_t>(wmf::HeaderWords + (records_.size() + deletes.size()) / 2 +
+                                                       wmf::RecordHeaderWords);
+    std::uint32_t longest = std::max<std::uint32_t>(maxRecordWords_, wmf::RecordHeaderWords);
+    if (!deletes.isEmpty()) longest = std::max<std::uint32_t>(longest, wmf::RecordHeaderWords + 1);
     put16(out, 1);  // a metafile in memory
     put16(out, wmf::HeaderWords);
     put16(out, wmf::MetafileVersion);
     put32(out, totalWords);
     put16(out, static_cast<int>(std::max<std::size_t>(objectsInUse_.size(), 1)));
-    put32(out, std::max<std::uint32_t>(maxRecordWords_, wmf::RecordHeaderWords));
+    put32(out, longest);
     put16(out, 0);
     out.append(records_);
+    out.append(deletes);
     put32(out, wmf::RecordHeaderWords);  // the end record
     put16(out, wmf::Eof);
     return out;

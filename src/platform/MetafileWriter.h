@@ -26,14 +26,17 @@ public:
     void rectangle(const QRect& rect) override;
     void text(QPoint at, const QString& text) override;
 
-    // The whole file: placeable header, metafile header, the records and the
-    // end record. The recorder can go on recording after it.
+    // The whole file: placeable header, metafile header, the records, the
+    // deletion of every object still in use and the end record. The recorder
+    // can go on recording after it.
     QByteArray bytes() const;
 
 private:
     enum Slot { PenSlot, BrushSlot, FontSlot, SlotCount };
     void record(std::uint16_t function, const QByteArray& params);
     void words(std::uint16_t function, std::initializer_list<int> params);
+    // A Polyline or Polygon record of the points.
+    void pointsRecord(std::uint16_t function, std::span<const QPoint> points);
     // Creates an object in the lowest free table entry, selects it and deletes
     // the one it replaces.
     void replaceObject(Slot slot, std::uint16_t function, const QByteArray& params);

@@ -1,16 +1,22 @@
-// The results screen's controls and where they stand. Places are given in
-// twips as the screen was drawn, and scaled up as a whole so that the grid
-// fills a maximised window of a common desktop size and every number fits
-// its box.
+// The results screen's controls and where they stand. Places and sizes are
+// given in twips of the screen's drawing; the drawing is scaled as a whole to
+// the window, so that the maximised screen fills a common desktop and fits a
+// smaller one, and the figures' font is the largest that shows a total of
+// three digits with three decimals whole in a box of the grid.
+
+#include <algorithm>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 
 #include "platform/Twips.h"
 #include "results/ROREzivodu.h"
@@ -19,17 +25,110 @@ namespace duv {
 
 namespace {
 
-constexpr double LayoutScale = 1.4;
 constexpr int BoxWidth = 600;
 constexpr int BoxHeight = 288;
-constexpr int BoxFontTwips = 150;
 constexpr int StatisticsX[3] = {10620, 11220, 11820};
+constexpr int ClassX = 12540;
+constexpr int ClassWidth = 900;
+constexpr int DescrX = 13500;
+constexpr int DescrWidth = 1500;  // room for codes like "3A+1R+3F+comb"
 
-int Scaled(int twips) { return TwipsToPixels(static_cast<int>(twips * LayoutScale + 0.5)); }
+// The top row, left to right: the lists, the trimming methods, the totals.
+constexpr int CompetitionX = 4320;
+constexpr int CompetitionWidth = 4800;  // a whole competition name of about 64 characters
+constexpr int FrameX = CompetitionX + CompetitionWidth + 60;
+constexpr int OptionPitch = 640;
+constexpr int FrameWidth = 6 * OptionPitch + 120;
+constexpr int TotalWidth = 612;
+constexpr int RssTotalX = DescrX + DescrWidth - TotalWidth;
+constexpr int AveTotalX = RssTotalX - 660;
+static_assert(FrameX + FrameWidth < AveTotalX, "the trimming methods and the totals share the top row");
 
-void Place(QWidget* w, int x, int y, int width, int height) {
-    w->setGeometry(Scaled(x), Scaled(y), Scaled(width), Scaled(height));
-}
+// The whole drawing, with a margin right and below.
+constexpr int DrawingWidth = DescrX + DescrWidth + 60;
+constexpr int DrawingHeight = 8520;
+
+// How much larger than on a screen of 96 dpi (15 twips a pixel) the drawing
+// is drawn: at least, at most, and before the window is first sized.
+constexpr double MinScale = 1.0;
+constexpr double MaxScale = 2.0;
+constexpr double InitialScale = 1.4;
+
+// The text of the labels, lists and captions, and the figures' largest
+// size, in twips of the drawing.
+constexpr int TextFontTwips = 120;
+constexpr int FigureFontTwips = 150;
+// The widest figure a result box must show whole, and the room a centred
+// box keeps free around its text.
+const QString WidestFigure = QStringLiteral("999.999");
+constexpr int BoxTextMargin = 8;
+
+enum class FontRole { Text, Bold, Figure };
+
+int Pixels(int twips, double scale) { return TwipsToPixels(static_cast<int>(twips * scale + 0.5)); }
+
+// The drawing area of the screen: each control keeps its place in twips, and
+// every resize scales the drawing to the largest size that fits the area.
+class DrawingArea : public QWidget {
+public:
+    explicit DrawingArea(QWidget* parent) : QWidget(parent) {
+        setMinimumSize(Pixels(DrawingWidth, MinScale), Pixels(DrawingHeight, MinScale));
+    }
+
+    void place(QWidget* w, int x, int y, int width, int height, FontRole font) {
+        placed_.push_back({w, QRect(x, y, width, height), font});
+    }
+
+    void rescale(double scale) {
+        scale = std::clamp(scale, MinScale, MaxScale);
+        if (scale == scale_) return;
+        scale_ = scale;
+        QFont text = font();
+        text.setPixelSize(std::max(1, Pixels(TextFontTwips, scale)));
+        QFont bold = text;
+        bold.setBold(true);
+        const QFont figure = figureFont(scale);
+        for (const Placed& p : placed_) {
+            p.widget->setGeometry(Pixels(p.twips.x(), scale), Pixels(p.twips.y(), scale),
+                                  Pixels(p.twips.width(), scale), Pixels(p.twips.height(), scale));
+            p.widget->setFont(p.font == FontRole::Figure ? figure : p.font == FontRole::Bold ? bold : text);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const QSize size = event->size();
+        rescale(std::min(size.width() * double(TwipsPerPixel) / DrawingWidth,
+                         size.height() * double(TwipsPerPixel) / DrawingHeight));
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    struct Placed {
+        QWidget* widget;
+        QRect twips;
+        FontRole font;
+    };
+
+    // The largest size up to the figures' own whose widest figure fits a box.
+    QFont figureFont(double scale) const {
+        QFont figure = font();
+        const int room = Pixels(BoxWidth, scale) - BoxTextMargin;
+        int size = std::max(1, Pixels(FigureFontTwips, scale));
+        for (; size > 1; --size) {
+            figure.setPixelSize(size);
+            if (QFontMetrics(figure).horizontalAdvance(WidestFigure) <= room) break;
+        }
+        figure.setPixelSize(size);
+        return figure;
+    }
+
+    std::vector<Placed> placed_;
+    double scale_ = 0;
+};
+
+// The area buildControls made.
+DrawingArea& Drawing(QWidget* area) { return *static_cast<DrawingArea*>(area); }
 
 int ColumnX(int judge) { return 1320 + 660 * judge; }
 int RowY(int row) { return row < FirstComponentRow ? 960 + 300 * row : 5880 + 300 * (row - FirstComponentRow); }
@@ -37,28 +136,24 @@ int RowY(int row) { return row < FirstComponentRow ? 960 + 300 * row : 5880 + 30
 enum class BoxKind { Entry, Result };
 
 // A centred text box; result boxes have the button face and take no typing.
-QLineEdit* Box(QWidget* parent, const QString& name, BoxKind kind, int x, int y, int width = BoxWidth) {
-    auto* box = new QLineEdit(parent);
+QLineEdit* Box(QWidget* area, const QString& name, BoxKind kind, int x, int y, int width = BoxWidth) {
+    auto* box = new QLineEdit(area);
     box->setObjectName(name);
     box->setAlignment(Qt::AlignCenter);
     box->setTextMargins(0, 0, 0, 0);
-    // Six characters ("-0.125", "94.113") fit a box of the grid.
-    QFont font = parent->font();
-    font.setPixelSize(Scaled(BoxFontTwips));
-    box->setFont(font);
     if (kind == BoxKind::Result) {
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setStyleSheet(QStringLiteral("background-color: palette(button);"));
     }
-    Place(box, x, y, width, BoxHeight);
+    Drawing(area).place(box, x, y, width, BoxHeight, FontRole::Figure);
     return box;
 }
 
-QLabel* Label(QWidget* parent, const QString& text, int x, int y, int width, Qt::Alignment align = Qt::AlignLeft) {
-    auto* label = new QLabel(text, parent);
+QLabel* Label(QWidget* area, const QString& text, int x, int y, int width, Qt::Alignment align = Qt::AlignLeft) {
+    auto* label = new QLabel(text, area);
     label->setAlignment(align | Qt::AlignVCenter);
-    Place(label, x, y, width, 210);
+    Drawing(area).place(label, x, y, width, 210, FontRole::Text);
     return label;
 }
 
@@ -67,28 +162,23 @@ QString Indexed(const char* name, int index) { return QStringLiteral("%1_%2").ar
 }  // namespace
 
 void ROREzivodu::buildControls() {
-    auto* area = new QWidget(this);
+    auto* area = new DrawingArea(this);
     area->setObjectName(QStringLiteral("ResultsArea"));
-    QFont font = area->font();
-    font.setPixelSize(Scaled(180));
-    area->setFont(font);
     setCentralWidget(area);
     buildHeader(area);
     buildGrid(area);
     buildResultBoxes(area);
-    area->setMinimumSize(Scaled(14700), Scaled(8520));
+    area->rescale(InitialScale);
 }
 
 void ROREzivodu::buildHeader(QWidget* area) {
-    QFont bold = area->font();
-    bold.setBold(true);
+    DrawingArea& drawing = Drawing(area);
     Back = new QPushButton(QStringLiteral("<"), area);
     Forward = new QPushButton(QStringLiteral(">"), area);
-    for (QPushButton* b : {Back, Forward}) b->setFont(bold);
     Back->setObjectName(QStringLiteral("Back"));
     Forward->setObjectName(QStringLiteral("Forward"));
-    Place(Back, 60, 60, 288, 288);
-    Place(Forward, 3000, 60, 288, 288);
+    drawing.place(Back, 60, 60, 288, 288, FontRole::Bold);
+    drawing.place(Forward, 3000, 60, 288, 288, FontRole::Bold);
 
     SkaterList = new QComboBox(area);
     EventList = new QComboBox(area);
@@ -96,34 +186,29 @@ void ROREzivodu::buildHeader(QWidget* area) {
     SkaterList->setObjectName(QStringLiteral("SkaterList"));
     EventList->setObjectName(QStringLiteral("EventList"));
     CompetitionList->setObjectName(QStringLiteral("CompetitionList"));
-    Place(SkaterList, 360, 60, 2652 - 60, 288);
-    Place(EventList, 3360, 60, 912, 288);
-    Place(CompetitionList, 4320, 60, 1335, 288);
+    drawing.place(SkaterList, 360, 60, 2652 - 60, 288, FontRole::Text);
+    drawing.place(EventList, 3360, 60, 912, 288, FontRole::Text);
+    drawing.place(CompetitionList, CompetitionX, 60, CompetitionWidth, 288, FontRole::Text);
 
     Frame1 = new QGroupBox(area);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Place(Frame1, 5760, 0, 4800, 396);
+    drawing.place(Frame1, FrameX, 0, FrameWidth, 396, FontRole::Text);
     const char* captions[] = {"Mean", "STM", "DTM", "Anom", "Med", "Maj"};
-    const int optionX[] = {120, 900, 1680, 2460, 3300, 4080};
-    QFont small = area->font();
-    small.setPixelSize(Scaled(150));
     for (int k = 0; k < 6; ++k) {
         auto* option = new QRadioButton(QLatin1String(captions[k]), Frame1);
-        option->setFont(small);
         option->setObjectName(QStringLiteral("Option%1").arg(k + 1));
-        Place(option, optionX[k], 90, 780, 240);
+        drawing.place(option, 120 + OptionPitch * k, 90, OptionPitch - 20, 240, FontRole::Text);
         Option[static_cast<std::size_t>(k)] = option;
     }
     Option[0]->setChecked(true);
 
-    AveTotal = Box(area, QStringLiteral("AveTotal"), BoxKind::Result, 10860, 90, 612);
-    RSSTotal = Box(area, QStringLiteral("RSSTotal"), BoxKind::Result, 11520, 90, 612);
+    AveTotal = Box(area, QStringLiteral("AveTotal"), BoxKind::Result, AveTotalX, 90, TotalWidth);
+    RSSTotal = Box(area, QStringLiteral("RSSTotal"), BoxKind::Result, RssTotalX, 90, TotalWidth);
 
     for (int j = 0; j < GridJudges; ++j) {
         auto* omit = new QCheckBox(QStringLiteral("Omit"), area);
         omit->setObjectName(Indexed("Check1", j));
-        omit->setFont(small);
-        Place(omit, ColumnX(j), 560, 660, 200);
+        drawing.place(omit, ColumnX(j), 560, 660, 200, FontRole::Text);
         Check1[static_cast<std::size_t>(j)] = omit;
         // The fifth reads "J  5", with two blanks.
         const QString caption = j == 4 ? QStringLiteral("J  5") : QStringLiteral("J %1").arg(j + 1);
@@ -135,12 +220,13 @@ void ROREzivodu::buildHeader(QWidget* area) {
 }
 
 void ROREzivodu::buildGrid(QWidget* area) {
+    DrawingArea& drawing = Drawing(area);
     for (int row = 0; row < GridRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         const int y = RowY(row);
         auto* omitRow = new QCheckBox(area);
         omitRow->setObjectName(Indexed("Check2", row));
-        Place(omitRow, 60, y - 30, 252, 312);
+        drawing.place(omitRow, 60, y - 30, 252, 312, FontRole::Text);
         Check2[r] = omitRow;
         BaseValue[r] = Box(area, Indexed("BaseValue", row),
                            row < FirstComponentRow ? BoxKind::Entry : BoxKind::Result, 360, y);
@@ -155,10 +241,10 @@ void ROREzivodu::buildGrid(QWidget* area) {
         if (row >= FirstComponentRow) continue;
         auto* secondHalf = new QCheckBox(area);
         secondHalf->setObjectName(Indexed("Check3", row));
-        Place(secondHalf, row == 0 ? 1020 : 1035, y - 30, 260, 312);
+        drawing.place(secondHalf, row == 0 ? 1020 : 1035, y - 30, 260, 312, FontRole::Text);
         Check3[r] = secondHalf;
-        Class[r] = Box(area, Indexed("Class", row), BoxKind::Entry, 12540, y, 900);
-        Descr[r] = Box(area, Indexed("Descr", row), BoxKind::Entry, 13500, y, 1080);
+        Class[r] = Box(area, Indexed("Class", row), BoxKind::Entry, ClassX, y, ClassWidth);
+        Descr[r] = Box(area, Indexed("Descr", row), BoxKind::Entry, DescrX, y, DescrWidth);
     }
 }
 

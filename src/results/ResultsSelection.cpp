@@ -56,6 +56,14 @@ QStringList ResultsSession::selectSegment(int index) {
     if (s_.SegmentRecord.NumSkaters == 0) {
         messages << segmentNotFound();
         r_.SegmentFound = 0;
+        // Nothing shown may still read as the skater of the segment before:
+        // the list keeps its names with none chosen, and the boxes the grid's
+        // clearing leaves are emptied too.
+        r_.SkaterListIndex = -1;
+        r_.Grid.Text2.clear();
+        r_.Grid.AveTotal.clear();
+        r_.Grid.RSSTotal.clear();
+        r_.Grid.DescrRed.fill(false);
         return messages;
     }
     r_.SegmentFound = FlagSet;

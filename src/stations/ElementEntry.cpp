@@ -21,6 +21,14 @@ bool IsRow(int row) { return row >= 0 && row < ElementRows; }
 
 int ModelRowCount(const SharedState& s) { return std::clamp(static_cast<int>(s.IsuModelCount), 0, PointModelRows); }
 
+// What an emptied row loses beyond what ClearSkaterInput clears.
+void ForgetRowMarks(ContentRecord& slot) {
+    slot.Invalid = FlagClear;
+    slot.Combination = FlagClear;
+    slot.GoeMax = 0;
+    slot.GoeMin = 0;
+}
+
 bool IsPatternRowOf(const PointModelRow& row, const QString& dance) {
     return row.Extra == 0 && row.Group.compare(dance, Qt::CaseInsensitive) == 0;
 }
@@ -122,14 +130,23 @@ void ElementEntry::emptyRow(int row) {
     const auto i = static_cast<std::size_t>(row);
     s_.SlotKinds[i].clear();
     ClearSkaterInput(s_, static_cast<Integer>(row));
-    ContentRecord& slot = s_.ProgramContent(s_.CurrentSkater, row);
-    slot.Invalid = FlagClear;
-    slot.Combination = FlagClear;
-    slot.GoeMax = 0;
-    slot.GoeMin = 0;
+    ForgetRowMarks(s_.ProgramContent(s_.CurrentSkater, row));
     s_.SlotGoeMax[i] = 0;
     s_.SlotGoeMin[i] = 0;
     RunningElementTotal(s_);
+}
+
+void ElementEntry::emptySkaters(int count) {
+    const int skaters = std::clamp(count, 0, MaxSkaters);
+    for (int k = 0; k < skaters; ++k) {
+        s_.CurrentSkater = static_cast<Integer>(k);
+        ClearSkaterInput(s_, -1);
+        for (int r = 0; r < ElementRows; ++r) ForgetRowMarks(s_.ProgramContent(k, r));
+    }
+    s_.CurrentSkater = 0;
+    s_.SlotKinds.fill(QString());
+    s_.SlotGoeMax.fill(0);
+    s_.SlotGoeMin.fill(0);
 }
 
 std::vector<int> DancePatternRows(const SharedState& s) {

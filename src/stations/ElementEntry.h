@@ -65,6 +65,13 @@ public:
     // running total is recomputed.
     void emptyRow(int row);
 
+    // Empties the whole input of skaters 0..count-1 for a new segment
+    // ("Initialize Event", a received "init"): every slot, and of each element
+    // row also Invalid, Combination, GoeMax and GoeMin, as emptyRow() does;
+    // SlotKinds and SlotGoeMax / SlotGoeMin emptied. CurrentSkater is 0
+    // afterwards. Deductions are not touched.
+    void emptySkaters(int count);
+
     // The value of an element for a grade (the base value; ElementGoeValue,
     // LastModelRow and the combination and sequence marks as the lookup
     // leaves them).

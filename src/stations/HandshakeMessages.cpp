@@ -46,6 +46,16 @@ int TwoDigitsAt(const QString& line, qsizetype at, bool whole) {
 
 bool IsRow(int n) { return n >= 0 && n < ElementRows; }
 
+// A code or kind as a sender writes it: not empty, and without the comma
+// that ends it or the TAB, CR and LF that no sender leaves in a field.
+bool IsMessagePart(const QString& part) {
+    if (part.isEmpty()) return false;
+    for (const QChar c : part)
+        if (c == QLatin1Char(',') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return false;
+    return true;
+}
+
 std::optional<HandshakeMessage> Make(HandshakeKind kind, int number = 0) {
     HandshakeMessage m;
     m.kind = kind;
@@ -67,7 +77,7 @@ std::optional<HandshakeMessage> ParseElement(const QString& line) {
     m.number = row;
     m.code = TrimBlanks(rest.left(comma));
     m.elementKind = TrimBlanks(rest.mid(comma + 1));
-    if (m.code.isEmpty() || m.elementKind.isEmpty() || m.elementKind.contains(QLatin1Char(','))) return std::nullopt;
+    if (!IsMessagePart(m.code) || !IsMessagePart(m.elementKind)) return std::nullopt;
     return m;
 }
 

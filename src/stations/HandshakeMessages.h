@@ -9,9 +9,9 @@
 //
 //   init,<level><segment code>    stem not empty
 //   startorder,NN                 NN 00..40, then NN name lines, all present
-//   Element,NN,<code>,<kind>      row NN 00..16; code and kind not empty, the
-//                                 kind without a comma (blanks around each
-//                                 part are dropped)
+//   Element,NN,<code>,<kind>      row NN 00..16; code and kind not empty,
+//                                 without a comma, TAB, CR or LF (blanks
+//                                 around each part are dropped)
 //   clear,NN                      row NN 00..16
 //   start | pause | continue | end
 //   skater,NN                     skater NN 00..39 (the receiver checks it

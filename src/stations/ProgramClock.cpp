@@ -68,7 +68,12 @@ ClockEndResult ProgramClock::end() {
     return r;
 }
 
-void ProgramClock::stopWithoutEnd() { s_.ClockRunning = FlagClear; }
+void ProgramClock::stopWithoutEnd() {
+    s_.ClockRunning = FlagClear;
+    paused_ = false;
+    elapsed_ = 0;
+    lastTick_ = QDateTime();
+}
 
 bool ProgramClock::tick() {
     if (state() != State::Running) return false;

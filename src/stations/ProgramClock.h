@@ -47,7 +47,9 @@ public:
     // deduction (item 1) of CurrentSkater and its header slot gets the
     // skater's deduction total. Written on every END, 0 within time.
     ClockEndResult end();
-    // A skater selection: the clock stops without the END steps.
+    // A skater selection: the clock stops without the END steps. The program
+    // is over: a running or paused clock is stopped, its running time gone,
+    // so nothing of it is charged to the next skater.
     void stopWithoutEnd();
 
     // The timer's tick: a running clock counts the time since the last tick.

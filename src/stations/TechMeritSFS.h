@@ -80,7 +80,8 @@ public:
 
     // The clock buttons. Each press is logged and, on the caller, sent to
     // the judges. START starts from 0; PAUSE / CONT act by the button's
-    // caption; END writes the time deduction and shows the deduction total.
+    // caption; END writes the time deduction and shows the deduction total,
+    // and does nothing on a stopped clock (one a skater selection stopped).
     void StartTimerClick();
     void PauseTimerClick();
     void EndTimerClick();
@@ -224,6 +225,7 @@ private:
     void entryCore(int index, bool fromRowClick);
     void storeRow(int row, bool newEntry);
     void emptyRow(int row);
+    void logElement(int row);
     void secondHalfClicked(int row, bool ticked);
     void invalidClicked(int row, bool ticked);
     void clearModeClicked();
@@ -246,6 +248,10 @@ private:
     void pauseProgram();
     void continueProgram();
     void clockPressed(const QString& message, const QString& logText, bool programOn, const QString& pauseCaption);
+    void showClockButtons(bool programOn, const QString& pauseCaption);
+    // A skater selection stops the clock without the END steps; the buttons
+    // show it stopped.
+    void stopClockForSkater();
     void showRunningTotal();
 
     // Skaters and content files (TechMeritSFSSkaters.cpp).
@@ -271,7 +277,7 @@ private:
     // Handshake receiver
     struct ReceiverLink;
     void wireHandshake();
-    void resetRows();
+    void emptySegment();
     void showDriveStatus();
     void deliverBeforeClosing();
     std::shared_ptr<ReceiverLink> receiverLink_;

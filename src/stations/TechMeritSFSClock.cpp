@@ -27,16 +27,27 @@ void TechMeritSFS::wireClock() {
     connect(EndTimer, &QPushButton::clicked, this, &TechMeritSFS::EndTimerClick);
 }
 
-// Sends and logs a press and sets the buttons: while a program is on (running
-// or paused) PAUSE / CONT and END act and START waits.
+// Sends and logs a press and sets the buttons.
 void TechMeritSFS::clockPressed(const QString& message, const QString& logText, bool programOn,
                                 const QString& pauseCaption) {
     send(message);
     log(timeText() + logText + CrLf);
+    showClockButtons(programOn, pauseCaption);
+}
+
+// While a program is on (running or paused) PAUSE / CONT and END act and
+// START waits; a stopped clock only starts.
+void TechMeritSFS::showClockButtons(bool programOn, const QString& pauseCaption) {
     EndTimer->setEnabled(programOn);
     PauseTimer->setEnabled(programOn);
     StartTimer->setEnabled(!programOn);
     PauseTimer->setText(pauseCaption);
+}
+
+void TechMeritSFS::stopClockForSkater() {
+    clock_.stopWithoutEnd();
+    Text1->clear();
+    showClockButtons(false, PauseCaption);
 }
 
 void TechMeritSFS::StartTimerClick() {
@@ -74,6 +85,8 @@ void TechMeritSFS::continueProgram() {
 }
 
 void TechMeritSFS::EndTimerClick() {
+    // A stopped clock has no running time of this skater to charge.
+    if (clock_.state() == ProgramClock::State::Stopped) return;
     const ClockEndResult r = clock_.end();
     Text1->setText(ProgramClock::ElapsedText(r.seconds));
     clockPressed(EndMessage(), QStringLiteral("  End program"), false, PauseCaption);

@@ -73,8 +73,7 @@ void TechMeritSFS::kindButtonClicked(const QString& kind) {
     entry_.stampEntry();
     IDLabel[static_cast<std::size_t>(row)]->setText(s_.PickedCode);
     s_.NextSlot = static_cast<Integer>(row + 1);
-    log(timeText() + QStringLiteral("  Element") + FormatPadded(row + 1, 2) + QStringLiteral(" = ") + s_.PickedCode +
-        CrLf);
+    logElement(row);
     entryCore(row, false);
 }
 
@@ -98,8 +97,7 @@ void TechMeritSFS::entryCore(int index, bool fromRowClick) {
         if (s_.PickedCode.isEmpty()) return;
         IDLabel[i]->setText(s_.PickedCode);
         s_.SlotKinds[i] = s_.PickedKind;
-        log(timeText() + QStringLiteral("  Element") + FormatPadded(row, 2) + QStringLiteral(" = ") + s_.PickedCode +
-            CrLf);
+        logElement(row);
     } else if (fromRowClick && !s_.SlotKinds[i].isEmpty()) {
         // Re-identify the element through the picker of its kind, at the
         // picker's own place. A compulsory-dance row has none.
@@ -108,13 +106,19 @@ void TechMeritSFS::entryCore(int index, bool fromRowClick) {
         if (s_.PickedCode.isEmpty()) return;
         IDLabel[i]->setText(s_.PickedCode);
         s_.SlotKinds[i] = s_.PickedKind;
-        log(timeText() + QStringLiteral("  Element") + FormatPadded(row + 1, 2) + QStringLiteral(" = ") +
-            s_.PickedCode + CrLf);
+        logElement(row);
     }
 
     // Only a row that holds a code is stored: a click on an empty row does nothing.
     if (IDLabel[i]->text() == RowTag(row)) return;
     storeRow(row, !fromRowClick);
+}
+
+// The element PickedCode in the row, numbered as the row's tag (row 0 is
+// Element01) on every station, whether entered, corrected or received.
+void TechMeritSFS::logElement(int row) {
+    log(timeText() + QStringLiteral("  Element") + FormatPadded(row + 1, 2) + QStringLiteral(" = ") + s_.PickedCode +
+        CrLf);
 }
 
 SecondHalfInput TechMeritSFS::secondHalfInput(int row, bool newEntry) const {

@@ -46,9 +46,6 @@ struct TechMeritSFS::ReceiverLink final : HandshakeTarget {
 
     void initReset(const QString& stem);
     void takeStartOrder(const QStringList& names);
-    // END, when the station's clock is on: a clock that is not on has no
-    // running time of this skater to turn into a time deduction.
-    void endIfOn();
 
     TechMeritSFS& st;
 };
@@ -82,17 +79,13 @@ void TechMeritSFS::ReceiverLink::apply(const HandshakeMessage& m) {
         st.ContinueProgram();
         break;
     case HandshakeKind::End:
-        endIfOn();
+        st.EndTimerClick();
         break;
     case HandshakeKind::Skater:
-        endIfOn();
+        st.EndTimerClick();
         st.SelectSkater(m.number);
         break;
     }
-}
-
-void TechMeritSFS::ReceiverLink::endIfOn() {
-    if (st.clock_.state() != ProgramClock::State::Stopped) st.EndTimerClick();
 }
 
 // A new segment from the caller: new log and content files named from the
@@ -100,15 +93,8 @@ void TechMeritSFS::ReceiverLink::endIfOn() {
 // selection saves the cleared content into the new file). The station's own
 // level, segment and deductions stay.
 void TechMeritSFS::ReceiverLink::initReset(const QString& stem) {
-    SharedState& s = st.s_;
-    OpenSegmentFiles(s, st.ctx_.services, stem);
-    for (int k = 0; k < s.SkaterNameCount && k < MaxSkaters; ++k) {
-        s.CurrentSkater = static_cast<Integer>(k);
-        ClearSkaterInput(s, -1);
-    }
-    s.CurrentSkater = 0;
-    st.resetRows();
-    s.NextSlot = 0;
+    OpenSegmentFiles(st.s_, st.ctx_.services, stem);
+    st.emptySegment();
     st.SelectSkater(0);
 }
 
@@ -165,13 +151,22 @@ void TechMeritSFS::showDriveStatus() {
                              QStringLiteral(" - messages kept and retried"));
 }
 
-// The rows of the screen back to empty tags and grades, the totals "0.0".
-void TechMeritSFS::resetRows() {
+// A new segment, by "Initialize Event" or a received "init": every skater's
+// input emptied as an emptied row is (no "X" of the old segment stays behind
+// an unticked box), the rows shown empty with their "T" and "X" unticked, the
+// totals "0.0".
+void TechMeritSFS::emptySegment() {
+    entry_.emptySkaters(s_.SkaterNameCount);
     for (int r = 0; r < ElementRows; ++r) {
-        s_.SlotKinds[static_cast<std::size_t>(r)].clear();
+        const auto i = static_cast<std::size_t>(r);
+        for (QCheckBox* box : {Check1[i], Check2[i]}) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(false);
+        }
         showRowEmpty(r);
     }
     for (QLineEdit* box : std::initializer_list<QLineEdit*>{Text3, Text4, Text5}) box->setText(QStringLiteral("0.0"));
+    s_.NextSlot = 0;
 }
 
 void TechMeritSFS::InitializeClick() {
@@ -181,17 +176,7 @@ void TechMeritSFS::InitializeClick() {
     // Everything is cleared first, so that the selection of skater 0 shows
     // and saves an empty segment.
     s_.MiscDeductions.fill(0);
-    for (int k = 0; k < s_.SkaterNameCount && k < MaxSkaters; ++k) {
-        s_.CurrentSkater = static_cast<Integer>(k);
-        ClearSkaterInput(s_, -1);
-    }
-    s_.CurrentSkater = 0;
-    for (int r = 0; r < ElementRows; ++r) {
-        Check1[static_cast<std::size_t>(r)]->setChecked(false);
-        Check2[static_cast<std::size_t>(r)]->setChecked(false);
-    }
-    resetRows();
-    s_.NextSlot = 0;
+    emptySegment();
     SelectSkater(0);
 }
 

@@ -99,9 +99,7 @@ void TechMeritSFS::skaterListClick() {
     log(timeText() + QStringLiteral("  SKATER='") + entry + QStringLiteral("'") + CrLf);
     s_.LogSuppressed = FlagSet;
 
-    // The clock stops without the END steps.
-    clock_.stopWithoutEnd();
-    Text1->clear();
+    stopClockForSkater();
 
     // The marks so far are saved before the new skater's header is stamped.
     const QString saveFailure = isPractice() ? QString() : saveContent();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include <QFileInfo>
 
 #include "model/Clock.h"
 #include "model/Dates.h"
+#include "model/Numbers.h"
 #include "model/ProtocolCompute.h"
 #include "model/TextHelpers.h"
 #include "platform/ProgramFolder.h"
@@ -16,77 +16,72 @@ namespace duv {
 
 namespace {
 
-// The segment record of the current skater as this station alone scored it.
-SegmentRecordType TrendRecord(const SharedState& s, const QString& competitionName, const Clock& clock) {
-    const int i = std::clamp<int>(s.CurrentSkater, 0, MaxSkaters - 1);
-    const auto at = static_cast<std::size_t>(i);
-    SegmentRecordType seg;
-    seg.Competition = TrimBlanks(competitionName).isEmpty() ? TrendDefaultCompetitionName(clock) : competitionName;
-    seg.CompetitionDate = ToOaDate(clock.now().date());
-    seg.EventLevel = s.EventSetup.EventLevel;
-    seg.EventSegment = s.CurrentSegmentCode;
-    seg.DanceName = s.EventSetup.DanceName;
-    seg.NumJudges = 1;
-    seg.NumSkaters = 1;
-    seg.MaxElements = s.SegmentMaxElements;
+const QString Tab = QStringLiteral("\t");
+const QString LineEnd = QStringLiteral("\r\n");
 
-    SkaterRecord& sk = seg.Skaters[0];
-    // The header's code is "name, club"; split at its first blank it gives
-    // the two name columns.
-    sk.Name = s.ProgramContent(i, SkaterHeaderSlot).Code;
-    sk.Club = s.EventSetup.SkaterClub[at];
-    if (IsPairsOrDance(seg.EventSegment)) sk.Partner = s.EventSetup.PartnerName[at];
+// `count` fields of "0.00", each after a TAB.
+QString Zeros(int count) { return QStringLiteral("\t0.00").repeated(count); }
 
-    for (int row = 0; row < ElementRows && sk.NumElements < MaxSkaterElements; ++row) {
-        const ContentRecord& c = s.ProgramContent(i, row);
-        if (c.Code.isEmpty()) continue;
-        ElementRecord& e = sk.Elements[static_cast<std::size_t>(sk.NumElements++)];
-        e.Code = c.Code;
-        e.Base = c.Base;
-        e.GoePoints = c.GoePoints;
-        e.Grade[0] = static_cast<Integer>(c.Grade);
-        // Only a jump is raised in the second half; every other element keeps
-        // its stored base and points.
-        const bool jump = c.Kind.compare(QLatin1String("JUMP"), Qt::CaseInsensitive) == 0;
-        e.SecondHalf = jump && IsSet(c.SecondHalf) ? -1 : 0;
-        e.Points = jump ? BonusBase(s, e) + e.GoePoints : c.Points;
-    }
+QString ShortDate(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd")); }
 
-    const std::array<Single, ComponentCount> weights = {s.Weight1, s.Weight2, s.Weight3, s.Weight4, s.Weight5};
-    for (int k = 0; k < ComponentCount; ++k) {
-        ComponentRecord& comp = sk.Components[static_cast<std::size_t>(k)];
-        comp.Factor = weights[static_cast<std::size_t>(k)];
-        comp.Mark[0] = s.ProgramContent(i, FirstComponentSlot + k).Base;
-        comp.PanelMark = comp.Mark[0];
-    }
-    return seg;
+bool IsCompulsoryDance(const QString& code) {
+    return code.compare(QLatin1String("DCD"), Qt::CaseInsensitive) == 0;
 }
 
-// The protocol writer works on the state's segment record and on skater 0's
-// deduction items; this puts the trend record and zero deductions in their
-// place for one write and gives the station its own back afterwards.
-class TrendInPlace {
-public:
-    TrendInPlace(SharedState& s, SegmentRecordType record) : s_(s) {
-        std::swap(s_.SegmentRecord, record);
-        saved_ = std::move(record);
-        for (int d = 0; d < DeductionItems; ++d) {
-            deductions_[static_cast<std::size_t>(d)] = s_.MiscDeductions(0, d);
-            s_.MiscDeductions(0, d) = 0;
-        }
-    }
-    ~TrendInPlace() {
-        std::swap(s_.SegmentRecord, saved_);
-        for (int d = 0; d < DeductionItems; ++d) s_.MiscDeductions(0, d) = deductions_[static_cast<std::size_t>(d)];
-    }
-    TrendInPlace(const TrendInPlace&) = delete;
-    TrendInPlace& operator=(const TrendInPlace&) = delete;
+// One element line: a jump done in the second half counts its raised base
+// (marked "x") and that base plus its GoE value; every other element its
+// stored base and points.
+QString ElementLine(const SharedState& s, int number, const ContentRecord& c) {
+    const bool raised = c.Kind.compare(QLatin1String("JUMP"), Qt::CaseInsensitive) == 0 && IsSet(c.SecondHalf);
+    ElementRecord e;
+    e.Base = c.Base;
+    e.SecondHalf = ToFlag(raised);
+    const Single base = BonusBase(s, e);
+    const Single score = raised ? base + c.GoePoints : c.Points;
+    return QString::number(number) + Tab + FlattenField(c.Code) + Tab + FormatFixed(base, 1) +
+           (raised ? QStringLiteral("x") : QString()) + Tab + FormatFixed(c.GoePoints, 2) + Tab +
+           FormatFixed(c.Grade, 0) + Tab + FormatFixed(score, 2) + LineEnd;
+}
 
-private:
-    SharedState& s_;
-    SegmentRecordType saved_;
-    std::array<Single, DeductionItems> deductions_{};
-};
+// CurrentSkater's block as text.
+QString ComposeTrendBlock(const SharedState& s, const QString& competitionName, const Clock& clock) {
+    const int i = std::clamp<int>(s.CurrentSkater, 0, MaxSkaters - 1);
+    const auto at = static_cast<std::size_t>(i);
+    const QString segment = FlattenField(s.CurrentSegmentCode);
+    const QString competition =
+        TrimBlanks(competitionName).isEmpty() ? TrendDefaultCompetitionName(clock) : competitionName;
+
+    QString out = QStringLiteral("Competition") + Tab + FlattenField(competition) + Tab + ShortDate(clock.now()) +
+                  Tab + LineEnd;
+    out += QStringLiteral("Segment") + Tab + segment + Tab + QStringLiteral("1") + Tab +
+           FormatPadded(s.SegmentMaxElements, 2) + Tab + QStringLiteral("1") + Tab + QStringLiteral("1");
+    if (IsCompulsoryDance(segment)) out += Tab + FlattenField(s.SelectedDance);
+    out += LineEnd;
+
+    // The header's code is "name,club": its first word and the rest. The
+    // readers take partner columns on every pairs and dance skater line.
+    out += QStringLiteral("0") + Tab + ProtocolNameFields(s.ProgramContent(i, SkaterHeaderSlot).Code);
+    if (IsPairsOrDance(segment)) out += Tab + ProtocolNameFields(s.EventSetup.PartnerName[at]);
+    out += Tab + ProtocolClubField(s.EventSetup.SkaterClub[at]) + Zeros(4) + LineEnd;  // total, three scores
+
+    int number = 0;
+    for (int row = 0; row < ElementRows; ++row) {
+        const ContentRecord& c = s.ProgramContent(i, row);
+        if (!c.Code.isEmpty()) out += ElementLine(s, ++number, c);
+    }
+    out += Zeros(2) + LineEnd;
+
+    const std::array<Single, ComponentCount> weights = {s.Weight1, s.Weight2, s.Weight3, s.Weight4, s.Weight5};
+    const int components = IsCompulsoryDance(segment) ? ComponentCount - 1 : ComponentCount;
+    for (int k = 0; k < components; ++k) {
+        const QString mark = FormatFixed(s.ProgramContent(i, FirstComponentSlot + k).Base, 2);
+        out += Tab + FormatFixed(weights[static_cast<std::size_t>(k)], 2) + Tab + mark + Tab + mark + LineEnd;
+    }
+    out += Zeros(1) + LineEnd;  // component score
+    out += Zeros(4) + LineEnd;  // deductions
+    out += Zeros(3) + LineEnd;
+    return out;
+}
 
 }  // namespace
 
@@ -104,13 +99,12 @@ ProtocolFileDialog TrendSaveDialog(const QString& programFolder, const Clock& cl
 
 QString TrendDefaultCompetitionName(const Clock& clock) {
     const QDateTime now = clock.now();
-    return now.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + now.toString(QStringLiteral("yyyy-MM-dd"));
+    return now.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + ShortDate(now);
 }
 
 ProtocolWriteResult AppendTrend(SharedState& s, const QString& path, const QString& competitionName,
                                 const Clock& clock) {
-    const TrendInPlace swap(s, TrendRecord(s, competitionName, clock));
-    return AppendProtocol(s, path);
+    return AppendProtocolText(s, path, ComposeTrendBlock(s, competitionName, clock));
 }
 
 }  // namespace duv

@@ -88,7 +88,7 @@ protected:
         b.element(bea, "3T", 4, {0, 0, 0});
         b.allMarks(bea, {5, 5, 6});
         b.appendTo(file);
-        ts.dialogs.answerOpen(QStringLiteral("Open Point Model"), file);
+        ts.dialogs.answerOpen(QStringLiteral("Open Protocol"), file);
         form->mnuFileItem[1]->trigger();
         ASSERT_EQ(s.SegmentRecord.NumSkaters, 2);
     }

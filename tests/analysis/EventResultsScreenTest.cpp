@@ -33,7 +33,7 @@ protected:
     void openProtocol(const std::vector<SegmentSpec>& segments) {
         const QString path = ts.path(QStringLiteral("protocol.txt"));
         for (const SegmentSpec& seg : segments) AppendSegment(path, seg);
-        ts.dialogs.answerOpen(QStringLiteral("Open Point Model"), path);
+        ts.dialogs.answerOpen(QStringLiteral("Open Protocol"), path);
         form->mnuFileItem[1]->trigger();
     }
     void show(const char* competition, int segment, int skater) {

@@ -11,6 +11,7 @@
 #include "platform/GraphClipboard.h"
 #include "platform/GraphControl.h"
 #include "platform/MetafileReader.h"
+#include "support/PictureChecks.h"
 #include "support/TestServices.h"
 #include "support/Wmf2Svg.h"
 
@@ -21,7 +22,8 @@ protected:
     GraphFixture() { t.state->GraphFileName = QStringLiteral("draw$"); }
 
     // Every picture a test leaves in the program folder reads back through
-    // the program's reader and opens in an independent one.
+    // the program's reader, deletes every object it creates and opens in an
+    // independent reader.
     void TearDown() override {
         const QStringList pictures = QDir(t.dir.path()).entryList({QStringLiteral("*.wmf")}, QDir::Files);
         for (const QString& name : pictures) {
@@ -29,6 +31,7 @@ protected:
             const QByteArray bytes = t.readFile(name);
             const MetafileReadResult read = ReadMetafile(bytes);
             EXPECT_TRUE(read.picture) << name.toStdString() << ": " << read.error.toStdString();
+            EXPECT_TRUE(MetafileObjectsDeleted(bytes)) << name.toStdString();
             if (!Wmf2SvgAvailable()) continue;
             const SvgDrawing svg = ConvertWithWmf2Svg(bytes);
             EXPECT_TRUE(svg.converted) << name.toStdString() << ": " << svg.error.toStdString();

@@ -13,7 +13,6 @@
 #include "graphs/GraphUtility.h"
 #include "graphs/GraphView.h"
 #include "graphs/ScreenGraphs.h"
-#include "graphs/SegmentGraphs.h"
 #include "platform/GraphClipboard.h"
 #include "platform/GraphControl.h"
 
@@ -63,10 +62,10 @@ TEST_F(GraphScreen, SegmentMenuHoldsItsItemsInOrder) {
     QStringList captions;
     for (QAction* a : form->mnuGraphSegment->actions())
         if (!a->isSeparator()) captions << a->text();
-    QStringList expected;
-    for (const char* c : SegmentItemCaptions) expected << QLatin1String(c);
-    for (const char* c : AllSegmentItemCaptions) expected << QLatin1String(c);
-    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(captions, (QStringList{"Total Points", "Total Points (O)", "Jumps", "Jumps (O)", "Spins", "Spins (O)",
+                                     "Sequences", "Sequences (O)", "Skating Skills", "Skating Skills (O)",
+                                     "Presentation", "Presentation (O)", "Total and All Skills", "All Skills",
+                                     "All PCs"}));
     EXPECT_TRUE(form->mnuGraphSegment->isEnabled());
     EXPECT_TRUE(form->mnuBivariate->isEnabled());
 }

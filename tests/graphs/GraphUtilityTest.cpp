@@ -23,6 +23,11 @@ protected:
     QString output() {
         return QStringLiteral("3=%1 4=4 21=2 21=4 51=%2 21=6").arg(Quoted(t.path("backdrop.wmf")), Quoted(t.path("draw$.wmf")));
     }
+    QStringList Legends() {
+        QStringList out;
+        for (const GraphSeries& set : model().series()) out << set.legend;
+        return out;
+    }
     int rectangles(const QByteArray& wmf) {
         const auto read = ReadMetafile(wmf);
         EXPECT_TRUE(read.picture) << read.error.toStdString();
@@ -50,7 +55,7 @@ TEST_F(GraphHelpers, PlotLabelsHandsOverStylesAndLabels) {
     g.GraphLabels[1] = QStringLiteral("Trophy");
     g.PlotLabels(g.GraphX, g.GraphY, 2, QString());
     EXPECT_EQ(model().logText(),
-              QStringLiteral("20=5 20=14 20=15 122=0 121=1 104=1 54=1 67=1 66=2 2=0 59=2 25=0 "
+              QStringLiteral("20=5 20=14 20=15 122=0 121=1 104=1 54=1 67=1 66=2 2=0 59=2 25=0 62=\"\" "
                              "101=1 117=1 41=10 19=\"Cup\" 101=2 117=2 41=11 19=\"Trophy\" ") + output());
 }
 
@@ -100,12 +105,23 @@ TEST_F(GraphHelpers, CountBelowOneChangesNothing) {
     EXPECT_FALSE(QFileInfo::exists(t.path("draw$.wmf")));
 }
 
-TEST_F(GraphHelpers, EmptyLegendLeavesTheSetsLegend) {
+TEST_F(GraphHelpers, NewGraphStartsWithNoLegendOfTheGraphBefore) {
     fill(3);
-    g.PlotLabels(g.GraphX, g.GraphY, 3, QStringLiteral(" Judge 2"));
+    g.PlotLabels(g.GraphX, g.GraphY, 3, QStringLiteral("Anna Total"));
+    g.AddPlotLabels(g.GraphX, g.GraphY, 3, QStringLiteral(" Judge 2"));
+    g.AddPlotLabels(g.GraphX, g.GraphY, 3, QString());  // an added set without a legend has none
+    EXPECT_EQ(Legends(), (QStringList{"Anna Total", " Judge 2", ""}));
+    // New graphs without a legend, with error bars and with labels.
+    g.PlotErrorBars(g.GraphX, g.GraphY, g.GraphError1, g.GraphError2, 3, QString());
+    EXPECT_EQ(Legends(), QStringList{""});
+    g.PlotLabels(g.GraphX, g.GraphY, 3, QStringLiteral("Judge 1"));
     g.PlotLabels(g.GraphX, g.GraphY, 3, QString());
-    EXPECT_EQ(model().series()[0].legend, QStringLiteral(" Judge 2"));
-    EXPECT_EQ(model().logText().count(QStringLiteral("62=")), 1);
+    g.AddPlotErrorBars(g.GraphX, g.GraphY, g.GraphError1, g.GraphError2, 3, QString());
+    EXPECT_EQ(Legends(), (QStringList{"", ""}));
+    // Nor does the picture name a set of the graph before.
+    for (const GraphText& text : graph().drawing().texts)
+        for (const char* old : {"Anna Total", "Judge 1", "Judge 2"})
+            EXPECT_NE(text.text, QLatin1String(old));
 }
 
 TEST_F(GraphHelpers, PictureGoesToTheFileNamedByGraphFileName) {

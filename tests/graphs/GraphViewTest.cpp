@@ -21,6 +21,18 @@ TEST(GraphView, HasItsCaptionAndLayout) {
     EXPECT_EQ(view.Graph1->pos(), QPoint(12, 12));
 }
 
+TEST(GraphView, OpensAtItsPlace) {
+    MemoryGraphClipboard clipboard;
+    TestServices t;
+    GraphView view(t.dialogs, clipboard);
+    const QPoint place(TwipsToPixels(45), TwipsToPixels(330));  // 3, 22 pixels
+    EXPECT_EQ(view.pos(), place);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(view.pos(), place);
+    EXPECT_EQ(view.frameGeometry().topLeft(), place);
+}
+
 struct ResizeCase {
     const char* name;
     QSize window, graph, expected;  // twips

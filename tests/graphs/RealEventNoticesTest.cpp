@@ -57,7 +57,7 @@ public:
         ScreenGraphs(*screen, &clipboard);
         AttachAnalysis(*screen);
         AttachGraphs(*screen);
-        ts.dialogs.answerOpen(QStringLiteral("Open Point Model"), RealEventFile(QStringLiteral("gpcan2017.txt")));
+        ts.dialogs.answerOpen(QStringLiteral("Open Protocol"), RealEventFile(QStringLiteral("gpcan2017.txt")));
         screen->mnuFileItem[1]->trigger();
     }
 

@@ -27,7 +27,7 @@ TEST_F(SegmentGraphs, TotalPointsIsTheRangeOfTheJudgesAndTheirSdm) {
     openSegment("LSP");
     EXPECT_TRUE(SegmentItem(session, g, 0, keepMessages()));
     EXPECT_EQ(handlerSettings(), TotalSettings.arg(0));
-    EXPECT_TRUE(model().logText().contains(QStringLiteral("122=0 121=1 104=1 54=1 67=1 66=3 2=0 59=2 25=5 101=1")));
+    EXPECT_TRUE(model().logText().contains(QStringLiteral("122=0 121=1 104=1 54=1 67=1 66=3 2=0 59=2 25=5 62=\"\" 101=1")));
     const double annaSdm = std::sqrt(9.75 / 3.0);
     const double coraSdm = std::sqrt(6.25 / 3.0);
     EXPECT_EQ(sets(true), (QStringList{

@@ -190,13 +190,14 @@ TEST_F(SkaterTrendTest, HeadingsFollowTheSegmentOnTheScreen) {
     select("DCD");
     run();
     EXPECT_EQ(Cells(takeLines()[1]).mid(0, 4), (QStringList{"Pattern 1", "Pattern 2", "Pattern 3", "Skating"}));
-    // A segment that was not found leaves no code: no header row.
+    // A segment that was not found leaves no code, and no skater chosen: no
+    // header row, and no name.
     walkMessages.clear();
     select("DOD");
     takeText();
     run();
     const QString text = takeText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Point trend for  Fay Gale\r\n\r\n\r\nAverages"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Point trend for  \r\n\r\n\r\nAverages"))) << text.toStdString();
 }
 
 TEST_F(SkaterTrendTest, AtMostAHundredRowsAndOneLineSayingSo) {

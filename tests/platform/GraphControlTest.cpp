@@ -76,12 +76,20 @@ TEST_F(GraphControlTest, WriteWithoutAFileNameFails) {
 TEST_F(GraphControlTest, BackgroundPictureIsLoadedAndDrawnIntoThePicture) {
     const QString file = path(QStringLiteral("backdrop.wmf"));
     WriteFileAtomically(file, BackdropPicture());
-    const int without = static_cast<int>(ReadMetafile(graph.metafileBytes()).picture->steps.size());
+    // The rink's circles: closed paths of 49 points.
+    auto circles = [&] {
+        const MetafileReadResult read = ReadMetafile(graph.metafileBytes());
+        int count = 0;
+        if (read.picture)
+            for (const MetafileStep& step : read.picture->steps)
+                count += step.kind == MetafileStep::Polyline && step.points.size() == 49;
+        return count;
+    };
+    EXPECT_EQ(circles(), 0);
     graph.set(BackgroundFile, file);
     graph.set(BackgroundStyle, BackgroundStretched);
     EXPECT_TRUE(graph.hasBackground());
-    const int with = static_cast<int>(ReadMetafile(graph.metafileBytes()).picture->steps.size());
-    EXPECT_GT(with, without + 200);  // the rink's lines are in the picture
+    EXPECT_EQ(circles(), 5);  // drawn into the picture, each still one path
     EXPECT_TRUE(messages.isEmpty());
 }
 

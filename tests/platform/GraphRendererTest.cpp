@@ -1,118 +1,24 @@
-// The graph renderer: axes from any interval or scale it is given, absolute
-// error bars, and a drawing that an independent metafile reader shows with
-// its series, axes and titles.
+// The graph renderer: absolute error bars, a drawing that an independent
+// metafile reader shows with its series, axes and titles, texts that never
+// overprint one another, and a colour of its own for every set.
 
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
+#include "GraphTestModels.h"
 #include "platform/GraphRenderer.h"
 #include "platform/MetafileReader.h"
 #include "platform/MetafileWriter.h"
+#include "support/PictureChecks.h"
 #include "support/Wmf2Svg.h"
 
 namespace duv {
 namespace {
 
-using namespace graphset;
-
-// n points (x = 1..n, y = 10 + 2x) in one set.
-GraphModel Points(int n, int style = StyleLinesMarkers) {
-    GraphModel g;
-    g.set(DrawStyle, style);
-    g.set(NumPoints, n);
-    for (int i = 0; i < n; ++i) {
-        g.set(ThisPoint, i + 1);
-        g.set(XValue, i + 1);
-        g.set(YValue, 10 + 2 * (i + 1));
-    }
-    return g;
-}
-
-struct XAxisCase {
-    const char* name;
-    double labelInterval;
-    double scale;  // setting 115
-    double min, max, divisions;
-    bool automatic;
-    double labelStep;
-};
-void PrintTo(const XAxisCase& c, std::ostream* os) { *os << c.name; }
-
-class GraphXAxisTest : public ::testing::TestWithParam<XAxisCase> {};
-
-TEST_P(GraphXAxisTest, TakesWhatItIsGiven) {
-    const XAxisCase& c = GetParam();
-    GraphModel g = Points(23);
-    g.set(XLabelInterval, c.labelInterval);
-    g.set(XTickInterval, c.labelInterval);
-    g.set(XScale, c.scale);
-    g.set(XMin, c.min);
-    g.set(XMax, c.max);
-    g.set(XDivisions, c.divisions);
-    const GraphAxis axis = GraphXAxis(g);
-    EXPECT_EQ(axis.automatic, c.automatic);
-    EXPECT_DOUBLE_EQ(axis.labelStep, c.labelStep);
-    EXPECT_LT(axis.min, axis.max);
-    EXPECT_LE(axis.min, 1);
-    EXPECT_GE(axis.max, 23);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Graph, GraphXAxisTest,
-    ::testing::Values(XAxisCase{"WholeInterval", 5, 0, 0, 0, 0, false, 5},
-                      XAxisCase{"ZeroInterval", 0, 0, 0, 0, 0, true, 5},
-                      XAxisCase{"FractionalInterval", 5.75, 0, 0, 0, 0, true, 5},
-                      XAxisCase{"NegativeInterval", -3, 0, 0, 0, 0, true, 5},
-                      XAxisCase{"GivenScale", 1, 2, 1, 23, 11, false, 2},
-                      XAxisCase{"GivenScaleMaxEqualsMin", 1, 2, 0, 0, 3, false, 1},
-                      XAxisCase{"GivenScaleMaxBelowMin", 0, 2, 30, 1, 3, true, 5},
-                      XAxisCase{"GivenScaleNoDivisions", 0, 2, 1, 23, 0, true, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(GraphAxes, GradeHistogramScaleWithMaxAndMinZeroIsAutomatic) {
-    // Points at -3..+3, scale given with maximum 0, minimum 0, 3 divisions.
-    GraphModel g;
-    g.set(NumPoints, 7);
-    for (int i = 0; i < 7; ++i) {
-        g.set(ThisPoint, i + 1);
-        g.set(XValue, i - 3);
-        g.set(YValue, i == 3 ? 5 : 1);
-    }
-    g.set(XScale, 2);
-    g.set(XMax, 0);
-    g.set(XMin, 0);
-    g.set(XDivisions, 3);
-    const GraphAxis axis = GraphXAxis(g);
-    EXPECT_TRUE(axis.automatic);
-    EXPECT_LE(axis.min, -3);
-    EXPECT_GE(axis.max, 3);
-}
-
-TEST(GraphAxes, YAxisHoldsTheErrorBarsAndBarsStartAtZero) {
-    GraphModel g = Points(4, StyleBars);  // y 12..18
-    g.set(ErrorBars, 5);
-    g.set(ThisPoint, 4);
-    g.set(ErrorAbove, -7);  // absolute: reaches 25
-    GraphAxis axis = GraphYAxis(g);
-    EXPECT_EQ(axis.min, 0);
-    EXPECT_GE(axis.max, 25);
-    g.set(ErrorBars, 0);  // bars hidden: only the points count
-    EXPECT_LT(GraphYAxis(g).max, 25);
-}
-
-TEST(GraphAxes, EqualValuesAndNoPointsStillGiveAnAxis) {
-    GraphModel flat = Points(3, StyleLines);
-    for (int i = 1; i <= 3; ++i) {
-        flat.set(ThisPoint, i);
-        flat.set(YValue, 4);
-    }
-    EXPECT_LT(GraphYAxis(flat).min, 4);
-    EXPECT_GT(GraphYAxis(flat).max, 4);
-    GraphModel empty;
-    EXPECT_LT(GraphXAxis(empty).min, GraphXAxis(empty).max);
-    EXPECT_LT(GraphYAxis(empty).min, GraphYAxis(empty).max);
-}
+using namespace graphtest;
 
 // A bar graph with error bars, titles and a legend.
 GraphModel BarGraph() {
@@ -203,6 +109,163 @@ TEST(GraphRenderer, AbsurdValueStillDrawsEveryMarker) {
     const auto read = ReadMetafile(wmf.bytes());
     ASSERT_TRUE(read.picture) << read.error.toStdString();
     EXPECT_EQ(Count(*read.picture, MetafileStep::Polygon), 3);  // every marker
+}
+
+
+struct CrowdedCase {
+    const char* name;
+    std::function<GraphModel()> make;
+    QSize size;
+};
+void PrintTo(const CrowdedCase& c, std::ostream* os) { *os << c.name; }
+
+class CrowdedGraph : public ::testing::TestWithParam<CrowdedCase> {};
+
+TEST_P(CrowdedGraph, NoTextOverprintsAnotherAndEachLiesInside) {
+    const GraphModel g = GetParam().make();
+    MetafileRecorder wmf(GetParam().size);
+    const GraphDrawing drawing = RenderGraph(g, nullptr, wmf, GetParam().size);
+    EXPECT_TRUE(TextsReadable(drawing.texts, GetParam().size));
+    EXPECT_GE(drawing.xLabels.size(), 2) << drawing.xLabels.join('|').toStdString();
+    EXPECT_GE(drawing.yLabels.size(), 2) << drawing.yLabels.join('|').toStdString();
+    EXPECT_TRUE(SetColoursDistinct(drawing));
+    // The picture holds exactly the texts the drawing names.
+    const auto read = ReadMetafile(wmf.bytes());
+    ASSERT_TRUE(read.picture) << read.error.toStdString();
+    QStringList drawn;
+    for (const GraphText& t : drawing.texts) drawn << t.text;
+    EXPECT_EQ(Texts(*read.picture), drawn);
+}
+
+GraphModel WithTitles(GraphModel g, bool upright) {
+    g.set(GraphTitle, QStringLiteral("ISU GP 2017 Skate Canada International Ladies"));
+    g.set(LeftTitle, QStringLiteral("Points"));
+    g.set(LeftTitleStyle, upright ? 1 : 0);
+    g.set(BottomTitle, QStringLiteral("Place"));
+    return g;
+}
+
+GraphModel Legends(GraphModel g, const QString& stem) {
+    for (int s = 1; s <= g.numSets(); ++s) {
+        g.set(ThisSet, s);
+        g.set(Legend, stem + QString::number(s));
+    }
+    return g;
+}
+
+// Every point of every set labelled with the same competition name.
+GraphModel Labelled(GraphModel g, const QString& label) {
+    g.set(LabelsShown, 1);
+    for (int s = 1; s <= g.numSets(); ++s) {
+        g.set(ThisSet, s);
+        for (int i = 1; i <= g.numPoints(); ++i) {
+            g.set(ThisPoint, i);
+            g.set(PointLabel, label);
+        }
+    }
+    return g;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graph, CrowdedGraph,
+    ::testing::Values(
+        CrowdedCase{"MarkHistogramEveryPoint",
+                    [] {
+                        GraphModel g = Sets(1, 41, 0, 0.25);
+                        g.set(XLabelInterval, 1);
+                        g.set(XTickInterval, 1);
+                        return WithTitles(g, true);
+                    },
+                    ControlSize},
+        CrowdedCase{"PointDifferenceCurve",
+                    [] {
+                        GraphModel g = Sets(1, 101, 0, 0.1);
+                        g.set(XLabelInterval, 5);
+                        return g;
+                    },
+                    ControlSize},
+        CrowdedCase{"FortySkatersByPlace",
+                    [] {
+                        GraphModel g = Sets(2, 40, 1, 1, StyleBars);
+                        g.set(XLabelInterval, 1);
+                        return WithTitles(g, true);
+                    },
+                    ControlSize},
+        CrowdedCase{"FourteenJudgesWithLongLegends",
+                    [] { return WithTitles(Legends(Sets(14, 12, 1, 1), QStringLiteral("Anastasia Pogorilaya Judge ")), true); },
+                    ControlSize},
+        CrowdedCase{"FlatLeftTitleUnderTheLegend",
+                    [] { return WithTitles(Legends(Sets(3, 8, 1, 1), QStringLiteral("Kaetlyn Osmond Skill ")), false); },
+                    ControlSize},
+        CrowdedCase{"TrendOfOneCompetitionEightTimes",
+                    [] {
+                        GraphModel g = Sets(6, 8, 1, 1);
+                        g.set(XScale, ScaleGiven);
+                        g.set(XMin, 1);
+                        g.set(XMax, 9);
+                        g.set(XDivisions, 4);
+                        return WithTitles(Legends(Labelled(g, QStringLiteral("ISU GP 2017 Skate Canada International")),
+                                                  QStringLiteral("Kaetlyn OSMOND Skill ")),
+                                          true);
+                    },
+                    ControlSize},
+        CrowdedCase{"HundredSetsWithLegends",
+                    [] { return WithTitles(Legends(Sets(100, 5, 1, 1), QStringLiteral("Judge ")), true); },
+                    ControlSize},
+        CrowdedCase{"SmallPicture",
+                    [] { return WithTitles(Legends(Labelled(Sets(3, 30, 1, 1), QStringLiteral("Cup")), "Set "), true); },
+                    QSize(200, 120)},
+        CrowdedCase{"LargeValues",
+                    [] {
+                        GraphModel g = Sets(1, 6, 1, 1);
+                        g.set(ThisPoint, 3);
+                        g.set(YValue, 123456.789);
+                        return WithTitles(g, true);
+                    },
+                    ControlSize}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GraphRenderer, PointLabelThatWouldOverprintIsLeftOutAndTheLegendStays) {
+    // Six sets labelled alike at the same place: the label finds room above
+    // and below the point, no more; each set keeps its legend.
+    GraphModel g = Labelled(Sets(6, 2, 1, 1), QStringLiteral("Skate Canada"));
+    for (int s = 1; s <= 6; ++s) {
+        g.set(ThisSet, s);
+        g.set(ThisPoint, 1);
+        g.set(YValue, 50 + s * 0.01);
+        g.set(ThisPoint, 2);  // far from the others, unlabelled: the axis spans 0 to 50
+        g.set(YValue, 0.0);
+        g.set(XValue, 10);
+        g.set(PointLabel, QString());
+        g.set(Legend, QStringLiteral("Osmond Skill %1").arg(s));
+    }
+    const GraphDrawing drawing = LayOutGraph(g, ControlSize);
+    QStringList texts;
+    for (const GraphText& t : drawing.texts) texts << t.text;
+    EXPECT_GE(texts.count(QStringLiteral("Skate Canada")), 1);
+    EXPECT_LE(texts.count(QStringLiteral("Skate Canada")), 2);
+    for (int s = 1; s <= 6; ++s) EXPECT_TRUE(texts.contains(QStringLiteral("Osmond Skill %1").arg(s))) << s;
+    EXPECT_TRUE(TextsReadable(drawing.texts, ControlSize));
+}
+
+TEST(GraphRenderer, LabelsWithRoomAreAllDrawn) {
+    GraphModel g = Points(5, StyleLinesMarkers);
+    g.set(LabelsShown, 1);
+    for (int i = 1; i <= 5; ++i) {
+        g.set(ThisPoint, i);
+        g.set(PointLabel, QStringLiteral("Cup %1").arg(i));
+    }
+    QStringList texts;
+    for (const GraphText& t : LayOutGraph(g, ControlSize).texts) texts << t.text;
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(texts.contains(QStringLiteral("Cup %1").arg(i))) << i;
+}
+
+TEST(GraphRenderer, EverySetHasAColourOfItsOwn) {
+    std::set<QRgb> colours;
+    for (int s = 0; s < GraphModel::MaxSets; ++s) colours.insert(GraphSetColour(static_cast<std::size_t>(s)).rgb());
+    EXPECT_EQ(colours.size(), static_cast<std::size_t>(GraphModel::MaxSets));
+    // Nine judges: the ninth is not the first.
+    EXPECT_NE(GraphSetColour(8), GraphSetColour(0));
 }
 
 }  // namespace

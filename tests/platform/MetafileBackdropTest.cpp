@@ -33,14 +33,16 @@ TEST(MetafileBackdrop, ReadsBackAsARinkOnIce) {
     const MetafileReadResult read = ReadMetafile(BackdropPicture());
     ASSERT_TRUE(read.picture) << read.error.toStdString();
     EXPECT_EQ(read.picture->frame, QRect(0, 0, 800, 520));
-    int polygons = 0, lines = 0, rectangles = 0;
+    int polygons = 0, lines = 0, circles = 0, rectangles = 0;
     for (const MetafileStep& step : read.picture->steps) {
         polygons += step.kind == MetafileStep::Polygon;
         lines += step.kind == MetafileStep::LineTo;
+        circles += step.kind == MetafileStep::Polyline && step.points.size() == 49;
         rectangles += step.kind == MetafileStep::Rectangle;
     }
     EXPECT_EQ(polygons, 1);            // the boards
-    EXPECT_EQ(lines, 3 + 5 * 48);      // three lines, the centre circle and four spots
+    EXPECT_EQ(lines, 3);               // the centre line and the two blue lines
+    EXPECT_EQ(circles, 5);             // the centre circle and four spots, each one closed path
     EXPECT_EQ(rectangles, 13);         // the bands of the hall
 }
 

@@ -67,7 +67,7 @@ const Damage Damages[] = {
     {"DamagedHeader", [](QByteArray& b) { Put16(b, 22 + 2, 7); }, "the metafile header is damaged"},
     {"AbsurdObjectCount", [](QByteArray& b) { Put16(b, 22 + 10, 60000); },
      "the picture declares 60000 objects, more than 4096"},
-    {"TruncatedBeforeEnd", [](QByteArray& b) { b.chop(6); }, "the file ends before its end record (at record 9)"},
+    {"TruncatedBeforeEnd", [](QByteArray& b) { b.chop(6); }, "the file ends before its end record (at record 10)"},
     {"TruncatedInRecord", [](QByteArray& b) { b.truncate(PolygonRecord + 10); },
      "record 7 runs past the end of the file"},
     {"ZeroSizeRecord", [](QByteArray& b) { Put32(b, PolygonRecord, 0); },

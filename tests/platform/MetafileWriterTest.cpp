@@ -1,12 +1,18 @@
 // The metafile recorder's bytes, worked out by hand from the format, and the
 // round trip through the program's own reader.
 
+#include <functional>
+
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include "platform/GraphRenderer.h"
+#include "platform/MetafileBackdrop.h"
+#include "platform/MetafileFormat.h"
 #include "platform/MetafileReader.h"
 #include "platform/MetafileWriter.h"
+#include "support/PictureChecks.h"
 
 namespace duv {
 namespace {
@@ -24,9 +30,9 @@ TEST(MetafileWriter, TinyDrawingHasTheHandWorkedBytes) {
         // Placeable header: key, handle 0, frame 0,0-100,50, 96 units an inch,
         // reserved, checksum 0xCDD7^0x9AC6^0x0064^0x0032^0x0060 = 0x5727.
         Hex("d7cdc69a 0000 0000 0000 6400 3200 6000 00000000 2757")
-        // Metafile header: in memory, 9 words, version 3, 66 words in all
-        // (9 + 54 of records + 3 of the end), 1 object, longest record 8 words.
-        + Hex("0100 0900 0003 42000000 0100 08000000 0000")
+        // Metafile header: in memory, 9 words, version 3, 70 words in all
+        // (9 + 58 of records + 3 of the end), 1 object, longest record 8 words.
+        + Hex("0100 0900 0003 46000000 0100 08000000 0000")
         + Hex("04000000 0301 0800")            // SetMapMode anisotropic
         + Hex("05000000 0b02 0000 0000")       // SetWindowOrg 0,0
         + Hex("05000000 0c02 3200 6400")       // SetWindowExt y 50, x 100
@@ -37,6 +43,7 @@ TEST(MetafileWriter, TinyDrawingHasTheHandWorkedBytes) {
         + Hex("05000000 1302 2800 1e00")       // LineTo y 40, x 30
         + Hex("07000000 1b04 0a00 0f00 0600 0500")  // Rectangle bottom 10, right 15, top 6, left 5
         + Hex("07000000 2105 0200 4869 0800 0700")  // TextOut 2 "Hi" y 8, x 7
+        + Hex("04000000 f001 0000")            // DeleteObject 0: the pen goes before the end
         + Hex("03000000 0000");                // end
     EXPECT_EQ(wmf.bytes().toHex(' '), expected.toHex(' '));
 }
@@ -69,7 +76,7 @@ TEST(MetafileWriter, RoundTripGivesTheDrawingBack) {
     for (const auto& s : p.steps) kinds.push_back(s.kind);
     using K = MetafileStep;
     const std::vector<MetafileStep::Kind> expected = {
-        K::Pen, K::Brush, K::Font, K::TextColor, K::TextAlign, K::Polygon, K::MoveTo, K::LineTo, K::LineTo,
+        K::Pen, K::Brush, K::Font, K::TextColor, K::TextAlign, K::Polygon, K::Polyline,
         K::Rectangle, K::Text, K::Brush, K::Pen};
     ASSERT_EQ(kinds, expected);
     EXPECT_EQ(p.steps[0].pen, (GraphPen{QColor(10, 20, 30), 2, Qt::DashLine}));
@@ -78,12 +85,12 @@ TEST(MetafileWriter, RoundTripGivesTheDrawingBack) {
     EXPECT_EQ(p.steps[3].color, QColor(1, 2, 3));
     EXPECT_EQ(p.steps[4].value, AlignCenterText | AlignBottomText);
     EXPECT_EQ(p.steps[5].points, shape);
-    EXPECT_EQ(p.steps[8].points.front(), QPoint(15, 40));
-    EXPECT_EQ(p.steps[9].rect, QRect(10, 11, 12, 13));
-    EXPECT_EQ(p.steps[10].text, QStringLiteral("Pünktchen"));
-    EXPECT_EQ(p.steps[10].points.front(), QPoint(50, 60));
-    EXPECT_FALSE(p.steps[11].brush.has_value());
-    EXPECT_EQ(p.steps[12].pen.style, Qt::NoPen);
+    EXPECT_EQ(p.steps[6].points, shape);
+    EXPECT_EQ(p.steps[7].rect, QRect(10, 11, 12, 13));
+    EXPECT_EQ(p.steps[8].text, QStringLiteral("Pünktchen"));
+    EXPECT_EQ(p.steps[8].points.front(), QPoint(50, 60));
+    EXPECT_FALSE(p.steps[9].brush.has_value());
+    EXPECT_EQ(p.steps[10].pen.style, Qt::NoPen);
 }
 
 TEST(MetafileWriter, ReplacedObjectsReuseTheirTableEntries) {
@@ -129,6 +136,206 @@ TEST(MetafileWriter, CoordinatesOutsideSixteenBitsAreClamped) {
     ASSERT_TRUE(read.picture);
     EXPECT_EQ(read.picture->steps[0].points.front(), QPoint(-32768, 5));
     EXPECT_EQ(read.picture->steps[1].points.front(), QPoint(32767, 32767));
+}
+
+
+// Pictures as the program makes them, and one as an earlier writer made it.
+using namespace graphset;
+
+GraphModel TrendModel(int sets) {
+    GraphModel g;
+    g.set(DrawStyle, StyleLinesMarkers);
+    g.set(NumPoints, 8);
+    g.set(NumSets, sets);
+    g.set(LabelsShown, 1);
+    for (int s = 1; s <= sets; ++s) {
+        g.set(ThisSet, s);
+        g.set(Legend, QStringLiteral("Skill %1").arg(s));
+        for (int i = 1; i <= 8; ++i) {
+            g.set(ThisPoint, i);
+            g.set(XValue, i);
+            g.set(YValue, 10 * s + (i * 7) % 5);
+            g.set(PointLabel, QStringLiteral("Cup %1").arg(i));
+        }
+    }
+    g.set(LeftTitle, QStringLiteral("Points"));
+    g.set(LeftTitleStyle, 1);
+    g.set(BottomTitle, QStringLiteral("Event"));
+    return g;
+}
+
+QByteArray Rendered(const GraphModel& model, bool overBackdrop) {
+    const QSize size(513, 329);
+    MetafileRecorder wmf(size);
+    std::optional<MetafilePicture> backdrop;
+    if (overBackdrop) backdrop = ReadMetafile(BackdropPicture()).picture;
+    GraphModel g = model;
+    g.set(BackgroundStyle, BackgroundStretched);
+    RenderGraph(g, backdrop ? &*backdrop : nullptr, wmf, size);
+    return wmf.bytes();
+}
+
+QByteArray BarGraph() {
+    GraphModel g;
+    g.set(DrawStyle, StyleBars);
+    g.set(NumPoints, 12);
+    g.set(ErrorBars, 5);
+    for (int i = 1; i <= 12; ++i) {
+        g.set(ThisPoint, i);
+        g.set(XValue, i);
+        g.set(YValue, 200 - 9 * i);
+        g.set(ErrorBelow, 3);
+        g.set(ErrorAbove, 4);
+    }
+    g.set(Legend, QStringLiteral("Total"));
+    return Rendered(g, false);
+}
+
+QByteArray DashedPath() {
+    MetafileRecorder wmf(QSize(300, 200));
+    wmf.setPen(GraphPen{QColor(0, 0, 200), 1, Qt::DashLine});
+    std::vector<QPoint> path;
+    for (int i = 0; i < 40; ++i) path.emplace_back(5 + 7 * i, 100 + ((i * 37) % 60) - 30);
+    wmf.polyline(path);
+    return wmf.bytes();
+}
+
+void Put16(QByteArray& out, int v) {
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>((v >> 8) & 0xFF));
+}
+void Put32(QByteArray& out, quint32 v) {
+    Put16(out, static_cast<int>(v & 0xFFFF));
+    Put16(out, static_cast<int>(v >> 16));
+}
+
+// A dashed pen path of a move and five lines, as an earlier writer kept a
+// polyline, with the pen deleted before the end.
+QByteArray MoveAndLinePath() {
+    QByteArray records;
+    auto record = [&](int function, std::initializer_list<int> words) {
+        Put32(records, static_cast<quint32>(3 + words.size()));
+        Put16(records, function);
+        for (int w : words) Put16(records, w);
+    };
+    record(wmf::SetWindowOrg, {0, 0});
+    record(wmf::SetWindowExt, {100, 200});
+    record(wmf::CreatePenIndirect, {wmf::PenDash, 1, 0, 0x00C8, 0x0000});
+    record(wmf::SelectObject, {0});
+    record(wmf::MoveTo, {10, 10});
+    for (int i = 1; i <= 5; ++i) record(wmf::LineTo, {10 + 15 * (i % 2), 10 + 35 * i});
+    record(wmf::DeleteObject, {0});
+    QByteArray out;
+    Put32(out, wmf::PlaceableKey);
+    for (int v : {0, 0, 0, 200, 100, 96}) Put16(out, v);
+    Put32(out, 0);
+    Put16(out, wmf::PlaceableChecksum(out.constData()));
+    Put16(out, 1);
+    Put16(out, wmf::HeaderWords);
+    Put16(out, wmf::MetafileVersion);
+    Put32(out, static_cast<quint32>(wmf::HeaderWords + records.size() / 2 + 3));
+    Put16(out, 1);
+    Put32(out, 8);
+    Put16(out, 0);
+    out.append(records);
+    Put32(out, 3);
+    Put16(out, wmf::Eof);
+    return out;
+}
+
+struct PictureCase {
+    const char* name;
+    std::function<QByteArray()> make;
+    bool ours;  // made by the program's recorder: recorded again, byte for byte the same
+};
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
+const PictureCase Pictures[] = {
+    {"Empty", [] { return MetafileRecorder(QSize(40, 30)).bytes(); }, true},
+    {"Backdrop", [] { return BackdropPicture(); }, true},
+    {"BarGraph", [] { return BarGraph(); }, true},
+    {"TrendOfSixSets", [] { return Rendered(TrendModel(6), false); }, true},
+    {"TrendOverTheBackdrop", [] { return Rendered(TrendModel(3), true); }, true},
+    {"DashedPath", [] { return DashedPath(); }, true},
+    {"MoveAndLinePath", [] { return MoveAndLinePath(); }, false},
+};
+
+// Reads a picture and records what it draws again, at its own size, as the
+// graph control does with its background.
+QByteArray Rerecorded(const QByteArray& bytes) {
+    const MetafileReadResult read = ReadMetafile(bytes);
+    EXPECT_TRUE(read.picture) << read.error.toStdString();
+    if (!read.picture) return {};
+    const QSize size = read.picture->windowExt;
+    MetafileRecorder again(size);
+    DrawMetafile(*read.picture, again, QRect(read.picture->windowOrg, size));
+    return again.bytes();
+}
+
+int CountSteps(const QByteArray& bytes, MetafileStep::Kind kind) {
+    const MetafileReadResult read = ReadMetafile(bytes);
+    if (!read.picture) return -1;
+    return static_cast<int>(std::count_if(read.picture->steps.begin(), read.picture->steps.end(),
+                                          [&](const MetafileStep& s) { return s.kind == kind; }));
+}
+
+class EveryPicture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(EveryPicture, DeletesEveryObjectBeforeItsEnd) {
+    EXPECT_TRUE(MetafileObjectsDeleted(GetParam().make()));
+}
+
+TEST_P(EveryPicture, RecordedAgainKeepsItsPathsAndItsSize) {
+    const QByteArray original = GetParam().make();
+    QByteArray pass = Rerecorded(original);
+    if (GetParam().ours) EXPECT_TRUE(pass == original) << pass.size() << " bytes after one pass, " << original.size() << " before";
+    else EXPECT_LT(pass.size(), original.size());
+    // A path stays one path: its lines are never split into move and line pairs.
+    const int paths = CountSteps(pass, MetafileStep::Polyline);
+    const int moves = CountSteps(pass, MetafileStep::MoveTo);
+    EXPECT_EQ(moves, CountSteps(pass, MetafileStep::LineTo));  // only single lines are a move and a line
+    if (!GetParam().ours) {
+        EXPECT_EQ(paths, 1);
+        EXPECT_EQ(moves, 0);
+    }
+    for (int more = 2; more <= 4; ++more) {
+        const QByteArray next = Rerecorded(pass);
+        EXPECT_TRUE(next == pass) << "pass " << more << ": " << next.size() << " bytes, " << pass.size() << " before";
+        EXPECT_EQ(CountSteps(next, MetafileStep::Polyline), paths);
+        pass = next;
+    }
+    EXPECT_TRUE(MetafileObjectsDeleted(pass));
+}
+
+INSTANTIATE_TEST_SUITE_P(Metafile, EveryPicture, ::testing::ValuesIn(Pictures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MetafileObjectsCheck, FindsAnObjectLeftAtTheEndAndAWrongCount) {
+    // The check itself: a pen never deleted, and a header declaring too many entries.
+    QByteArray leaked = MoveAndLinePath();
+    const qsizetype deletion = leaked.size() - 6 - 8;
+    leaked.remove(deletion, 8);
+    qToLittleEndian<quint32>(qFromLittleEndian<quint32>(leaked.constData() + 22 + 6) - 4, leaked.data() + 22 + 6);
+    ASSERT_TRUE(ReadMetafile(leaked).picture);
+    EXPECT_FALSE(MetafileObjectsDeleted(leaked));
+    QByteArray overstated = MoveAndLinePath();
+    qToLittleEndian<quint16>(3, overstated.data() + 22 + 10);
+    EXPECT_FALSE(MetafileObjectsDeleted(overstated));
+    EXPECT_TRUE(MetafileObjectsDeleted(MoveAndLinePath()));
+}
+
+TEST(MetafileWriter, LongPathGoesOnInTheNextRecordFromTheSamePoint) {
+    MetafileRecorder wmf(QSize(10, 10));
+    std::vector<QPoint> points;
+    for (int i = 0; i < 8500; ++i) points.emplace_back(i % 100, i / 100);
+    wmf.polyline(points);
+    const MetafileReadResult read = ReadMetafile(wmf.bytes());
+    ASSERT_TRUE(read.picture) << read.error.toStdString();
+    ASSERT_EQ(read.picture->steps.size(), 2u);
+    EXPECT_EQ(read.picture->steps[0].points.size(), 8000u);
+    EXPECT_EQ(read.picture->steps[1].points.front(), points[7999]);
+    EXPECT_EQ(read.picture->steps[1].points.back(), points.back());
+    EXPECT_EQ(read.picture->steps[1].points.size(), 501u);
 }
 
 }  // namespace

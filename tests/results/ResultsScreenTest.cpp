@@ -128,8 +128,8 @@ TEST_F(ScreenFormTest, ASegmentTheCompetitionLacksIsReportedAndTheSkaterListStay
     EXPECT_EQ(form->Descr[0]->text(), QString());
 }
 
-// A segment written without skaters is not found: the screen says so, keeps
-// what it showed, as for any missing segment, and moving along never crashes.
+// A segment written without skaters is not found: the screen says so, as for
+// any missing segment, no skater stays chosen, and moving along never crashes.
 TEST_F(ScreenFormTest, ASegmentWithoutSkatersIsReportedAndNothingBreaks) {
     const QString path = ts.path(QStringLiteral("protocol.txt"));
     appendSegment(path, {"Spring Cup", "lfs", 5, 3});
@@ -142,6 +142,11 @@ TEST_F(ScreenFormTest, ASegmentWithoutSkatersIsReportedAndNothingBreaks) {
     form->EventList->setCurrentIndex(form->EventList->findText(QStringLiteral("LSP")));
     EXPECT_NE(form->results().SegmentFound, FlagSet);
     EXPECT_EQ(form->Descr[0]->text(), QString());
+    EXPECT_EQ(form->results().SkaterListIndex, -1);
+    form->Back->click();
+    EXPECT_EQ(form->results().SkaterListIndex, -1);
+    form->Forward->click();
+    EXPECT_EQ(form->results().SkaterListIndex, 0);
     form->Forward->click();
     EXPECT_EQ(form->results().SkaterListIndex, 1);
     form->Back->click();
@@ -253,7 +258,7 @@ TEST_F(ScreenFormTest, ADamagedProtocolGivesTheReadersMessageAndChangesNothing) 
 
     ts.writeFile(QStringLiteral("damaged.txt"),
                  "Competition\tBroken\t2005-03-01 12:00:00\r\nSegment\tlsp\t2\t08\t3\t3\r\n1\tA\tB\tX\tnot a number\r\n");
-    ts.dialogs.answerOpen(QStringLiteral("Open Point Model"), ts.path(QStringLiteral("damaged.txt")));
+    ts.dialogs.answerOpen(QStringLiteral("Open Protocol"), ts.path(QStringLiteral("damaged.txt")));
     // The reader's two messages in one box, one a line.
     ts.dialogs.expectMessageStartingWith(QStringLiteral("Error in: '"));
     form->mnuFileItem[1]->trigger();
@@ -276,7 +281,7 @@ TEST_F(ScreenFormTest, CancellingTheProtocolDialogIsSilent) {
     auto form = open();
     openProtocol(*form, writeTwoCompetitions());
     const QString total = form->AveTotal->text();
-    ts.dialogs.cancelOpen(QStringLiteral("Open Point Model"));
+    ts.dialogs.cancelOpen(QStringLiteral("Open Protocol"));
     form->mnuFileItem[1]->trigger();
     EXPECT_EQ(form->AveTotal->text(), total);
     EXPECT_TRUE(ts.dialogs.messages().isEmpty());

@@ -101,7 +101,7 @@ protected:
 
     // File > Open Protocol with the start form's protocol dialog answered.
     void openProtocol(ROREzivodu& form, const QString& path) {
-        ts.dialogs.answerOpen(QStringLiteral("Open Point Model"), path);
+        ts.dialogs.answerOpen(QStringLiteral("Open Protocol"), path);
         form.mnuFileItem[1]->trigger();
     }
 

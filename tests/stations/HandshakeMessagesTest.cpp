@@ -150,6 +150,20 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"StartOrderWithoutCount", "startorder,\r\n"}),
     [](const ::testing::TestParamInfo<Damaged>& info) { return std::string(info.param.name); });
 
+// A code or kind holding what no sender leaves in a field: a comma, TAB, CR
+// or LF (the sender writes each as a blank).
+INSTANTIATE_TEST_SUITE_P(
+    FieldBreaks, DamagedHandshake,
+    ::testing::Values(Damaged{"CodeALoneCr", "Element,16,\r,A4\r\n"},
+                      Damaged{"CodeEndingInCr", "Element,03,3T\r,JUMP\r\n"},
+                      Damaged{"CodeWithATab", "Element,03,3\tT,JUMP\r\n"},
+                      Damaged{"CodeALoneTab", "Element,03,\t,JUMP\r\n"},
+                      Damaged{"CodeWithAnLf", "Element,03,3\nT,JUMP\r\n"},
+                      Damaged{"CodeWithACommaBeforeTheKind", "Element,03,3T,3Lo,JUMP\r\n"},
+                      Damaged{"KindWithACr", "Element,03,3T,JU\rMP\r\n"},
+                      Damaged{"KindWithATab", "Element,03,3T,JUMP\t\r\n"}),
+    [](const ::testing::TestParamInfo<Damaged>& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 }  // namespace duv

@@ -163,6 +163,8 @@ const RefusedCase RefusedCases[] = {
     {"ClearRow17", "clear,17\r\n", false, "row 17"},
     {"ElementWithoutKind", "Element,03,2A\r\n", false, "damaged Element"},
     {"ElementWithoutLineEnd", "Element,03,2A,JUMP", false, "no line end"},
+    {"ElementCodeALoneCr", "Element,16,\r,A4\r\n", false, "damaged Element"},
+    {"ElementCodeWithATab", "Element,03,2\tA,JUMP\r\n", false, "damaged Element"},
     {"SkaterOutsideTheList", "skater,07\r\n", false, "skater 7 outside the list of 5"},
     {"SkaterBeyondAnyList", "skater,45\r\n", false, "skater 45"},
     {"StartOrderOf41Names", StartOrder(41, 41), false, "41 names"},

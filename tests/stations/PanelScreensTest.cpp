@@ -6,103 +6,29 @@
 // (run under a display server with QT_QPA_PLATFORM=xcb to see them as they
 // appear on a desktop).
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QGroupBox>
-#include <QLabel>
+#include <QImage>
 #include <QLineEdit>
-#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
+#include <functional>
 #include <vector>
 
 #include "stations/DeductMisc.h"
 #include "stations/ProgramComponents.h"
+#include "support/ScreenChecks.h"
 #include "PanelFixture.h"
 
 namespace duv {
 
 namespace {
 
-QString Describe(const QWidget& w, const QString& text) {
-    const QString name = w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
-    return name + QStringLiteral(" \"") + text + QStringLiteral("\"");
-}
-
-// The text a control shows, and the room it has for it.
-struct Shown {
-    QString text;
-    QSize room;
-};
-
-std::optional<Shown> ShownText(const QWidget& w) {
-    if (const auto* box = qobject_cast<const QCheckBox*>(&w)) {
-        if (box->text().isEmpty()) return std::nullopt;
-        // The indicator and its gap take their part of the width.
-        const int indicator = box->sizeHint().width() - box->fontMetrics().size(0, box->text()).width();
-        return Shown{box->text(), QSize(box->width() - indicator, box->height())};
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&w))
-        return Shown{button->text(), button->rect().adjusted(2, 2, -2, -2).size()};
-    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
-        if (label->wordWrap() || label->textFormat() == Qt::RichText) return std::nullopt;
-        return Shown{label->text(), label->contentsRect().size()};
-    }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
-        if (qobject_cast<const QComboBox*>(edit->parentWidget())) return std::nullopt;  // the combo's own box
-        return Shown{edit->text(), edit->rect().adjusted(3, 1, -3, -1).size()};
-    }
-    if (const auto* combo = qobject_cast<const QComboBox*>(&w))
-        return Shown{combo->currentText(), QSize(combo->width() - 24, combo->height() - 2)};
-    if (const auto* group = qobject_cast<const QGroupBox*>(&w))
-        return Shown{group->title(), QSize(group->width() - 8, group->height())};
-    return std::nullopt;
-}
-
-// The visible controls of `top` whose text is cut, or that are cut by the
-// edge of the widget that holds them.
-QStringList ClippedControls(const QWidget& top) {
-    QStringList clipped;
-    for (const QWidget* w : top.findChildren<const QWidget*>()) {
-        if (!w->isVisibleTo(&top)) continue;
-        const std::optional<Shown> shown = ShownText(*w);
-        if (!shown) continue;
-        const QWidget* parent = w->parentWidget();
-        if (parent && !parent->rect().contains(w->geometry()))
-            clipped << Describe(*w, shown->text) + QStringLiteral(" stands outside its frame");
-        QString text = shown->text;
-        text.remove(QLatin1Char('&'));
-        if (text.isEmpty()) continue;
-        const QSize need = w->fontMetrics().size(0, text);
-        if (need.width() > shown->room.width() || need.height() > shown->room.height())
-            clipped << Describe(*w, shown->text) + QStringLiteral(" needs %1x%2, has %3x%4")
-                                                       .arg(need.width())
-                                                       .arg(need.height())
-                                                       .arg(shown->room.width())
-                                                       .arg(shown->room.height());
-    }
-    return clipped;
-}
-
 // Saves the widget as DUV_SCREENSHOT_DIR/<name>.png when that is set.
-void Keep(QWidget& w, const char* name) {
-    const QString dir = qEnvironmentVariable("DUV_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"))));
-}
-
-// Saves the whole desktop the same way.
-void KeepDesktop(const char* name) {
-    const QString dir = qEnvironmentVariable("DUV_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QApplication::processEvents();
-    const QPixmap desktop = QGuiApplication::primaryScreen()->grabWindow(0);
-    EXPECT_TRUE(desktop.save(QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"))));
-}
+void Keep(QWidget& w, const char* name) { EXPECT_TRUE(KeepScreenshot(w, name)) << name; }
 
 class PanelScreensTest : public PanelTest {
 protected:
@@ -143,6 +69,97 @@ TEST(ClippedControlsTest, FindsACutCaptionAndAControlOutsideItsFrame) {
     EXPECT_EQ(clipped[1], QStringLiteral("outside \"7\" stands outside its frame"));
 }
 
+// The columns where a control's text leaves ink: the control painted with its
+// text against the same control painted without it.
+struct Ink {
+    int left = -1;
+    int right = -1;
+    int span() const { return left < 0 ? 0 : right - left + 1; }
+};
+
+Ink TextInk(QWidget& w, const std::function<void(QWidget&, const QString&)>& setText, const QString& text) {
+    setText(w, QString());
+    const QImage blank = w.grab().toImage();
+    setText(w, text);
+    const QImage shown = w.grab().toImage();
+    Ink ink;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y)
+            if (shown.pixel(x, y) != blank.pixel(x, y)) {
+                if (ink.left < 0) ink.left = x;
+                ink.right = x;
+                break;
+            }
+    return ink;
+}
+
+struct ControlCase {
+    const char* name;
+    const char* text;
+    std::function<QWidget*(QWidget*)> make;
+    std::function<void(QWidget&, const QString&)> setText;
+};
+
+class ClippedControlsKindTest : public ::testing::TestWithParam<ControlCase> {};
+
+// The check against the pixels: at every width where the painted text loses
+// ink the control is reported, and a control is not reported more than three
+// pixels before its text starts to lose ink (a text's ink is a little narrower
+// than its advance).
+TEST_P(ClippedControlsKindTest, ReportsExactlyTheWidthsWhereThePaintedTextIsCut) {
+    const ControlCase& c = GetParam();
+    const QString text = QString::fromLatin1(c.text);
+    QWidget window;
+    window.resize(800, 60);
+    QWidget* w = c.make(&window);
+    QFont font = w->font();
+    font.setPixelSize(12);
+    w->setFont(font);
+    w->setGeometry(0, 0, 600, 26);
+    const int whole = TextInk(*w, c.setText, text).span();
+    ASSERT_GT(whole, 0);
+    int firstCut = -1;
+    int firstReported = -1;
+    for (int width = 600; width > 20 && (firstCut < 0 || firstReported < 0); --width) {
+        w->setGeometry(0, 0, width, 26);
+        const bool cut = TextInk(*w, c.setText, text).span() < whole;
+        const bool reported = !ClippedControls(window).isEmpty();
+        if (cut && firstCut < 0) firstCut = width;
+        if (reported && firstReported < 0) firstReported = width;
+        EXPECT_TRUE(!cut || reported) << c.name << " is cut at width " << width << " and not reported";
+    }
+    ASSERT_GT(firstCut, 0);
+    EXPECT_LE(firstReported - firstCut, 3) << c.name << ": reported from " << firstReported << ", cut from " << firstCut;
+}
+
+void SetButtonText(QWidget& w, const QString& t) { static_cast<QAbstractButton&>(w).setText(t); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ClippedControlsKindTest,
+    ::testing::Values(
+        ControlCase{"CentredBox", "222.486",
+                    [](QWidget* p) {
+                        auto* box = new QLineEdit(p);
+                        box->setAlignment(Qt::AlignCenter);
+                        box->setReadOnly(true);
+                        return box;
+                    },
+                    [](QWidget& w, const QString& t) { static_cast<QLineEdit&>(w).setText(t); }},
+        ControlCase{"ComboEntry", "ISU GP 2017 Skate Canada International",
+                    [](QWidget* p) { return new QComboBox(p); },
+                    [](QWidget& w, const QString& t) {
+                        auto& combo = static_cast<QComboBox&>(w);
+                        combo.clear();
+                        combo.addItem(t);
+                    }},
+        ControlCase{"ComboPlaceholder", "ISU GP 2017 Skate Canada International",
+                    [](QWidget* p) { return new QComboBox(p); },
+                    [](QWidget& w, const QString& t) { static_cast<QComboBox&>(w).setPlaceholderText(t); }},
+        ControlCase{"Option", "Anom", [](QWidget* p) { return new QRadioButton(p); }, SetButtonText},
+        ControlCase{"TickBox", "Omit", [](QWidget* p) { return new QCheckBox(p); }, SetButtonText},
+        ControlCase{"Button", "Initialize Event", [](QWidget* p) { return new QPushButton(p); }, SetButtonText}),
+    [](const ::testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
+
 TEST_F(PanelScreensTest, AJudgeFollowingTheCallerShowsEveryControlWhole) {
     startPanel(1);
     initializeAndSendStartOrder();
@@ -167,7 +184,7 @@ TEST_F(PanelScreensTest, AJudgeFollowingTheCallerShowsEveryControlWhole) {
     expectWhole(judgeScreen, "judge");
     Keep(callerScreen(), "panel-caller");
     Keep(judgeScreen, "panel-judge");
-    KeepDesktop("panel-desktop");
+    EXPECT_TRUE(KeepDesktop("panel-desktop"));
 }
 
 TEST_F(PanelScreensTest, TheComponentMarksDialogShowsEveryControlWhole) {

@@ -16,7 +16,7 @@ namespace {
 
 // One step of a sequence: a press or a timer tick after some seconds.
 struct ClockStep {
-    enum Op { Start, Pause, End, Tick } op;
+    enum Op { Start, Pause, End, Tick, Next } op;
     int afterSeconds;
 };
 
@@ -55,6 +55,9 @@ TEST_P(ClockSequence, ShowsTheRunningTimeAndTheButtons) {
         case ClockStep::Tick:
             station->Timer1Tick();
             break;
+        case ClockStep::Next:
+            station->Command2[0]->click();  // ">"
+            break;
         }
     }
     EXPECT_EQ(station->Text1->text(), c.text1);
@@ -90,7 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{S::Start, 0}, {S::End, 300}, {S::Start, 5}, {S::Tick, 7}},
                   "00:00:07", "PAUSE", false, true, true, "-13.00"},
         ClockCase{"MoreThanAnHour", {{S::Start, 0}, {S::Tick, 3725}}, "01:02:05", "PAUSE", false, true, true,
-                  "-0.00"}),
+                  "-0.00"},
+        // A skater selection stops the clock without END: only START acts.
+        ClockCase{"NextSkaterWhileRunning", {{S::Start, 0}, {S::Tick, 100}, {S::Next, 150}}, "", "PAUSE", true, false,
+                  false, "-0.00"},
+        ClockCase{"NextSkaterWhilePaused", {{S::Start, 0}, {S::Pause, 250}, {S::Next, 10}}, "", "PAUSE", true, false,
+                  false, "-0.00"},
+        ClockCase{"StartedAfterNextSkater", {{S::Start, 0}, {S::Next, 250}, {S::Start, 5}, {S::Tick, 7}}, "00:00:07",
+                  "PAUSE", false, true, true, "-0.00"}),
     [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 class ClockTest : public StationTest {
@@ -131,6 +141,54 @@ TEST_F(ClockTest, EndWritesTheTimeDeductionOfTheCurrentSkater) {
     EXPECT_FLOAT_EQ(s.ProgramContent(0, SkaterHeaderSlot).Deduction, 3);
     EXPECT_EQ(station->Text5->text(), "-3.00");
     EXPECT_TRUE(logText().contains(" Elapsed Time = 245.0,  Deduction = 2"));
+}
+
+// START on the first skater, 250 s (3.00 over 240), then the next skater is
+// selected, the clock running or paused: END now has nothing to charge. The
+// second skater keeps the time deduction typed for it, the first its own
+// deductions; the press is neither logged nor sent. A new START times the
+// second skater from 0.
+TEST_F(ClockTest, EndAfterTheNextSkaterIsSelectedChargesNobody) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        station.reset();
+        choose(Role::Caller, "SENIOR", "LFS");
+        s.MiscDeductions.fill(0);
+        QDir().mkpath(ts.path("judge_Q"));
+        ts.services.drives.map('Q', ts.path("judge_Q"));
+        open();
+        s.MiscDeductions(0, 2) = 1;         // the first skater's costume
+        s.MiscDeductions(1, TimeItem) = 1;  // typed for the second skater
+        station->StartTimer->click();
+        for (int t = 0; t < 250; t += 50) {
+            ts.clock.advanceMs(50'000);
+            station->Timer1Tick();
+        }
+        if (paused) station->PauseTimer->click();
+        station->Command2[0]->click();  // ">"
+        ASSERT_EQ(s.CurrentSkater, 1);
+        EXPECT_FALSE(station->EndTimer->isEnabled());
+        EXPECT_FALSE(station->PauseTimer->isEnabled());
+        EXPECT_TRUE(station->StartTimer->isEnabled());
+        const qsizetype logged = logLines().size();
+        const int queued = station->Sender().pendingTotal();
+
+        station->EndTimer->click();
+        station->EndTimerClick();  // the handler itself, as a received "end" runs it
+        EXPECT_FLOAT_EQ(s.MiscDeductions(1, TimeItem), 1);
+        EXPECT_FLOAT_EQ(s.ProgramContent(1, SkaterHeaderSlot).Deduction, 1);
+        EXPECT_EQ(station->Text5->text(), "-1.00");
+        EXPECT_FLOAT_EQ(s.MiscDeductions(0, TimeItem), 0);
+        EXPECT_FLOAT_EQ(s.MiscDeductions(0, 2), 1);
+        EXPECT_EQ(logLines().size(), logged);
+        EXPECT_EQ(station->Sender().pendingTotal(), queued);
+
+        station->StartTimer->click();
+        ts.clock.advanceMs(10'000);
+        station->EndTimer->click();
+        EXPECT_TRUE(logText().endsWith(" Elapsed Time = 10.0,  Deduction = 0\n")) << logText().toStdString();
+        EXPECT_FLOAT_EQ(s.MiscDeductions(1, TimeItem), 0);
+    }
 }
 
 // The messages a judge's clock follows, and PAUSE / CONT by the state of the

@@ -14,6 +14,7 @@
 #include "model/ProtocolReader.h"
 #include "model/Reports.h"
 #include "startform/UserInput.h"
+#include "stations/SelectDance.h"
 #include "support/WriteFailure.h"
 
 namespace duv {
@@ -126,6 +127,39 @@ INSTANTIATE_TEST_SUITE_P(Segments, StationTrendTest,
                          ::testing::Values(TrendCase{"LFS", "", 5}, TrendCase{"PFS", "PSkater 02", 5},
                                            TrendCase{"DFD", "", 5}),
                          [](const auto& info) { return std::string(info.param.segment); });
+
+// A practice station's test event names no dance: the block carries the
+// dance chosen when the screen opened.
+TEST_F(StationTest, ACompulsoryDanceTrendCarriesTheSelectedDance) {
+    choose(Role::Practice, "SENIOR", "DCD");
+    ts.modal.expect("Compulsory Dance", Answer<SelectDance>([](SelectDance& d) {
+                        d.Combo1->setCurrentIndex(d.Combo1->findText("Blues"));
+                        d.Command1->click();
+                    }));
+    open();
+    ASSERT_TRUE(s.EventSetup.DanceName.isEmpty());
+    ASSERT_GT(s.DanceRowCount, 0);
+    grade(0, "+1");
+    const QString path = ts.path(QStringLiteral("trend.txt"));
+    ts.dialogs.answerSave(TrendTitle, path);
+    ts.modal.expect("User Input Required", Answer<UserInput>([](UserInput& d) {
+                        d.Text1->setText(QStringLiteral("Blues practice"));
+                        d.Command1->click();
+                    }));
+    station->SaveTrendCommand->click();
+    ASSERT_TRUE(ts.modal.allUsed());
+    EXPECT_TRUE(FileBytes(path).contains("\r\nSegment\tDCD\t1\t08\t1\t1\tBlues\r\n")) << FileBytes(path).toStdString();
+
+    SharedState r;
+    const ProtocolReadResult read = OpenProtocol(r, path);
+    ASSERT_TRUE(read.ok) << read.messages.join('\n').toStdString();
+    EXPECT_EQ(r.SegmentRecord.DanceName, QStringLiteral("blues"));
+    EXPECT_EQ(r.ComponentRowCount, 4);
+    const SkaterRecord& sk = r.SegmentRecord.Skaters[0];
+    ASSERT_EQ(sk.NumElements, s.DanceRowCount);
+    EXPECT_EQ(sk.Elements[0].Code, slot(0).Code);
+    EXPECT_EQ(sk.Elements[0].Grade[0], 1);
+}
 
 TEST_F(StationTest, ACancelledTrendDialogAsksNothingAndWritesNothing) {
     choose(Role::Practice, "SENIOR", "LSP");

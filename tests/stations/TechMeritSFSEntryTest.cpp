@@ -499,7 +499,7 @@ TEST_F(EntryTest, AJudgeEntersAndClearsWhatTheHandshakeHandsOver) {
     EXPECT_EQ(s.SlotKinds[5], "JUMP");
     EXPECT_FLOAT_EQ(slot(5).Base, 7.5f);
     EXPECT_FLOAT_EQ(s.SlotGoeMax[5], 3.0f);
-    EXPECT_EQ(lastLog(), "10:00:00 am  Element05 = 3A");
+    EXPECT_EQ(lastLog(), "10:00:00 am  Element06 = 3A");  // numbered like the row's tag E6, as on the caller
     EXPECT_EQ(station->Text4->text(), "7.50");
 
     s.ProgramContent(0, 5).Invalid = FlagSet;  // as the caller's content carries it

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "model/Clock.h"
+#include "model/Dates.h"
 #include "model/ProtocolReader.h"
 #include "model/SharedState.h"
 #include "stations/TrendFile.h"
@@ -64,24 +65,53 @@ struct TrendFixture {
     }
 };
 
+// Each case's block, written by hand from the file layout: the competition
+// line ends in an empty field, bases have one decimal (the second-half jump
+// 6.0 x 1.1 = 6.6, marked "x"), the spin after half time keeps its base and
+// points, place, totals and deductions are 0. Pairs and dance skater lines
+// carry the partner's two fields the protocol readers take on those
+// segments; the compulsory dance ends its segment line with the selected
+// dance and leaves M2C out.
 struct TrendCase {
     const char* segment;
+    const char* segmentLine;
+    const char* skaterLine;
     bool partner;
     int components;
+    const char* dance;  // as the reader keeps it
 };
 void PrintTo(const TrendCase& c, std::ostream* os) { *os << c.segment; }
 
+QByteArray GoldenBlock(const TrendCase& c) {
+    QByteArray golden = "Competition\tPractice A\t2005-03-01\t\r\n";
+    golden += c.segmentLine;
+    golden += c.skaterLine;
+    golden += "1\t3Lz\t6.6x\t1.00\t1\t7.60\r\n"
+              "2\tCCoSp4\t3.5\t0.50\t1\t4.00\r\n"
+              "3\tStSq3\t3.3\t0.00\t1\t3.30\r\n"
+              "\t0.00\t0.00\r\n";
+    const char* components[] = {"\t1.00\t5.25\t5.25\r\n", "\t1.00\t6.25\t6.25\r\n", "\t1.00\t7.25\t7.25\r\n",
+                                "\t1.00\t8.25\t8.25\r\n", "\t1.00\t9.25\t9.25\r\n"};
+    for (int k = 0; k < c.components; ++k) golden += components[k];
+    golden += "\t0.00\r\n"
+              "\t0.00\t0.00\t0.00\t0.00\r\n"
+              "\t0.00\t0.00\t0.00\r\n";
+    return golden;
+}
+
 class TrendReadBack : public ::testing::TestWithParam<TrendCase> {};
 
-TEST_P(TrendReadBack, BlockReadsBackAsItsOwnCompetition) {
+TEST_P(TrendReadBack, WritesTheLayoutByteForByteAndEachSaveReadsBackAsItsOwnCompetition) {
     const TrendCase& tc = GetParam();
     TrendFixture f;
     ASSERT_TRUE(f.dir.isValid());
     f.SetUp(QLatin1String(tc.segment));
+    f.s->SelectedDance = QStringLiteral("Blues");  // the event setup's dance is "Tango"
     const ProtocolWriteResult w = AppendTrend(*f.s, f.path(), QStringLiteral("Practice A"), f.clock);
     ASSERT_TRUE(w.ok) << w.messages.join('\n').toStdString();
     EXPECT_EQ(f.s->LastError, 0);
-    // The station's own record and deductions are given back.
+    EXPECT_EQ(QString::fromLatin1(Bytes(f.path())), QString::fromLatin1(GoldenBlock(tc)));
+    // The station's own record and deductions stay.
     EXPECT_EQ(f.s->SegmentRecord.Competition, QStringLiteral("the station's own record"));
     EXPECT_EQ(f.s->MiscDeductions(0, 1), 2.0f);
 
@@ -91,18 +121,20 @@ TEST_P(TrendReadBack, BlockReadsBackAsItsOwnCompetition) {
     SharedState r;
     const ProtocolReadResult read = OpenProtocol(r, f.path());
     ASSERT_TRUE(read.ok) << read.messages.join('\n').toStdString();
-    ASSERT_EQ(r.CompetitionList.size(), 2);
-    EXPECT_TRUE(r.CompetitionList[0].contains(QLatin1String("Practice A")));
-    EXPECT_TRUE(r.CompetitionList[1].contains(QLatin1String("10:01 2005-03-01")))
-        << r.CompetitionList[1].toStdString();
+    EXPECT_EQ(r.CompetitionList, (QStringList{QStringLiteral("Practice A"), QStringLiteral("10:01 2005-03-01")}));
 
     for (int competition = 0; competition < 2; ++competition) {
+        SCOPED_TRACE(competition);
         ASSERT_TRUE(SelectCompetition(r, competition).ok);
         const SegmentRecordType& seg = r.SegmentRecord;
+        EXPECT_EQ(FromOaDate(seg.CompetitionDate).date(), QDate(2005, 3, 1));
+        EXPECT_EQ(seg.EventSegment.toUpper(), QLatin1String(tc.segment));
+        EXPECT_EQ(seg.MaxElements, 12);
+        EXPECT_EQ(seg.DanceName, QLatin1String(tc.dance));
         ASSERT_EQ(seg.NumSkaters, 1);
         EXPECT_EQ(seg.NumJudges, 1);
         const SkaterRecord& sk = seg.Skaters[0];
-        EXPECT_TRUE(sk.Name.startsWith(QLatin1String("Anna Berg"))) << sk.Name.toStdString();
+        EXPECT_EQ(sk.Name, QStringLiteral("Anna Berg,SC Nord"));
         EXPECT_EQ(sk.Partner, tc.partner ? QStringLiteral("Jonas Weber") : QString()) << sk.Partner.toStdString();
         EXPECT_EQ(sk.Club, QStringLiteral("SC Nord"));
         EXPECT_EQ(sk.Total, 0.0f);
@@ -126,10 +158,39 @@ TEST_P(TrendReadBack, BlockReadsBackAsItsOwnCompetition) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Segments, TrendReadBack,
-                         ::testing::Values(TrendCase{"LFS", false, 5}, TrendCase{"PFS", true, 5},
-                                           TrendCase{"DFD", true, 5}, TrendCase{"DCD", true, 4}),
-                         [](const auto& info) { return std::string(info.param.segment); });
+const char* const SinglesSkater = "0\tAnna\tBerg,SC Nord\tSC Nord\t0.00\t0.00\t0.00\t0.00\r\n";
+const char* const CoupleSkater = "0\tAnna\tBerg,SC Nord\tJonas\tWeber\tSC Nord\t0.00\t0.00\t0.00\t0.00\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, TrendReadBack,
+    ::testing::Values(TrendCase{"LFS", "Segment\tLFS\t1\t12\t1\t1\r\n", SinglesSkater, false, 5, ""},
+                      TrendCase{"PFS", "Segment\tPFS\t1\t12\t1\t1\r\n", CoupleSkater, true, 5, ""},
+                      TrendCase{"DFD", "Segment\tDFD\t1\t12\t1\t1\r\n", CoupleSkater, true, 5, ""},
+                      TrendCase{"DCD", "Segment\tDCD\t1\t12\t1\t1\tBlues\r\n", CoupleSkater, true, 4, "blues"}),
+    [](const auto& info) { return std::string(info.param.segment); });
+
+// A second-half jump's raised base is rounded to 0.1 only at the full-rules
+// levels; elsewhere the unrounded base counts in the score and the line shows
+// it with one decimal.
+TEST(TrendFile, TheRaisedBaseIsRoundedForTheLevel) {
+    const struct {
+        const char* level;
+        const char* line;
+    } cases[] = {{"SENIOR", "1\t2T\t1.4x\t0.30\t1\t1.70\r\n"}, {"JUNIOR", "1\t2T\t1.4x\t0.30\t1\t1.70\r\n"},
+                 {"ADULT", "1\t2T\t1.4x\t0.30\t1\t1.73\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        TrendFixture f;
+        f.SetUp(QStringLiteral("LSP"));
+        f.s->EventSetup.EventLevel = QLatin1String(c.level);
+        ContentRecord& jump = f.s->ProgramContent(2, 0);
+        jump.Code = QStringLiteral("2T");
+        jump.Base = 1.3f;
+        jump.GoePoints = 0.3f;
+        ASSERT_TRUE(AppendTrend(*f.s, f.path(), QStringLiteral("X"), f.clock).ok);
+        EXPECT_TRUE(Bytes(f.path()).contains(QByteArray("\r\n") + c.line)) << Bytes(f.path()).toStdString();
+    }
+}
 
 TEST(TrendFile, BlankClubBecomesXXX) {
     TrendFixture f;

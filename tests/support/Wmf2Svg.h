@@ -1,6 +1,9 @@
 #pragma once
 // Opens a written metafile in an independent reader: libwmf's wmf2svg
-// (Debian package libwmf-bin). Tests skip when the tool is not installed.
+// (Debian package libwmf-bin). Tests skip when the tool is not installed,
+// unless the environment variable DUV_REQUIRE_WMF2SVG is 1 (scripts/test.sh
+// sets it, and its install script provides the tool): then a missing tool
+// fails the test that asks for it.
 
 #include <QByteArray>
 #include <QString>
@@ -8,6 +11,8 @@
 
 namespace duv {
 
+// Whether wmf2svg can be run; when it cannot and DUV_REQUIRE_WMF2SVG is 1,
+// also a failure of the running test.
 bool Wmf2SvgAvailable();
 
 struct SvgDrawing {
