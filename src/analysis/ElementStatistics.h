@@ -15,10 +15,11 @@ inline const QString ElementPromptText = QStringLiteral("Enter Element Descripti
 
 // Runs the statistics for the code the analyst typed. A blank answer writes
 // nothing and selects nothing. Otherwise each competition is selected once
-// in turn (however many segment blocks name it) and every skater of it, the report is appended to the Message Center
-// (and the history file while it is open), and the competition, segment and
-// skater selected before are selected again. A grade outside -3..+3 is listed
-// and shown in a message, but counted in no bin. Returns whether it ran.
+// in turn (however many segment blocks name it) and every skater of it, the
+// report is appended to the Message Center (and the history file while it is
+// open), and the competition, segment and skater selected before are
+// selected again. A grade outside -3..+3 is listed and handed to the walk's
+// messages, but counted in no bin. Returns whether it ran.
 bool ElementStatistics(AnalysisWalk& walk, const QString& answer);
 
 // The Analysis menu's "Elements": asks for the code in "User Input Required",
