@@ -208,12 +208,6 @@ TrendPoints SkaterTrend(AnalysisWalk& walk, const TabLayout& layout) {
     text += kLineBreak + lines.back() + kLineBreak;
     ReportText(s, ReportToMessageCenter, text);
 
-    // The history file gets the title and the figures as a table.
-    ReportText(s, ReportAsHeading, title);
-    ClearReportTable(s);
-    if (!h.isEmpty()) aligned.front().front() = QStringLiteral("Competition");
-    for (const QStringList& cells : aligned) ReportText(s, ReportToTable, cells.join(kTab) + kLineBreak);
-    WriteHtmlTable(s);
     return points;
 }
 

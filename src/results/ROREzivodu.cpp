@@ -203,7 +203,6 @@ void ROREzivodu::writeNotices(const WalkNotices& notices) {
     const QString lineBreak = QStringLiteral("\r\n");
     const QStringList lines = QStringList{WalkNotices::heading()} + notices.lines();
     ReportText(s, ReportToMessageCenter, lineBreak + lines.join(lineBreak) + lineBreak + lineBreak);
-    for (const QString& line : lines) ReportText(s, ReportAsHeading, line);
 }
 
 void ROREzivodu::showLists() {

@@ -218,9 +218,9 @@ TEST(RealEventNotices, ASingleNoticeStandsWholeInItsBox) {
         << r.messageCenterText().toStdString();
 }
 
-// While the history file is open the list goes there too, a heading a
-// notice, as report text does, HTML-escaped.
-TEST(RealEventNotices, TheListGoesToTheHistoryFileToo) {
+// The list is for the screen: the history file holds the reports, not the
+// notices of the walk that made them.
+TEST(RealEventNotices, TheListStaysOutOfTheHistoryFile) {
     RealEventScreen r(Model::Shipped);
     OpenHistoryFile(*r.ts.state, r.ts.path(QStringLiteral("history.htm")));
     ASSERT_TRUE(IsSet(r.ts.state->HistoryFileOpen));
@@ -229,10 +229,9 @@ TEST(RealEventNotices, TheListGoesToTheHistoryFileToo) {
     const QString html = QString::fromLatin1(r.ts.readFile(QStringLiteral("history.htm")));
     const QStringList lines = r.messageCenterText().split(QLatin1Char('\n')).filter(QStringLiteral("NOT FOUND"));
     ASSERT_GT(lines.size(), 2);
-    for (const QString& line : lines)
-        EXPECT_EQ(html.count(QStringLiteral("<h3 align=\"center\">") + HtmlEscape(line) + QStringLiteral("</h3>")), 1)
-            << line.toStdString();
-    EXPECT_TRUE(html.contains(QStringLiteral("Tessa VIRTUE &amp; Scott MOIR")));
+    EXPECT_FALSE(html.contains(QStringLiteral("NOT FOUND"))) << html.toStdString();
+    // The anomaly report itself is there.
+    EXPECT_TRUE(html.contains(QStringLiteral("<h3"))) << html.toStdString();
 }
 
 // The analyst's own selections: each shows at most one box, which names the

@@ -134,19 +134,18 @@ TEST(MessageCenterLayout, IsTheTextBoxs) {
                      QFontMetricsF(center.Text1->font()).horizontalAdvance(QStringLiteral("Averages")) * 15);
 }
 
-// While the history file is open the report goes there too: its title as a
-// heading and its figures as a table, every text HTML-escaped.
-TEST_F(SkaterTrendTest, HistoryFileGetsTheTitleAndATable) {
+// The trend is for the screen only: with the history file open, nothing of
+// it goes there, and the Message Center gets its text as always.
+TEST_F(SkaterTrendTest, NothingGoesToTheHistoryFile) {
     open({{"Smith & Co <Cup>", "lsp", 3, {Skater("Anna Alt", 0, 0, 0, 5)}}}, "Smith & Co <Cup>", "LSP");
     OpenHistoryFile(s, ts.path(QStringLiteral("history.htm")));
+    const QByteArray before = ts.readFile(QStringLiteral("history.htm"));
     run();
     CloseHistoryFile(s);
     const QString html = QString::fromLatin1(ts.readFile(QStringLiteral("history.htm")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<h3 align=\"center\">Point trend for  Anna Alt</h3>"))) << html.toStdString();
-    for (const char* cell : {"Competition", "Jumps", "Total", "Smith &amp; Co &lt;Cup&gt;", "34.00", "Averages", "Trends"})
-        EXPECT_TRUE(html.contains(QStringLiteral("<b>") + QLatin1String(cell) + QStringLiteral("</b>"))) << cell;
-    EXPECT_FALSE(html.contains(QStringLiteral("Smith & Co")));
-    // The Message Center's text is the same with the file open.
+    EXPECT_FALSE(html.contains(QStringLiteral("Point trend"))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("Cup"))) << html.toStdString();
+    EXPECT_TRUE(html.toLatin1().startsWith(before));
     EXPECT_TRUE(takeText().contains(QStringLiteral("Smith & Co <Cup>")));
 }
 
