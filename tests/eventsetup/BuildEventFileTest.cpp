@@ -197,7 +197,7 @@ TEST_F(BuildEventFileTest, LoadReadsTheSavedRecordBack) {
 
 TEST_F(BuildEventFileTest, LoadOfEightJudgesSelectsNineAndStoresNine) {
     auto b = openTestEvent();
-    b->close();
+    closeDiscarding(*b);
     rec().NumJudges = 8;
     rec().JudgeName[7] = "Judge 08";
     t.writeFile("eight.evt", EncodeEventSetup(rec()));

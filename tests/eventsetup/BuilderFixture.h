@@ -90,6 +90,12 @@ protected:
         return out;
     }
 
+    // Closes a window whose event changed: the question is answered "Yes".
+    void closeDiscarding(BuildEvent& b) {
+        t.dialogs.answerAsk(true, BuildMessages::CloseUnsaved);
+        b.close();
+    }
+
     EventSetupRecord& rec() { return t.state->EventSetup; }
 
     TestServices t;
