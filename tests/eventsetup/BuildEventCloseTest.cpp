@@ -25,10 +25,7 @@ class BuildEventCloseTest : public BuilderTest {
 protected:
     // A builder whose event was just saved.
     std::unique_ptr<BuildEvent> openSaved() {
-        auto b = open();
-        choose(b->BuildLevels, "SENIOR");
-        choose(b->BuildSegments, "LSP");
-        b->Command13->click();  // the test event: officials, 7 judges, 12 skaters
+        auto b = openTestEvent();
         t.dialogs.answerSave("Save Setup File", t.path("event.evt"));
         b->Command1->click();
         EXPECT_TRUE(QFile::exists(t.path("event.evt")));

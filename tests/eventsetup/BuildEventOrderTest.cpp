@@ -171,10 +171,7 @@ TEST_F(BuildEventOrderTest, TestEventAsksBeforeReplacingAnEventWithSkaters) {
 // After the box, the sheet goes to the printer picked, or into a PDF file
 // where no printer is installed.
 TEST_F(BuildEventOrderTest, PrintStartOrderPrintsTheSheetWhereTheDialogSays) {
-    auto b = open();
-    choose(b->BuildLevels, "SENIOR");
-    choose(b->BuildSegments, "LSP");
-    b->Command13->click();
+    auto b = openTestEvent();
     t.dialogs.answerPrinterSetup(QPageLayout::Portrait);
     b->Command11->click();
     EXPECT_TRUE(t.readFile("print.pdf").startsWith("%PDF")) << "the printer picked (the tests' output file)";
