@@ -11,6 +11,11 @@
 # reused, and configuration files a station saved are kept. On each window
 # choose the role on the start form. DUV_BIN names the program to run
 # (default build/bin/duv of the project, built first when missing).
+#
+# Each window's title bar names its station ("DUV Scoring Tool — Judge 1");
+# the start forms stand side by side and the station screens open cascaded,
+# so that every station's title bar stays in view. The script prints which
+# process is which station, with its program folder.
 set -euo pipefail
 judges=${1:-3}
 root=${2:-panel}
@@ -47,10 +52,17 @@ for ((j = 1; j <= judges; j++)); do
 done
 mv "$root/caller/drives.ini.new" "$root/caller/drives.ini"
 
+stations=$((judges + 1))
 pids=()
-DUV_PROGRAM_FOLDER="$root/caller" "$bin" & pids+=($!)
+start() {  # name, number, folder
+  DUV_PROGRAM_FOLDER="$3" DUV_STATION_NAME="$1" DUV_STATION_PLACE="$2/$stations" "$bin" &
+  pids+=($!)
+  printf '%-8s PID %-7s program folder %s\n' "$1" "$!" "$3"
+}
+start "Caller" 1 "$root/caller"
 for ((j = 1; j <= judges; j++)); do
-  DUV_PROGRAM_FOLDER="$root/judge$j" "$bin" & pids+=($!)
+  start "Judge $j" $((j + 1)) "$root/judge$j"
 done
-echo "Caller: $root/caller; judges: $root/judge1..judge$judges (drives ${letters[*]:0:judges})"
+echo "Judge drives of the caller: ${letters[*]:0:judges} (judge1 is Q:, judge2 R:, ...)."
+echo "Content files (*.duv) are written into each station's program folder."
 wait "${pids[@]}"

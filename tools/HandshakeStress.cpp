@@ -7,6 +7,9 @@
 //   HandshakeStress [--messages N] [--hold MS] [--poll MS] [--folder DIR] [--lockstep]
 //   defaults: 10000 messages, hold 20 ms, poll 4 ms, the system's temporary
 //   folder (a memory file system such as /dev/shm leaves the disk out).
+//   --help lists the settings; an unknown option lists them and exits with 2.
+//   While it runs it prints every few seconds the messages sent so far and
+//   those each judge received.
 //
 // Each receiver polls on a thread of its own, as on four machines: a poll
 // that comes later than the hold time (a busy machine) can miss a message,
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -45,6 +49,7 @@ using namespace duv;
 namespace {
 
 constexpr int Judges = 4;
+constexpr qint64 ProgressEveryMs = 5000;
 const char Drives[Judges] = {'Q', 'R', 'S', 'T'};
 
 // A judge station that keeps every message applied to it.
@@ -56,12 +61,14 @@ public:
     QString ownEvent() const override { return own; }
     void apply(const HandshakeMessage& m) override {
         applied.push_back(m);
+        received.store(static_cast<int>(applied.size()));
         if (m.kind == HandshakeKind::Init) own = m.stem;
     }
     void receiverLog(const QString& text) override { refused << text; }
     void receiverStatus(const QString&) override {}
 
     std::vector<HandshakeMessage> applied;
+    std::atomic<int> received{0};  // read by the progress line while the receiver runs
     QStringList refused;
     QString own;
     qint64 longestGapMs = 0;  // between two polls
@@ -121,12 +128,63 @@ Check Compare(const std::vector<HandshakeMessage>& sent, const std::vector<Hands
     return c;
 }
 
-int Argument(const QStringList& args, const QString& name, int fallback) {
-    const qsizetype at = args.indexOf(name);
-    if (at < 0 || at + 1 >= args.size()) return fallback;
-    bool ok = false;
-    const int value = args.at(at + 1).toInt(&ok);
-    return ok && value > 0 ? value : fallback;
+struct Settings {
+    int count = 10000;
+    int holdMs = 20;
+    int pollMs = 4;
+    QString folder = QDir::tempPath();
+    bool lockstep = false;
+    bool help = false;
+};
+
+const char* const Usage =
+    "HandshakeStress: sends handshake messages from one caller to four judges'\n"
+    "mailboxes while four receivers poll them, then reports the rate and any\n"
+    "message lost, reordered or applied twice (exit 1 when there is one).\n"
+    "\n"
+    "  --messages N   messages to send (default 10000)\n"
+    "  --hold MS      how long each message stands in a mailbox (default 20)\n"
+    "  --poll MS      how often each receiver reads its mailbox (default 4)\n"
+    "  --folder DIR   where the mailboxes are made (default the system's\n"
+    "                 temporary folder; /dev/shm leaves the disk out)\n"
+    "  --lockstep     the receivers poll in step with the sender: then every\n"
+    "                 message must arrive\n"
+    "  --help         this list\n"
+    "\n"
+    "A run takes at least messages x hold: with the defaults over 200 seconds.\n"
+    "Progress is printed every few seconds.\n";
+
+// The settings from the command line; nothing for an unknown option or a
+// value that is missing or not a positive number, with the reason in `error`.
+std::optional<Settings> ReadSettings(const QStringList& args, QString& error) {
+    Settings s;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            s.help = true;
+        } else if (a == QLatin1String("--lockstep")) {
+            s.lockstep = true;
+        } else if (a == QLatin1String("--folder")) {
+            if (++i >= args.size()) {
+                error = QStringLiteral("missing value for --folder");
+                return std::nullopt;
+            }
+            s.folder = args.at(i);
+        } else if (a == QLatin1String("--messages") || a == QLatin1String("--hold") || a == QLatin1String("--poll")) {
+            bool ok = false;
+            const int value = i + 1 < args.size() ? args.at(i + 1).toInt(&ok) : 0;
+            if (!ok || value <= 0) {
+                error = QStringLiteral("bad value for %1: %2").arg(a, i + 1 < args.size() ? args.at(i + 1) : QStringLiteral("(none)"));
+                return std::nullopt;
+            }
+            ++i;
+            (a == QLatin1String("--messages") ? s.count : a == QLatin1String("--hold") ? s.holdMs : s.pollMs) = value;
+        } else {
+            error = QStringLiteral("unknown option: ") + a;
+            return std::nullopt;
+        }
+    }
+    return s;
 }
 
 }  // namespace
@@ -134,14 +192,21 @@ int Argument(const QStringList& args, const QString& name, int fallback) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int count = Argument(args, QStringLiteral("--messages"), 10000);
-    const int holdMs = Argument(args, QStringLiteral("--hold"), 20);
-    const int pollMs = Argument(args, QStringLiteral("--poll"), 4);
-    const bool lockstep = args.contains(QStringLiteral("--lockstep"));
-
-    const qsizetype folderAt = args.indexOf(QStringLiteral("--folder"));
-    const QString base = folderAt >= 0 && folderAt + 1 < args.size() ? args.at(folderAt + 1) : QDir::tempPath();
+    QString error;
+    const std::optional<Settings> settings = ReadSettings(app.arguments(), error);
+    if (!settings) {
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(error), Usage);
+        return 2;
+    }
+    if (settings->help) {
+        std::printf("%s", Usage);
+        return 0;
+    }
+    const int count = settings->count;
+    const int holdMs = settings->holdMs;
+    const int pollMs = settings->pollMs;
+    const bool lockstep = settings->lockstep;
+    const QString base = settings->folder;
     QTemporaryDir root(QDir(base).filePath(QStringLiteral("handshake-stress-XXXXXX")));
     if (!root.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -201,6 +266,21 @@ int main(int argc, char** argv) {
 
     QElapsedTimer timer;
     timer.start();
+    // Every few seconds: how far the sender and each judge have come.
+    qint64 nextProgressMs = ProgressEveryMs;
+    const auto progress = [&] {
+        if (timer.elapsed() < nextProgressMs) return;
+        nextProgressMs += ProgressEveryMs;
+        // Each drive's queue holds what is still to go to that judge.
+        const int sentSoFar = count - sender.pending(QLatin1Char(Drives[0]));
+        std::printf("%5.0f s: %d of %d sent; received:", timer.elapsed() / 1000.0, sentSoFar, count);
+        for (int j = 0; j < Judges; ++j)
+            std::printf(" judge %d %d%s", j + 1, recorders[static_cast<std::size_t>(j)].received.load(),
+                        j + 1 < Judges ? "," : "\n");
+        std::fflush(stdout);
+    };
+    std::printf("%d messages, hold %d ms: at least %.0f s\n", count, holdMs, count * holdMs / 1000.0);
+    std::fflush(stdout);
     for (const QString& text : texts) sender.SendHandshake(text);
     if (lockstep) {
         // Every judge polls after every pump: a slow moment delays the
@@ -208,12 +288,14 @@ int main(int argc, char** argv) {
         while (sender.pendingTotal() > 0) {
             sender.pump();
             for (std::size_t i = 0; i < Judges; ++i) poll(i);
+            progress();
             std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
         }
         for (std::size_t i = 0; i < Judges; ++i) poll(i);
     } else {
         while (sender.pendingTotal() > 0) {
             sender.pump();
+            progress();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         // The last message stands for a hold time: time enough for every poll.

@@ -16,11 +16,13 @@
 #include "model/Clock.h"
 #include "model/SharedState.h"
 #include "platform/Services.h"
+#include "platform/StationPlace.h"
 #include "ui/AppContext.h"
 #include "results/ROREzivodu.h"
 #include "startform/HelloForm.h"
 #include "stations/StationScreen.h"
 #include "stations/TechMeritACT.h"
+#include "stations/TechMeritSFS.h"
 
 using namespace duv;
 
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgramTitle());
     QApplication::setQuitOnLastWindowClosed(false);
+    // A station of a panel on one desktop: its label on every title bar and
+    // a place of its own for its windows.
+    ApplyStationName(StationNameFromEnvironment());
+    const std::optional<StationPlace> place = StationPlaceFromEnvironment();
 
     auto state = std::make_unique<SharedState>();
     Printers printers;
@@ -39,16 +45,24 @@ int main(int argc, char** argv) {
     AppContext ctx(*state, services);
 
     // Each showing of the start form is a new load, which runs start-up.
-    ctx.showStartForm = [&ctx] {
+    ctx.showStartForm = [&ctx, place] {
         auto* form = new HelloForm(ctx);
         form->setAttribute(Qt::WA_DeleteOnClose);
+        if (place) PlaceStartForm(*form, *place);
         form->show();
     };
     // Leaves the event loop (and any nested one) at once: no window receives
     // a close event, so no closing steps run.
     ctx.exitProgram = [] { QCoreApplication::exit(0); };
-    ctx.showBuildEvent = [&ctx] { ShowBuildEvent(ctx); };
-    ctx.showStation = [&ctx] { ShowStation(ctx); };
+    // Unsaved changes of the event builder are asked about before EXIT.
+    ctx.confirmExit = [&ctx] { return BuildEventMayClose(ctx); };
+    ctx.showBuildEvent = [&ctx](QWidget* beside) { ShowBuildEvent(ctx, beside); };
+    ctx.showStation = [&ctx, place] {
+        ShowStation(ctx);
+        if (!place) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TechMeritSFS*>(w) && w->isVisible()) PlaceStationScreen(*w, *place);
+    };
     ctx.showAccounting = [&ctx] { ShowAccounting(ctx); };
     ctx.showResults = [&ctx] {
         ROREzivodu& screen = ShowResults(ctx);

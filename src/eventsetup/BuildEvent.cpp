@@ -18,6 +18,7 @@
 #include "model/Numbers.h"
 #include "model/SharedState.h"
 #include "model/TextHelpers.h"
+#include "platform/WindowPlacement.h"
 #include "ui/AppContext.h"
 
 namespace duv {
@@ -59,6 +60,7 @@ BuildEvent::BuildEvent(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_
     buildControls();
     wireControls();
     load();
+    markSaved();
 }
 
 BuildEvent::~BuildEvent() = default;
@@ -146,14 +148,43 @@ void BuildEvent::load() {
     }
 }
 
-void BuildEvent::closeEvent(QCloseEvent* event) {
-    EventSetupRecord& r = setup();
+EventSetupRecord BuildEvent::unloadedRecord() const {
+    EventSetupRecord r = setup();
     if (const auto elements = ValInteger(MaximumElements->text())) r.MaxElements = *elements;
     // A list stores its text only when an entry is selected: a level or
     // segment that is in no list (loaded, or left by a station) is kept.
     if (BuildLevels->currentIndex() >= 0) r.EventLevel = BuildLevels->currentText();
     if (BuildSegments->currentIndex() >= 0) r.EventSegment = BuildSegments->currentText();
-    for (int k = 0; k < 5; ++k) weightChanged(k, PCWeight[static_cast<std::size_t>(k)]->text());
+    for (int k = 0; k < 5; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        if (const auto weight = ValSingle(PCWeight[at]->text())) r.ComponentWeight[at] = *weight;
+    }
+    return r;
+}
+
+namespace {
+// The event without its save stamps: a stamp alone (a cancelled SAVE) is no change.
+EventSetupRecord WithoutStamps(EventSetupRecord r) {
+    r.SaveDate = Variant();
+    r.SaveTime = Variant();
+    return r;
+}
+}  // namespace
+
+void BuildEvent::markSaved() { saved_ = WithoutStamps(unloadedRecord()); }
+
+bool BuildEvent::hasUnsavedChanges() const { return !(WithoutStamps(unloadedRecord()) == saved_); }
+
+bool BuildEvent::mayClose() {
+    return !hasUnsavedChanges() || services().dialogs.ask(BuildMessages::CloseUnsaved);
+}
+
+void BuildEvent::closeEvent(QCloseEvent* event) {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    setup() = unloadedRecord();
     event->accept();
 }
 
@@ -285,19 +316,32 @@ void BuildEvent::weightChanged(int k, const QString& text) {
         setup().ComponentWeight[static_cast<std::size_t>(k)] = *weight;
 }
 
-BuildEvent& ShowBuildEvent(AppContext& ctx) {
+namespace {
+BuildEvent* OpenBuilder(const AppContext& ctx) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* open = qobject_cast<BuildEvent*>(w);
-        if (open && &open->context() == &ctx && open->isVisible()) {
-            open->raise();
-            open->activateWindow();
-            return *open;
-        }
+        if (open && &open->context() == &ctx && open->isVisible()) return open;
+    }
+    return nullptr;
+}
+}  // namespace
+
+BuildEvent& ShowBuildEvent(AppContext& ctx, QWidget* beside) {
+    if (BuildEvent* open = OpenBuilder(ctx)) {
+        open->raise();
+        open->activateWindow();
+        return *open;
     }
     auto* builder = new BuildEvent(ctx);
     builder->setAttribute(Qt::WA_DeleteOnClose);
+    if (beside) PlaceBeside(*builder, *beside);
     builder->show();
     return *builder;
+}
+
+bool BuildEventMayClose(AppContext& ctx) {
+    BuildEvent* open = OpenBuilder(ctx);
+    return !open || open->mayClose();
 }
 
 }  // namespace duv

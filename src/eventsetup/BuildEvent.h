@@ -46,6 +46,14 @@ public:
     // Shows the record in the controls.
     void FillForm();
 
+    // Whether the window may close: yes when the event is as it was at the
+    // last SAVE or LOAD (or when the window opened), otherwise the user is
+    // asked whether to close without saving.
+    bool mayClose();
+    // Whether the event differs from the one last saved or loaded (or shown
+    // when the window opened), counting what closing the window would store.
+    bool hasUnsavedChanges() const;
+
     // The draw of Randomize; seeded from the clock when the window loads.
     void seedRandom(std::mt19937::result_type seed) { random_.seed(seed); }
 
@@ -125,13 +133,18 @@ public:
     QPushButton* Command7 = nullptr;   // EDIT
 
 protected:
-    // The unload: maximum elements, level, segment and weights go into the record.
+    // The unload: maximum elements, level, segment and weights go into the
+    // record. Unsaved changes are asked about first; "No" keeps the window.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
     void wireControls();
     void load();
+    // The record as the unload would leave it.
+    EventSetupRecord unloadedRecord() const;
+    // The event as it stands now counts as saved.
+    void markSaved();
 
     EventSetupRecord& setup() const;
     SharedState& state() const;
@@ -181,10 +194,18 @@ private:
 
     AppContext& ctx_;
     std::mt19937 random_;
+    // The event as last saved or loaded (save stamps left out).
+    EventSetupRecord saved_;
 };
 
-// Shows the event builder beside the start form: the open builder of this
-// context is brought forward, otherwise a new one is loaded and shown.
-BuildEvent& ShowBuildEvent(AppContext& ctx);
+// Shows the event builder beside the given window (the start form) without
+// covering it where the screen has room: the open builder of this context is
+// brought forward, otherwise a new one is loaded, placed and shown.
+BuildEvent& ShowBuildEvent(AppContext& ctx, QWidget* beside = nullptr);
+
+// Whether the program may end now as far as the event builder goes: no
+// builder is open, its event holds no unsaved changes, or the user agreed to
+// lose them.
+bool BuildEventMayClose(AppContext& ctx);
 
 }  // namespace duv

@@ -47,7 +47,9 @@ void BuildEvent::saveClicked() {
                                                                    : FileError::PathNotFound;
         busy.release();
         sv.dialogs.message(BuildMessages::SetupNotSaved + QString::number(number));
+        return;
     }
+    markSaved();
 }
 
 void BuildEvent::loadClicked() {
@@ -64,6 +66,7 @@ void BuildEvent::loadClicked() {
         return;
     }
     FillForm();
+    markSaved();
 }
 
 }  // namespace duv

@@ -38,6 +38,8 @@ inline const QString SetupNotSaved = QStringLiteral("Setup not Saved ");
 inline const QString SetupNotLoaded = QStringLiteral("Setup not loaded ");
 inline const QString ReplaceEvent =
     QStringLiteral("The event holds skaters. Replace it with the test event?");
+inline const QString CloseUnsaved =
+    QStringLiteral("The event has changed since it was saved. Close without saving?");
 }  // namespace BuildMessages
 
 // The initial texts of the referee and accountant name boxes; SAVE refuses an

@@ -85,14 +85,24 @@ std::optional<QString> DesktopDialogs::saveFile(const FileDialogRequest& request
     return WithFilterExtension(path, selected);
 }
 
-std::optional<QPageLayout::Orientation> DesktopDialogs::printerSetup() {
+std::optional<PrinterChoice> DesktopDialogs::printerSetup() {
     QPrinter printer;
     if (printers_ && !printers_->printerName().isEmpty()) printer.setPrinterName(printers_->printerName());
+    // Qt's own "Print to File (PDF)" destination: with no printer installed
+    // it is the one the dialog offers.
+    if (!lastPdf_.isEmpty()) printer.setOutputFileName(lastPdf_);
     QPrintDialog dialog(&printer, parent_);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    if (printers_) printers_->setPrinterName(printer.printerName());
-    return printer.pageLayout().orientation();
+    PrinterChoice choice;
+    choice.orientation = printer.pageLayout().orientation();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        choice.pdfFile = printer.outputFileName();
+        lastPdf_ = choice.pdfFile;
+    } else {
+        choice.printerName = printer.printerName();
+    }
+    return choice;
 }
 
 std::optional<QFont> DesktopDialogs::chooseFont(const QFont& initial) {

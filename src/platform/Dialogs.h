@@ -5,8 +5,9 @@
 #include <optional>
 
 #include <QFont>
-#include <QPageLayout>
 #include <QString>
+
+#include "platform/Printers.h"
 
 class QWidget;
 
@@ -32,8 +33,9 @@ public:
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
-    // The printer set-up dialog; the chosen orientation, or nothing when cancelled.
-    virtual std::optional<QPageLayout::Orientation> printerSetup() = 0;
+    // The printer set-up dialog: the orientation and the printer or PDF file
+    // chosen, or nothing when cancelled.
+    virtual std::optional<PrinterChoice> printerSetup() = 0;
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
 };
 
@@ -49,23 +51,23 @@ QString ToDialogFilter(const QString& filter);
 QString WithFilterExtension(const QString& name, const QString& filter);
 
 // The real dialogs on the desktop.
-class Printers;
-
 class DesktopDialogs final : public Dialogs {
 public:
-    // The printer set-up dialog remembers the printer picked in printers.
+    // The printer set-up dialog opens on the printer picked last in printers;
+    // besides the installed printers it offers a PDF file.
     explicit DesktopDialogs(Printers* printers = nullptr, QWidget* parent = nullptr)
         : printers_(printers), parent_(parent) {}
     void message(const QString& text, const QString& title = {}) override;
     bool ask(const QString& text, const QString& title = {}) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
-    std::optional<QPageLayout::Orientation> printerSetup() override;
+    std::optional<PrinterChoice> printerSetup() override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
 
 private:
     Printers* printers_;
     QWidget* parent_;
+    QString lastPdf_;  // the PDF file picked last, proposed again
 };
 
 // The program's title, shown on message boxes without a title of their own.

@@ -1,7 +1,10 @@
 #pragma once
 // Where windows open on the screen.
 
+#include <QPoint>
+
 class QRect;
+class QSize;
 class QWidget;
 
 namespace duv {
@@ -22,5 +25,26 @@ void CentreOnScreen(QWidget& window);
 // Fits the window to its contents, then places it at the top edge of the
 // screen, centred across.
 void PlaceAtTopCentre(QWidget& window);
+
+// Where a window and the window it goes beside (the anchor) stand: frames'
+// top-left corners.
+struct SideBySide {
+    QPoint window;
+    QPoint anchor;
+    bool operator==(const SideBySide&) const = default;
+};
+
+// Places a window of the frame size `frame` beside the anchor's frame inside
+// `area`: right of it, else left of it, else below, else above, whichever
+// first fits whole in the area without covering the anchor. Where none does,
+// the anchor moves to the area's top-left corner when that makes room;
+// otherwise the anchor stays and the window takes the place inside the area
+// that covers the least of it.
+SideBySide PlaceSideBySide(const QSize& frame, const QRect& anchor, const QRect& area);
+
+// Moves the window (not yet shown) beside the anchor on the anchor's screen,
+// and the anchor where it must make room, as PlaceSideBySide says. The
+// window's frame is taken to be as thick as the anchor's.
+void PlaceBeside(QWidget& window, QWidget& anchor);
 
 }  // namespace duv

@@ -142,6 +142,8 @@ QList<ContentPrintRow> ContentPrintRows(const SharedState& s) {
 }
 
 void PrintContent(const SharedState& s, Services& services) {
+    // With no printer installed the user picks a PDF file, or cancels.
+    if (!EnsurePrintDestination(services.printers, services.dialogs)) return;
     std::unique_ptr<QPrinter> printer = services.printers.create();
     printer->setPageOrientation(QPageLayout::Landscape);
 

@@ -57,7 +57,8 @@ constexpr int PrintZoneChars = 14;
 
 // Prints the content sheets, landscape, in an 8 point font: with h the line
 // height of that font, rows start 4 h from the top and 6 h from the left of
-// the printable area. A print that cannot start (no printer) says so.
+// the printable area. With no printer installed the printer dialog offers a
+// PDF file (a cancel prints nothing); a print that cannot start says so.
 void PrintContent(const SharedState& s, Services& services);
 
 }  // namespace duv

@@ -88,7 +88,7 @@ void HelloForm::wireControls() {
 
     // "Build Event": the event builder beside this form, which stays open.
     connect(Command26, &QPushButton::clicked, this, [this] {
-        if (ctx_.showBuildEvent) ctx_.showBuildEvent();
+        if (ctx_.showBuildEvent) ctx_.showBuildEvent(this);
     });
 
     // "Manual Accounting": the accounting screen, then this form unloads.
@@ -252,8 +252,10 @@ void HelloForm::saveIsuPointModelClicked() {
 }
 
 // Unloads the form and ends the program at once; other windows close without
-// their own closing steps.
+// their own closing steps. A window holding unsaved work (the event builder)
+// is asked first; when the user keeps it, everything stays open.
 void HelloForm::exitClicked() {
+    if (ctx_.confirmExit && !ctx_.confirmExit()) return;
     unload();
     if (ctx_.exitProgram) ctx_.exitProgram();
 }

@@ -23,10 +23,14 @@ namespace duv {
 
 namespace {
 
-constexpr int kButtonHeight = 27;
-constexpr int kLeftWidth = 290;
-constexpr int kMiddleWidth = 140;
-constexpr int kRightWidth = 270;
+// Small enough that the event builder finds room beside the form on a
+// 1280 x 1024 or 1600 x 1000 desktop.
+constexpr int kButtonHeight = 25;
+constexpr int kSpacing = 4;
+constexpr int kLeftWidth = 250;
+constexpr int kMiddleWidth = 125;
+constexpr int kRightWidth = 235;
+constexpr int kAboutHeight = 120;  // the about box: the required-elements note fits
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name) {
     auto* b = new QPushButton(caption, parent);
@@ -122,7 +126,7 @@ void HelloForm::buildControls() {
     Text1->setReadOnly(true);
     Text1->setAcceptRichText(false);
     Text1->setLineWrapMode(QTextEdit::WidgetWidth);
-    Text1->setMinimumHeight(150);
+    Text1->setFixedHeight(kAboutHeight);
     Text1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     QPalette textPalette = Text1->palette();
     textPalette.setColor(QPalette::Base, QColor(192, 192, 192));
@@ -139,7 +143,7 @@ void HelloForm::buildControls() {
     Command10 = MakeButton(this, QStringLiteral("EXIT"), "Command10");
 
     auto* right = new QVBoxLayout;
-    right->addWidget(Text1, 1);
+    right->addWidget(Text1);
     for (QPushButton* b : {Command23, Command24, Command21, Command28, Command27, Command22,
                            Command26, Command25, Command10})
         right->addWidget(b);
@@ -156,12 +160,12 @@ void HelloForm::buildControls() {
     rightBox->setFixedWidth(kRightWidth);
     for (QVBoxLayout* column : {left, middle, right}) {
         column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(5);
+        column->setSpacing(kSpacing);
     }
 
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(12, 12, 12, 12);
-    columns->setSpacing(16);
+    columns->setSpacing(12);
     columns->addWidget(leftBox);
     columns->addWidget(middleBox);
     columns->addWidget(rightBox);

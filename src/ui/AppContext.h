@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace duv {
 
@@ -42,11 +43,17 @@ public:
     std::function<void()> showStartForm;
     // Ends the program at once.
     std::function<void()> exitProgram;
+    // Asked before the start form's EXIT ends the program: false keeps every
+    // window open (an open window holds changes the user wants to keep).
+    // Unset, EXIT always ends the program.
+    std::function<bool()> confirmExit;
 
     // The screens of other subsystems that the start form opens; main() sets
     // them, as those subsystems build on this one. An unset opener leaves its
     // start-form button disabled.
-    std::function<void()> showBuildEvent;
+    // The event builder, placed beside the given window (the start form),
+    // which may move to make room.
+    std::function<void(QWidget* beside)> showBuildEvent;
     // The station screen in the role the start form has set (judge, caller or
     // practice); the start form unloads itself after it.
     std::function<void()> showStation;

@@ -1,25 +1,21 @@
 #include "ui/MESSAGE1.h"
 
 #include <algorithm>
-#include <memory>
 
 #include <QAction>
 #include <QColor>
 #include <QEvent>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QTextCursor>
 
 #include "platform/Services.h"
 #include "platform/TabOrder.h"
 #include "ui/InputLog.h"
-#include "ui/MessagePrintLayout.h"
+#include "ui/TextPrint.h"
 
 namespace duv {
 
@@ -110,7 +106,10 @@ void MESSAGE1::fitText1() {
 }
 
 void MESSAGE1::printSetup() {
-    if (const auto chosen = services_.dialogs.printerSetup()) orientation_ = chosen;
+    const auto chosen = services_.dialogs.printerSetup();
+    if (!chosen) return;
+    orientation_ = chosen->orientation;
+    services_.printers.choose(*chosen);
 }
 
 void MESSAGE1::printText() {
@@ -119,41 +118,9 @@ void MESSAGE1::printText() {
     // A cancelled printer set-up prints nothing.
     const auto chosen = services_.dialogs.printerSetup();
     if (!chosen) return;
-    orientation_ = chosen;
-
-    std::unique_ptr<QPrinter> printer = services_.printers.create();
-    printer->setFullPage(true);  // positions count from the paper's edge
-    if (orientation_) printer->setPageOrientation(*orientation_);
-
-    // Text1's font, sized in the printer's own pixels.
-    const double dpi = printer->resolution();
-    QFont font = Text1->font();
-    font.setPixelSize(std::max(1, qRound(Text1->font().pointSizeF() * dpi / 72.0)));
-
-    QPainter painter;
-    if (!BeginPrint(painter, *printer, services_.dialogs)) return;
-    painter.setFont(font);
-    const QFontMetricsF fm(font, printer.get());
-    const auto toTwips = [dpi](double px) { return px * 1440.0 / dpi; };
-    const auto toPixels = [dpi](double twips) { return twips * dpi / 1440.0; };
-
-    PrintMetrics metrics;
-    metrics.widthTwips = [&](const QString& s) { return toTwips(fm.horizontalAdvance(s)); };
-    metrics.lineHeightTwips = toTwips(fm.lineSpacing());
-    metrics.pageHeightTwips = toTwips(printer->pageLayout().fullRectPixels(printer->resolution()).height());
-
-    // The box holds its lines with LF; the printed walk ends lines at CR.
-    QString walk = text;
-    walk.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    int page = 0;
-    for (const PrintPiece& piece : LayoutMessageText(walk, metrics)) {
-        while (page < piece.page) {
-            printer->newPage();
-            ++page;
-        }
-        painter.drawText(QPointF(toPixels(piece.x), toPixels(piece.y) + fm.ascent()), piece.text);
-    }
-    painter.end();  // the document goes to the printer
+    orientation_ = chosen->orientation;
+    services_.printers.choose(*chosen);
+    PrintText(text, Text1->font(), orientation_, services_);
 }
 
 }  // namespace duv

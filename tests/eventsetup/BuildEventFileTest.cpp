@@ -75,13 +75,9 @@ QByteArray EmptyStringsFile() {
 
 class BuildEventFileTest : public BuilderTest {
 protected:
-    // A builder showing the test event of a SENIOR short program: every test
-    // of SAVE passes.
+    // The test event, saved at a known moment.
     std::unique_ptr<BuildEvent> openTestEvent() {
-        auto b = open();
-        choose(b->BuildLevels, "SENIOR");
-        choose(b->BuildSegments, "LSP");
-        b->Command13->click();
+        auto b = BuilderTest::openTestEvent();
         t.clock.set(kSaveMoment);
         return b;
     }
@@ -197,7 +193,7 @@ TEST_F(BuildEventFileTest, LoadReadsTheSavedRecordBack) {
 
 TEST_F(BuildEventFileTest, LoadOfEightJudgesSelectsNineAndStoresNine) {
     auto b = openTestEvent();
-    b->close();
+    closeDiscarding(*b);
     rec().NumJudges = 8;
     rec().JudgeName[7] = "Judge 08";
     t.writeFile("eight.evt", EncodeEventSetup(rec()));

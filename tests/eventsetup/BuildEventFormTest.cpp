@@ -143,7 +143,7 @@ TEST_F(BuildEventFormTest, ClosingStoresElementsLevelSegmentAndWeights) {
     rec().EventLevel = "changed elsewhere";
     rec().MaxElements = 3;
     b->PCWeight[1]->setText("2.5");
-    b->close();
+    closeDiscarding(*b);
     EXPECT_EQ(S(rec().EventLevel), "JUNIOR");
     EXPECT_EQ(S(rec().EventSegment), "LFS");
     EXPECT_EQ(rec().MaxElements, 12);
@@ -161,7 +161,7 @@ TEST_F(BuildEventFormTest, ReopeningKeepsTheHeldNumberOfJudges) {
         rec() = EventSetupRecord{};
         auto first = open();
         first->Command13->click();  // 12 skaters, 7 judges
-        first->close();
+        closeDiscarding(*first);
         first.reset();
         rec().NumJudges = static_cast<Integer>(c.held);
         for (int i = 7; i < 14; ++i) rec().JudgeName[static_cast<std::size_t>(i)] = QStringLiteral("J%1").arg(i + 1);
@@ -214,7 +214,7 @@ TEST_F(BuildEventFormTest, ReopeningKeepsJudgesOfAnEventWithoutSkaters) {
     addJudge(*first, "Ann", "Oslo");
     addJudge(*first, "Bob", "Riga");
     first->Text2->setText("Chief");
-    first->close();
+    closeDiscarding(*first);
     first.reset();
     ASSERT_EQ(rec().NumSkaters, 0);
 
@@ -250,7 +250,7 @@ TEST_F(BuildEventFormTest, FillFormKeepsSelectionsThatMatchNoEntry) {
     EXPECT_EQ(S(b->BuildLevels->currentText()), "JUNIOR");
     EXPECT_EQ(S(rec().EventLevel), "REGIONAL") << "until the window closes";
     EXPECT_EQ(entries(b->Combo4), QStringList{"Ann, Club"});
-    b->close();
+    closeDiscarding(*b);
     EXPECT_EQ(S(rec().EventLevel), "JUNIOR");
     EXPECT_EQ(S(rec().EventSegment), "LFS");
 }
@@ -276,7 +276,7 @@ TEST_F(BuildEventFormTest, BuildEventShowsOneWindowAndBringsItForward) {
     EXPECT_EQ(S(second.CompetitionName->text()), "kept");
 
     QPointer<BuildEvent> closed(&first);
-    first.close();
+    closeDiscarding(first);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull()) << "closing discards the window";
     BuildEvent& third = ShowBuildEvent(ctx);
@@ -292,6 +292,7 @@ TEST_F(BuildEventFormTest, CaptionsFitTheirControls) {
     choose(b->BuildSegments, "DCD");
     choose(b->BuildDances, "Quickstep");
     b->Command13->click();
+    t.dialogs.answerPrinterSetup(std::nullopt);
     b->Command11->click();
     b->show();
     for (QLabel* label : b->findChildren<QLabel*>()) {

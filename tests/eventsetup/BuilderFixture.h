@@ -53,6 +53,16 @@ protected:
 
     std::unique_ptr<BuildEvent> open() { return std::make_unique<BuildEvent>(ctx); }
 
+    // A builder showing the test event of a SENIOR short program (officials,
+    // 7 judges, 12 skaters): every test of SAVE passes.
+    std::unique_ptr<BuildEvent> openTestEvent() {
+        auto b = open();
+        choose(b->BuildLevels, "SENIOR");
+        choose(b->BuildSegments, "LSP");
+        b->Command13->click();
+        return b;
+    }
+
     static void choose(QComboBox* combo, const QString& text) {
         const int index = combo->findText(text);
         ASSERT_GE(index, 0) << text.toStdString();
@@ -88,6 +98,12 @@ protected:
         QStringList out;
         for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
         return out;
+    }
+
+    // Closes a window whose event changed: the question is answered "Yes".
+    void closeDiscarding(BuildEvent& b) {
+        t.dialogs.answerAsk(true, BuildMessages::CloseUnsaved);
+        b.close();
     }
 
     EventSetupRecord& rec() { return t.state->EventSetup; }

@@ -36,7 +36,7 @@ public:
     bool ask(const QString&, const QString&) override { return false; }
     std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QPageLayout::Orientation> printerSetup() override { return std::nullopt; }
+    std::optional<PrinterChoice> printerSetup() override { return std::nullopt; }
     std::optional<QFont> chooseFont(const QFont&) override { return std::nullopt; }
 };
 

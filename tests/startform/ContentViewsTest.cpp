@@ -186,6 +186,28 @@ TEST_F(ContentFixture, PrintContentWithoutAPrinterSaysSoAndPrintsNothing) {
     EXPECT_EQ(t.dialogs.messages(), QStringList{PrintNotStartedText});
 }
 
+// With no printer installed the user picks a PDF file in the printer dialog,
+// or cancels and nothing is printed.
+TEST_F(ContentFixture, PrintContentWithoutAPrinterOffersAPdfFile) {
+    setSkaters({QStringLiteral("Ann"), QStringLiteral("Bea")});
+    t.removePrinters();
+    t.dialogs.answerPrinterSetup(std::nullopt);
+    PrintContent(s, t.services);
+    EXPECT_TRUE(QDir(t.dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+
+    const QString picked = t.path(QStringLiteral("content.pdf"));
+    t.dialogs.answerPrinterSetupToPdf(picked);
+    PrintContent(s, t.services);
+    const QByteArray pdf = t.readFile(picked);
+    ASSERT_GT(pdf.size(), 0);
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    const PdfPages pages = ReadPdfPages(pdf);
+    EXPECT_EQ(pages.count, 2);
+    EXPECT_TRUE(pages.allLandscape) << "the sheets stay landscape";
+    EXPECT_TRUE(t.dialogs.messages().isEmpty());
+    EXPECT_TRUE(t.dialogs.allAnswered());
+}
+
 // ----- the Content Matrix -----
 
 TEST_F(ContentFixture, MatrixShowsNamesKindsAndFiveLineCells) {

@@ -636,7 +636,7 @@ TEST_F(HelloFormTest, CalculatorButtonsOpenTheirCalculators) {
 
 TEST_F(HelloFormTest, BuildEventOpensThroughItsOpenerWhenOneIsSet) {
     int opened = 0;
-    ctx.showBuildEvent = [&opened] { ++opened; };
+    ctx.showBuildEvent = [&opened](QWidget*) { ++opened; };
     auto form = load();
     ASSERT_TRUE(form->Command26->isEnabled());
     form->Command26->click();

@@ -54,7 +54,12 @@ void DialogDouble::answerSave(const QString& title, const QString& path) {
 void DialogDouble::cancelSave(const QString& title) { script_.push_back(make(Kind::Save, title)); }
 void DialogDouble::answerPrinterSetup(std::optional<QPageLayout::Orientation> orientation) {
     Step s = make(Kind::PrinterSetup, {});
-    s.orientation = orientation;
+    if (orientation) s.printer = PrinterChoice{*orientation, {}, {}};
+    script_.push_back(s);
+}
+void DialogDouble::answerPrinterSetupToPdf(const QString& path, QPageLayout::Orientation orientation) {
+    Step s = make(Kind::PrinterSetup, {});
+    s.printer = PrinterChoice{orientation, {}, path};
     script_.push_back(s);
 }
 void DialogDouble::answerFont(std::optional<QFont> font) {
@@ -124,10 +129,10 @@ std::optional<QString> DialogDouble::saveFile(const FileDialogRequest& request) 
     return std::nullopt;
 }
 
-std::optional<QPageLayout::Orientation> DialogDouble::printerSetup() {
+std::optional<PrinterChoice> DialogDouble::printerSetup() {
     const auto s = next(Kind::PrinterSetup, QStringLiteral("printer set-up"));
     if (!s) return std::nullopt;
-    return s->orientation;
+    return s->printer;
 }
 
 std::optional<QFont> DialogDouble::chooseFont(const QFont&) {

@@ -28,7 +28,11 @@ public:
     // dialog gives it.
     void answerSave(const QString& title, const QString& path);
     void cancelSave(const QString& title);
+    // The printer set-up dialog: the orientation on the default printer, or
+    // a cancel (nothing).
     void answerPrinterSetup(std::optional<QPageLayout::Orientation> orientation);
+    // The printer set-up dialog with a PDF file picked as the destination.
+    void answerPrinterSetupToPdf(const QString& path, QPageLayout::Orientation orientation = QPageLayout::Portrait);
     void answerFont(std::optional<QFont> font);
 
     // While on, a message box that no script step expects is recorded
@@ -48,7 +52,7 @@ public:
     bool ask(const QString& text, const QString& title = {}) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
-    std::optional<QPageLayout::Orientation> printerSetup() override;
+    std::optional<PrinterChoice> printerSetup() override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
 
 private:
@@ -58,7 +62,7 @@ private:
         bool prefix = false;
         bool yes = false;
         std::optional<QString> path;
-        std::optional<QPageLayout::Orientation> orientation;
+        std::optional<PrinterChoice> printer;
         std::optional<QFont> font;
     };
     static Step make(Kind kind, const QString& text) {

@@ -14,6 +14,17 @@
 
 namespace duv {
 
+// The printers of the tests: every job goes into the output file TestServices
+// sets. With no output file and `installed` false they stand for a system
+// without any printer.
+class TestPrinters final : public Printers {
+public:
+    bool installed = true;
+
+protected:
+    bool printerInstalled() const override { return installed; }
+};
+
 struct TestServices {
     TestServices();
 
@@ -22,10 +33,15 @@ struct TestServices {
     DialogDouble dialogs;
     ModalDouble modal;
     ManualClock clock;
-    Printers printers;
+    TestPrinters printers;
     Services services{dialogs, modal, clock, printers, ProgramFolder(dir.path()), DriveMap()};
 
     QString path(const QString& name) const { return dir.filePath(name); }
+    // No printer installed and no output file: printing must ask where to.
+    void removePrinters() {
+        printers.setPdfOutput({});
+        printers.installed = false;
+    }
     // Copies the project's data files into the program folder.
     void installDataFiles() const;
     void writeFile(const QString& name, const QByteArray& bytes) const;

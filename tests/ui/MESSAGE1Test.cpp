@@ -148,6 +148,21 @@ TEST_F(MESSAGE1Test, APrintThatCannotStartSaysSo) {
     EXPECT_EQ(w.Text1->toPlainText().toStdString(), "report line\n") << "the text stays";
 }
 
+// With no printer installed the dialog offers a PDF file: the text goes there.
+TEST_F(MESSAGE1Test, WithoutAPrinterTheTextGoesIntoThePdfFilePicked) {
+    w.appendText(QStringLiteral("Judge\tMean\r\n1\t0.50\r\n"));
+    t.removePrinters();
+    const QString picked = t.path(QStringLiteral("report.pdf"));
+    t.dialogs.answerPrinterSetupToPdf(picked, QPageLayout::Landscape);
+    w.PrintItem->trigger();
+    const QByteArray out = t.readFile(picked);
+    ASSERT_TRUE(out.startsWith("%PDF"));
+    EXPECT_EQ(pageCount(out), 1);
+    EXPECT_GT(firstPageSize(out).width(), firstPageSize(out).height());
+    EXPECT_TRUE(t.dialogs.messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(t.path(QStringLiteral("print.pdf"))));
+}
+
 TEST_F(MESSAGE1Test, ALongTextIsPrintedOnSeveralPages) {
     QString text;
     for (int i = 0; i < 200; ++i) text += QStringLiteral("line %1\tvalue\r\n").arg(i);
