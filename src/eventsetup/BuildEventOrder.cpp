@@ -1,8 +1,6 @@
 // The event builder's commands on the whole event: Randomize draws the start
 // order and numbers the warm-up groups, Print Start Order writes the sheet
-// into the box at the right and prints it on the printer (or into the PDF
-// file) picked in the printer dialog, Test Event fills the record with a test
-// event.
+// into the box at the right, Test Event fills the record with a test event.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,7 +11,6 @@
 #include "model/SharedState.h"
 #include "model/TextHelpers.h"
 #include "ui/AppContext.h"
-#include "ui/TextPrint.h"
 
 namespace duv {
 
@@ -45,13 +42,6 @@ void BuildEvent::printStartOrderClicked() {
     QString shown = sheet;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text10->setPlainText(shown);
-
-    // Then on paper or into a PDF file; a cancel leaves the sheet in the box.
-    Services& sv = services();
-    const auto choice = sv.dialogs.printerSetup();
-    if (!choice) return;
-    sv.printers.choose(*choice);
-    PrintText(sheet, Text10->font(), choice->orientation, sv);
 }
 
 void BuildEvent::testEventClicked() {

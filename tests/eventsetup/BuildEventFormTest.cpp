@@ -292,7 +292,6 @@ TEST_F(BuildEventFormTest, CaptionsFitTheirControls) {
     choose(b->BuildSegments, "DCD");
     choose(b->BuildDances, "Quickstep");
     b->Command13->click();
-    t.dialogs.answerPrinterSetup(std::nullopt);
     b->Command11->click();
     b->show();
     for (QLabel* label : b->findChildren<QLabel*>()) {

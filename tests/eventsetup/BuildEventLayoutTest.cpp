@@ -115,7 +115,6 @@ TEST_F(BuildEventLayoutTest, TheStartOrderSheetWrapsLongLines) {
         rec().SkaterClub[slot] = QStringLiteral("Eissportclub Oberstdorf-Allgaeu");
     }
     b->show();
-    t.dialogs.answerPrinterSetup(std::nullopt);
     b->Command11->click();
     EXPECT_NE(b->Text10->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(b->Text10->horizontalScrollBar()->maximum(), 0) << "nothing lies beyond the right edge";

@@ -168,22 +168,14 @@ TEST_F(BuildEventOrderTest, TestEventAsksBeforeReplacingAnEventWithSkaters) {
     EXPECT_EQ(rec().NumSkaters, 12);
 }
 
-// After the box, the sheet goes to the printer picked, or into a PDF file
-// where no printer is installed.
-TEST_F(BuildEventOrderTest, PrintStartOrderPrintsTheSheetWhereTheDialogSays) {
+// The sheet goes into the box only: no printer dialog (the dialog double
+// fails on one nobody scripted), nothing printed, even with no printer.
+TEST_F(BuildEventOrderTest, PrintStartOrderNeitherAsksForAPrinterNorPrints) {
     auto b = openTestEvent();
-    t.dialogs.answerPrinterSetup(QPageLayout::Portrait);
-    b->Command11->click();
-    EXPECT_TRUE(t.readFile("print.pdf").startsWith("%PDF")) << "the printer picked (the tests' output file)";
-
     t.removePrinters();
-    const QString picked = t.path("start order.pdf");
-    t.dialogs.answerPrinterSetupToPdf(picked);
     b->Command11->click();
-    const QByteArray pdf = t.readFile(picked);
-    EXPECT_GT(pdf.size(), 0);
-    EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_TRUE(b->Text10->toPlainText().contains(QStringLiteral("SKATER 12")));
+    EXPECT_FALSE(QFileInfo::exists(t.path("print.pdf")));
     EXPECT_TRUE(t.dialogs.messages().isEmpty());
 }
 
@@ -192,14 +184,13 @@ TEST_F(BuildEventOrderTest, PrintStartOrderWritesTheSheetIntoTheBox) {
     choose(b->BuildLevels, "SENIOR");
     choose(b->BuildSegments, "PSP");
     b->Command13->click();
-    t.dialogs.answerPrinterSetup(std::nullopt);
     b->Command11->click();
     QString expected = StartOrderSheet(rec(), 7, 12, true, QLocale());
     expected.replace("\r\n", "\n");
     EXPECT_EQ(S(b->Text10->toPlainText()), S(expected));
     EXPECT_TRUE(b->Text10->toPlainText().contains("1.  SKATER 01  Club 01\t  Warmup Group  1\n"
                                                   "   PSKATER 01  Club 01\n\n"));
-    EXPECT_FALSE(QFileInfo::exists(t.path("print.pdf"))) << "a cancelled printer dialog leaves the sheet in the box only";
+    EXPECT_FALSE(QFileInfo::exists(t.path("print.pdf")));
 
     // The box is not refreshed when the event changes.
     b->Command9->click();
