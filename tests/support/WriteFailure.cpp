@@ -39,6 +39,17 @@ qint64 FailingDevice::writeData(const char* data, qint64 len) {
     return taken;
 }
 
+qint64 FullDiskFile::writeData(const char* data, qint64 len) {
+    const qint64 room = capacity_ - taken_;
+    if (room <= 0) {
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+    const qint64 written = QFile::writeData(data, std::min(room, len));
+    if (written > 0) taken_ += written;
+    return written;
+}
+
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
