@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QString>
 
+#include "ProtocolFixtures.h"
 #include "model/Clock.h"
 #include "model/EventSetupCodec.h"
 #include "model/FileIO.h"
@@ -125,15 +126,7 @@ void FillTrendSkater(SharedState& s) {
     s.CurrentSegmentCode = QStringLiteral("LSP");
     s.SegmentMaxElements = 7;
     s.ProgramContent(3, SkaterHeaderSlot).Code = QStringLiteral("Skater Four, Club");
-    for (int row = 0; row < 7; ++row) {
-        ContentRecord& r = s.ProgramContent(3, row);
-        r.Kind = QStringLiteral("JUMP");
-        r.Code = QStringLiteral("3F");
-        r.Base = 5.3f;
-        r.Grade = 1;
-        r.GoePoints = 1.0f;
-        r.Points = 6.3f;
-    }
+    for (int row = 0; row < 7; ++row) fixtures::SetElement(s, 3, row, {"3F", 5.3f, 1.0f, 1.0f});
 }
 
 void FillPointModel(PointModelTable& rows, int count, int strength) {
