@@ -18,7 +18,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "ProtocolFixtures.h"
 #include "model/FileIO.h"
+#include "model/ProtocolReader.h"
 #include "support/WriteFailure.h"
 
 namespace duv {
@@ -46,11 +48,6 @@ int KillCount() {
 
 QString WriterProcess() { return QCoreApplication::applicationDirPath() + QStringLiteral("/duv_writer_process"); }
 
-bool Put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
-}
-
 // Runs the writer process to its end; its output, or empty when it failed.
 QByteArray RunToEnd(const QStringList& arguments) {
     QProcess p;
@@ -77,6 +74,8 @@ protected:
         ASSERT_NE(oldBytes, newBytes);
         if (GetParam().appends) {
             ASSERT_TRUE(newBytes.startsWith(oldBytes));
+            ASSERT_TRUE(ReadsAsProtocol(oldBytes));
+            ASSERT_TRUE(ReadsAsProtocol(newBytes));
         }
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("work")));
         work = dir.filePath(QStringLiteral("work"));
@@ -95,7 +94,7 @@ protected:
     // The folder holds the old file and nothing else.
     void resetWork() {
         for (const QString& name : FilesIn(work)) QFile::remove(work + QLatin1Char('/') + name);
-        ASSERT_TRUE(Put(target, oldBytes));
+        ASSERT_TRUE(fixtures::WriteBytes(target, oldBytes));
     }
 
     QTemporaryDir dir;

@@ -59,14 +59,6 @@ protected:
         }
     }
 
-    // From now on the file takes only `room` more bytes.
-    void fillDiskAfter(qint64 room) {
-        s->HistoryFile->close();
-        auto full = std::make_unique<FullDiskFile>(path, room);
-        ASSERT_TRUE(full->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
-        s->HistoryFile = std::move(full);
-    }
-
     QTemporaryDir dir;
     std::unique_ptr<SharedState> s = std::make_unique<SharedState>();
     QString path;
@@ -90,7 +82,7 @@ TEST_P(HistoryWriteFailureTest, TheFileKeepsWhatItHeldAndTheFailureIsToldOnce) {
             ReportText(*s, ReportToMessageCenter | ReportAsHeading, heading);
     };
     if (c.fullDisk) {
-        fillDiskAfter(room);
+        ASSERT_TRUE(FillHistoryDiskAfter(*s, room));
         writePiece();
     } else {
         FileSizeLimit limit(static_cast<rlim_t>(before.size() + room));

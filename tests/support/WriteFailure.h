@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/SharedState.h"
+
 namespace duv {
 
 class FileSizeLimit {
@@ -65,6 +67,11 @@ private:
     qint64 capacity_;
     qint64 taken_ = 0;
 };
+
+// Puts the open history file of the state on a disk that has room for only
+// `room` more bytes (a FullDiskFile of the same name). False when no history
+// file is open or it cannot be opened again.
+bool FillHistoryDiskAfter(SharedState& s, qint64 room);
 
 // The names of the files in a folder, sorted: a failed rewrite leaves no
 // temporary file behind.

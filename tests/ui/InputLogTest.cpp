@@ -143,10 +143,7 @@ TEST_F(InputLogTest, ALogFileThatFillsUpIsSaidOnceInTheLogWithoutStoppingTheStat
         const QString path = t.path(QStringLiteral("SENIORLSP20050301_100000.txt"));
         OpenHistoryFile(s, path);
         LogInput(ctx, QStringLiteral("10:00:00 am  SKATER='Anna'\r\n"));
-        s.HistoryFile->close();
-        auto full = std::make_unique<FullDiskFile>(path, 5);
-        ASSERT_TRUE(full->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
-        s.HistoryFile = std::move(full);
+        ASSERT_TRUE(FillHistoryDiskAfter(s, 5));
 
         LogInput(ctx, QStringLiteral("10:00:04 am  Element01 = 3Lz\r\n"));
         LogInput(ctx, QStringLiteral("10:00:09 am  Qual of 1\r\n"));
