@@ -1,7 +1,15 @@
 #include "model/FileIO.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace duv {
 
@@ -10,6 +18,9 @@ namespace {
 void SetError(QString* error, const QString& text) {
     if (error) *error = text;
 }
+
+// The system's text for an error number ("No space left on device").
+QString SystemErrorText(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
 
 // The device's own error text, or a plain one when it gave none.
 QString WriteErrorText(const QIODevice& device, qint64 written, qint64 total) {
@@ -28,6 +39,55 @@ bool FlushAll(QFileDevice& file) {
         pending = left;
     }
     return true;
+}
+
+// An open file descriptor, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes it now; false (errno set) when the close reported an error.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Writes every byte; false with errno set when a write fails.
+bool WriteAllBytes(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const auto n = ::write(fd, data, static_cast<std::size_t>(std::min<qint64>(left, qint64(1) << 30)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Gives a file opened without a name (O_TMPFILE) the name `temp`.
+bool LinkUnnamed(int fd, const QByteArray& temp) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 }  // namespace
@@ -53,35 +113,83 @@ bool WriteWhole(QIODevice& device, const QByteArray& bytes, QString* error) {
     return true;
 }
 
+QString SavingFileName(const QString& path) { return QFileInfo(path).fileName() + QStringLiteral(".~saving"); }
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        SetError(error, file.errorString());
+    const auto fail = [error](int number) {
+        SetError(error, SystemErrorText(number));
         return false;
+    };
+    if (path.isEmpty()) return fail(ENOENT);
+    QFileInfo info(path);
+    if (info.isSymLink()) info = QFileInfo(info.symLinkTarget());
+    if (info.isDir()) return fail(EISDIR);
+    const QString target = info.absoluteFilePath();
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray dirName = QFile::encodeName(info.absolutePath());
+    const QByteArray temp = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + SavingFileName(target));
+
+    // The new file gets the old one's permissions; a file that may not be
+    // written is not replaced.
+    struct stat old {};
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (exists && ::access(targetName.constData(), W_OK) != 0) return fail(errno);
+    const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+
+    // A temporary file that a save killed at its rename left behind.
+    ::unlink(temp.constData());
+
+    // Written without a name where the file system allows it, so a save
+    // killed while writing leaves nothing behind.
+    bool named = false;
+    int fd = -1;
+#ifdef O_TMPFILE
+    fd = ::open(dirName.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return fail(errno);
+#endif
+    if (fd < 0) {
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) return fail(errno);
+        named = true;
     }
-    if (!WriteWhole(file, bytes, error)) {
-        // The temporary file is removed; the target keeps its old bytes.
-        file.cancelWriting();
-        return false;
+    Descriptor file(fd);
+    const auto failWriting = [&](int number) {
+        if (file.valid()) file.close();
+        if (named) ::unlink(temp.constData());
+        return fail(number);
+    };
+    if (exists) ::fchmod(fd, mode);  // the mask of new files may have taken bits away
+    if (!WriteAllBytes(fd, bytes)) return failWriting(errno);
+    if (::fdatasync(fd) != 0) return failWriting(errno);
+    if (!named) {
+        if (!LinkUnnamed(fd, temp)) {
+            if (errno != EEXIST) return failWriting(errno);
+            // Another save's leftover appeared meanwhile: take its place.
+            ::unlink(temp.constData());
+            if (!LinkUnnamed(fd, temp)) return failWriting(errno);
+        }
+        named = true;
     }
-    if (!file.commit()) {
-        SetError(error, file.errorString());
-        return false;
-    }
+    if (!file.close()) return failWriting(errno);
+    if (::rename(temp.constData(), targetName.constData()) != 0) return failWriting(errno);
     return true;
 }
 
 bool AppendBlock(const QString& path, const QByteArray& block, QString* error) {
-    // Unbuffered: a failed write leaves nothing behind in a buffer, so the
-    // file can be cut back at once.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+    QByteArray bytes;
+    if (QFileInfo::exists(path) && !ReadWholeFile(path, bytes, error)) return false;
+    bytes += block;
+    return WriteFileAtomically(path, bytes, error);
+}
+
+bool AppendToOpenFile(QFileDevice& file, const QByteArray& bytes, QString* error) {
+    const qint64 before = file.size();
+    if (!file.seek(before)) {
         SetError(error, file.errorString());
         return false;
     }
-    const qint64 before = file.size();
     QString writeError;
-    if (WriteWhole(file, block, &writeError)) return true;
+    if (WriteWhole(file, bytes, &writeError)) return true;
 
     if (!file.resize(before) || file.size() != before) {
         SetError(error, writeError + QStringLiteral("; the file could not be cut back to %1 bytes: %2")

@@ -126,7 +126,8 @@ bool StoreEventColumn(EventModel& row, int k, const QString& field) {
     }
 }
 
-QString NumberField(Single v) { return FormatGeneral(v) + QLatin1Char('\t'); }
+// Every value reads back as the Single written.
+QString NumberField(Single v) { return FormatGeneralExact(v) + QLatin1Char('\t'); }
 
 }  // namespace
 

@@ -454,6 +454,19 @@ Decimal FixedDouble(double value, int decimals) {
 
 QString FormatGeneral(Single value) { return ToQ(General(value).general(7)); }
 
+QString FormatGeneralExact(Single value) {
+    const Decimal exact = Exact(value);
+    for (int digits = 7;; ++digits) {
+        Decimal d = exact;
+        d.roundSignificant(digits);
+        // All of a Single's digits read back as itself (and a zero, an
+        // infinity or NaN has none: "0", as FormatGeneral writes it).
+        if (digits >= exact.count) return ToQ(d.general(7));
+        const std::optional<Single> back = ToSingle(d.read());
+        if (back && *back == value) return ToQ(d.general(7));
+    }
+}
+
 QString FormatFixed(Single value, int decimals) { return ToQ(Fixed(value, decimals).fixed(decimals)); }
 
 QString FormatFixedDouble(double value, int decimals) { return ToQ(FixedDouble(value, decimals).fixed(decimals)); }

@@ -51,6 +51,14 @@ std::optional<Integer> RoundToInteger(double value);
 // trailing zeros, no padding ("2", "0.5", "-1.25").
 QString FormatGeneral(Single value);
 
+// The general number form as a file that is read back takes it: the text of
+// FormatGeneral wherever ValSingle() reads that text back as the same Single
+// (every score, base value and factor), else the same form with the fewest
+// further digits that do (8 or 9): seven digits cannot tell apart every two
+// neighbouring Singles, so "1E+28" would read back as the Single below the
+// one written.
+QString FormatGeneralExact(Single value);
+
 // Fixed forms like "0.00": the value is first taken to its type's precision
 // (7 significant digits for a Single, 15 for a Double), then rounded half away
 // from zero to the given number of decimals. So 5.625 gives "5.63" and the

@@ -133,7 +133,9 @@ std::optional<double> ParseProtocolDate(const QString& text) {
         date = QDate::fromString(datePart, QLatin1String(format));
         if (date.isValid()) break;
     }
-    if (!date.isValid()) return std::nullopt;
+    // A date the writer could not write back (before the year 100) is no
+    // date: read, it would come back from the next append as an empty field.
+    if (!date.isValid() || !IsCalendarDate(ToOaDate(date))) return std::nullopt;
     if (timePart.isEmpty()) return ToOaDate(date);
 
     QTime time;

@@ -42,6 +42,7 @@ bool IndexProtocolFile(QIODevice& device, std::vector<ProtocolIndexEntry>& entri
 
 // A protocol date: "yyyy-mm-dd hh:mm:ss" (24 h), "m/d/yyyy h:mm:ss AM/PM",
 // "d.m.yyyy hh:mm:ss", or one of those dates alone. Days since 1899-12-30.
+// Only dates of the years 100 to 9999, which the writer writes back, are read.
 std::optional<double> ParseProtocolDate(const QString& text);
 
 }  // namespace duv

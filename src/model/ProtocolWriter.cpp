@@ -133,18 +133,21 @@ ProtocolWriteResult AppendProtocolText(SharedState& s, const QString& path, cons
     const QString notProtocol = QLatin1Char('\'') + name + QStringLiteral("' is not a protocol file");
     if (IsReservedFileName(path)) return Failed(s, notProtocol);
 
-    QByteArray block = ToAnsi(text);
+    // The old contents and the new block are written together to a new file
+    // that replaces the old one: killed at any moment, the file holds the old
+    // blocks and at most the whole new one.
+    QByteArray bytes;
     const QFileInfo info(path);
     if (info.exists() && info.size() > 0) {
         if (info.size() > MaxProtocolFileBytes) return Failed(s, notProtocol);  // the readers refuse it
-        QByteArray existing;
         QString error;
-        if (!ReadWholeFile(path, existing, &error)) return Failed(s, error);
-        if (!ReadsAsProtocol(existing)) return Failed(s, notProtocol);
-        if (!existing.endsWith('\n')) block.prepend("\r\n");
+        if (!ReadWholeFile(path, bytes, &error)) return Failed(s, error);
+        if (!ReadsAsProtocol(bytes)) return Failed(s, notProtocol);
+        if (!bytes.endsWith('\n')) bytes += "\r\n";
     }
+    bytes += ToAnsi(text);
     QString error;
-    if (!AppendBlock(path, block, &error)) return Failed(s, error);
+    if (!WriteFileAtomically(path, bytes, &error)) return Failed(s, error);
     s.LastError = 0;
     return {true, {}};
 }

@@ -51,10 +51,11 @@ bool IsReservedFileName(const QString& path);
 inline const QString SetBiasRefusalText =
     QStringLiteral("The marks were changed by Set Bias: Protocol not saved");
 
-// Appends the block to the file at path, in one write: the whole block or
-// nothing. Refuses the configuration files, any non-empty file that does
-// not read as a protocol and a record changed by "Set Bias". Sets LastError:
-// 0 after a save, 75 after a failure.
+// Appends the block to the file at path, whole or not at all, also when the
+// program is killed part way (the file is rewritten with the block added and
+// renamed into place). Refuses the configuration files, any non-empty file
+// that does not read as a protocol and a record changed by "Set Bias". Sets
+// LastError: 0 after a save, 75 after a failure.
 ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path);
 
 // Appends a block composed elsewhere in the protocol grammar (the stations'

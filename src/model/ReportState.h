@@ -3,6 +3,7 @@
 // ReportText, ClearReportTable and WriteHtmlTable (see model/Reports.h).
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -35,6 +36,13 @@ private:
     std::vector<QStringList> rows_;
 };
 
+// A write to the history file that did not get through: the file was cut back
+// to what it held before and closed.
+struct HistoryWriteFailure {
+    QString fileName;  // the file's name, without its folder
+    QString reason;    // the system's text ("No space left on device")
+};
+
 struct ReportState {
     ReportTableType ReportTable{};
     Integer ReportRowCount = 0;   // rows completed
@@ -46,6 +54,12 @@ struct ReportState {
     // and moves this text into it; without a listener the text stays here.
     QString MessageCenterText;
     std::function<void()> MessageCenterListener;
+
+    // A failed history write of a report (a heading or a table) that no screen
+    // has shown yet. The program's context installs HistoryFailureListener,
+    // which takes it and shows it; without a listener it stays here.
+    std::optional<HistoryWriteFailure> HistoryFailure;
+    std::function<void()> HistoryFailureListener;
 };
 
 }  // namespace duv

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "model/Ansi.h"
+#include "model/FileIO.h"
 
 namespace duv {
 
@@ -47,6 +48,15 @@ void SplitIntoCells(ReportState& r, const QString& text) {
     if (!cell.isEmpty()) StoreCell(r, cell);  // the row stays open
 }
 
+// A piece of a report for the history file; a failure is kept for the
+// screen that shows it.
+void WriteReportPiece(SharedState& s, const QString& text) {
+    std::optional<HistoryWriteFailure> failure = WriteHistoryText(s, text);
+    if (!failure) return;
+    s.Reports.HistoryFailure = std::move(failure);
+    if (s.Reports.HistoryFailureListener) s.Reports.HistoryFailureListener();
+}
+
 }  // namespace
 
 QString HtmlEscape(const QString& text) {
@@ -72,7 +82,7 @@ void ReportText(SharedState& s, int flags, const QString& text) {
     }
     if (!IsSet(s.HistoryFileOpen)) return;
     if (flags & ReportAsHeading)
-        WriteHistoryText(s, QStringLiteral("<h3 align=\"center\">") + HtmlEscape(text) + QStringLiteral("</h3>"));
+        WriteReportPiece(s, QStringLiteral("<h3 align=\"center\">") + HtmlEscape(text) + QStringLiteral("</h3>"));
     if (flags & ReportToTable) SplitIntoCells(s.Reports, text);
 }
 
@@ -107,7 +117,7 @@ QString HtmlTableText(const SharedState& s) {
 
 void WriteHtmlTable(SharedState& s) {
     if (!IsSet(s.HistoryFileOpen)) return;
-    WriteHistoryText(s, HtmlTableText(s));  // one composed block, one write
+    WriteReportPiece(s, HtmlTableText(s));  // one composed block, one write
 }
 
 void CloseHistoryFile(SharedState& s) {
@@ -145,9 +155,20 @@ void OpenHistoryFile(SharedState& s, const QString& path) {
     s.LastError = 0;
 }
 
-void WriteHistoryText(SharedState& s, const QString& text) {
-    if (!IsSet(s.HistoryFileOpen) || !s.HistoryFile || text.isEmpty()) return;
-    s.HistoryFile->write(ToAnsi(text));
+std::optional<HistoryWriteFailure> WriteHistoryText(SharedState& s, const QString& text) {
+    if (!IsSet(s.HistoryFileOpen) || !s.HistoryFile || text.isEmpty()) return std::nullopt;
+    QString reason;
+    if (AppendToOpenFile(*s.HistoryFile, ToAnsi(text), &reason)) return std::nullopt;
+    HistoryWriteFailure failure{QFileInfo(s.HistoryFile->fileName()).fileName(), reason};
+    CloseHistoryFile(s);
+    s.LastError = ErrorFileAccess;
+    return failure;
+}
+
+std::optional<HistoryWriteFailure> TakeHistoryFailure(SharedState& s) {
+    std::optional<HistoryWriteFailure> failure;
+    failure.swap(s.Reports.HistoryFailure);
+    return failure;
 }
 
 QString TakeMessageCenterText(SharedState& s) {

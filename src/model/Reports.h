@@ -6,6 +6,8 @@
 // file at a time (a station's log file or an analysis history file), written
 // as Windows-1252 bytes with nothing added.
 
+#include <optional>
+
 #include <QString>
 
 #include "model/SharedState.h"
@@ -25,14 +27,16 @@ constexpr Long ErrorPathNotFound = 76;    // its folder does not exist
 // Sends a text to the places chosen by flags: 1 the Message Center, 2 a
 // heading in the history file, 4 the report table (split into cells at TAB
 // and into rows at CR; LF is ignored). Headings and cells are taken only while
-// a history file is open. An empty text does nothing.
+// a history file is open. An empty text does nothing. A heading that cannot be
+// written is kept as HistoryFailure and handed to HistoryFailureListener.
 void ReportText(SharedState& s, int flags, const QString& text);
 
 // Empties the report table and its counters.
 void ClearReportTable(SharedState& s);
 
 // Writes the report table to the open history file as an HTML table: the
-// completed rows, each with ReportWidth cells, odd rows on grey.
+// completed rows, each with ReportWidth cells, odd rows on grey. The table is
+// written whole or not at all; a failure is kept and handed on as ReportText's.
 void WriteHtmlTable(SharedState& s);
 
 // The table as WriteHtmlTable writes it (without the file).
@@ -51,8 +55,15 @@ void OpenHistoryFile(SharedState& s, const QString& path);
 // Closes the history file and clears HistoryFileOpen.
 void CloseHistoryFile(SharedState& s);
 
-// Appends the text's bytes to the open history file; nothing when none is open.
-void WriteHistoryText(SharedState& s, const QString& text);
+// Appends the text's bytes to the open history file, whole or not at all;
+// nothing when none is open or the text is empty. When the write fails, the
+// file is cut back to what it held before and closed, so history output
+// stops (HistoryFileOpen 0, LastError 75) until a history file is opened
+// again; the failure is handed back, and the caller tells the user.
+std::optional<HistoryWriteFailure> WriteHistoryText(SharedState& s, const QString& text);
+
+// The failed history write of a report that no one has shown yet; empties it.
+std::optional<HistoryWriteFailure> TakeHistoryFailure(SharedState& s);
 
 // Hands over the Message Center text that no window has taken yet, and empties it.
 QString TakeMessageCenterText(SharedState& s);

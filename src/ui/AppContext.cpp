@@ -1,6 +1,7 @@
 #include "ui/AppContext.h"
 
 #include "model/Reports.h"
+#include "ui/HistoryFile.h"
 #include "ui/InputHistory.h"
 #include "ui/MESSAGE1.h"
 
@@ -9,10 +10,14 @@ namespace duv {
 AppContext::AppContext(SharedState& state, Services& services) : state(state), services(services) {
     // Report text for the Message Center loads the window (hidden) and goes into it.
     state.Reports.MessageCenterListener = [this] { messageCenter(); };
+    // A report that could not be written to the history file is told once:
+    // the file is closed after it.
+    state.Reports.HistoryFailureListener = [this] { ShowHistoryFailure(this->state, this->services); };
 }
 
 AppContext::~AppContext() {
     state.Reports.MessageCenterListener = nullptr;
+    state.Reports.HistoryFailureListener = nullptr;
     delete inputHistory_.data();
     delete messageCenter_.data();
 }

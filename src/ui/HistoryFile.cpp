@@ -25,4 +25,13 @@ void ChooseHistoryFile(SharedState& state, Services& services, QString& path) {
     OpenHistoryFile(state, path);
 }
 
+QString HistoryFailureMessage(const HistoryWriteFailure& failure) {
+    return QStringLiteral("History file \"%1\" not written: %2\nNo more reports go to it until a history file is opened again.")
+        .arg(failure.fileName, failure.reason);
+}
+
+void ShowHistoryFailure(SharedState& state, Services& services) {
+    if (const auto failure = TakeHistoryFailure(state)) services.dialogs.message(HistoryFailureMessage(*failure));
+}
+
 }  // namespace duv

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "model/Dates.h"
 #include "model/Reports.h"
 #include "ui/AppContext.h"
 #include "ui/InputHistory.h"
@@ -46,11 +47,17 @@ void LogInput(AppContext& ctx, const QString& text) {
     SharedState& s = ctx.state;
     if (IsSet(s.LogSuppressed)) return;
     if (text.isEmpty()) return;
-    if (IsSet(s.LogToTextBox))
-        AppendToTextBox(s.LogTextBox.data(), text);
-    else
-        AppendToTextBox(ctx.inputHistory().content, text);
-    WriteHistoryText(s, text);
+    QObject* box = IsSet(s.LogToTextBox) ? s.LogTextBox.data() : ctx.inputHistory().content;
+    AppendToTextBox(box, text);
+    // A log file that stops taking entries is said once, in the log itself:
+    // the station goes on, and the file is closed after it.
+    if (const auto failure = WriteHistoryText(s, text))
+        AppendToTextBox(box, LogFailureLine(*failure, ctx.services.clock.now().time()));
+}
+
+QString LogFailureLine(const HistoryWriteFailure& failure, const QTime& time) {
+    return LogTime(time) + QStringLiteral("  Log file \"%1\" not written: %2 - entries are shown here only\r\n")
+                               .arg(failure.fileName, failure.reason);
 }
 
 }  // namespace duv

@@ -6,10 +6,12 @@
 #include <QString>
 
 class QObject;
+class QTime;
 
 namespace duv {
 
 class AppContext;
+struct HistoryWriteFailure;
 
 // Writes one entry as it stands (the caller composes it, line end included):
 // nothing while LogSuppressed is set or for an empty text; else to the end of
@@ -20,6 +22,11 @@ class AppContext;
 // The box in LogTextBox must be a QPlainTextEdit (a QTextEdit is accepted as
 // well); any other object, or none, is skipped.
 void LogInput(AppContext& ctx, const QString& text);
+
+// The log line that tells that the log file took no more entries:
+// "hh:mm:ss am  Log file "<name>" not written: <reason> - entries are shown
+// here only", ended by CR LF.
+QString LogFailureLine(const HistoryWriteFailure& failure, const QTime& time);
 
 // Appends a text to the end of a text box (QPlainTextEdit or QTextEdit) and
 // puts the caret after it, so that the newest text is in view. CR LF and a

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "model/FileIO.h"
@@ -83,6 +84,15 @@ TEST_P(FileIOSizeLimitTest, AppendThatMeetsTheLimitCutsTheFileBackAndSaysWhy) {
     });
 }
 
+TEST_P(FileIOSizeLimitTest, AppendToAnOpenLogThatMeetsTheLimitCutsItBackAndSaysWhy) {
+    const SizeCase& c = GetParam();
+    expectCappedWriteFails(c.oldSize + c.limit, [&c](const QString& path, QString* error) {
+        QFile log(path);
+        return log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) &&
+               AppendToOpenFile(log, Pattern(c.newSize, 'A'), error);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, FileIOSizeLimitTest, ::testing::ValuesIn(SizeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -130,6 +140,65 @@ TEST(FileIOWriteTest, WriteWholeFailsOnADeviceThatStopsTakingBytes) {
     EXPECT_TRUE(WriteWhole(roomy, bytes, &error));
     EXPECT_EQ(roomy.received(), bytes);
     EXPECT_TRUE(error.isEmpty());
+}
+
+// A disk that fills up part way through an entry of a log that stays open:
+// the file is cut back to its entries before, and takes the next once there
+// is room.
+TEST(FileIOWriteTest, AppendToAnOpenLogOnAFullDiskKeepsTheEntriesBefore) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("station.log");
+    ASSERT_TRUE(Put(path, "first entry\r\n"));
+    for (qint64 room : {0, 1, 2000}) {
+        FullDiskFile log(path, room);
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+        QString error;
+        EXPECT_FALSE(AppendToOpenFile(log, Pattern(4000, 'A'), &error)) << room;
+        EXPECT_EQ(error, QStringLiteral("No space left on device")) << room;
+        EXPECT_EQ(FileBytes(path), QByteArray("first entry\r\n")) << room;
+        EXPECT_EQ(log.pos(), log.size()) << room;
+    }
+    QFile log(path);
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    EXPECT_TRUE(AppendToOpenFile(log, "second entry\r\n"));
+    EXPECT_EQ(FileBytes(path), QByteArray("first entry\r\nsecond entry\r\n"));
+}
+
+// What a save killed between naming its finished temporary file and renaming
+// it leaves behind is taken away by the next save of the same file.
+TEST(FileIOWriteTest, ASaveTakesAwayTheFileAKilledSaveLeftBeside) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("ISUPointModel.txt");
+    ASSERT_TRUE(Put(path, Pattern(1000, 'a')));
+    ASSERT_TRUE(Put(dir.filePath(SavingFileName(path)), Pattern(3000, 'k')));
+    ASSERT_EQ(FilesIn(dir.path()), (QStringList{"ISUPointModel.txt", "ISUPointModel.txt.~saving"}));
+    EXPECT_TRUE(WriteFileAtomically(path, Pattern(2000, 'A')));
+    EXPECT_EQ(FileBytes(path), Pattern(2000, 'A'));
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"ISUPointModel.txt"});
+}
+
+// The file a rewrite puts in place keeps the old one's permissions, and a
+// link is followed to the file it names.
+TEST(FileIOWriteTest, ARewriteKeepsThePermissionsAndWritesThroughALink) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString real = dir.filePath("real.evt");
+    const QString link = dir.filePath("link.evt");
+    ASSERT_TRUE(Put(real, Pattern(100, 'a')));
+    // Read and write for the owner, read for the group, nothing for others.
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup));
+    const QFileDevice::Permissions kept = QFile::permissions(real);
+    ASSERT_FALSE(kept & QFileDevice::ReadOther);
+    ASSERT_TRUE(QFile::link(real, link));
+
+    EXPECT_TRUE(WriteFileAtomically(link, Pattern(200, 'B')));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(FileBytes(real), Pattern(200, 'B'));
+    EXPECT_EQ(QFile::permissions(real), kept);
+    EXPECT_EQ(FilesIn(dir.path()), (QStringList{"link.evt", "real.evt"}));
 }
 
 TEST(FileIOWriteTest, MissingFolderFailsWithoutCreatingAnything) {

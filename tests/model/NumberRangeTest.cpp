@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QTemporaryDir>
 
@@ -154,6 +159,77 @@ TEST_F(NumberReadersTest, ExtremeValuesWrittenToAPointModelReadBack) {
                 EXPECT_LE(std::fabs(static_cast<double>(back) - written), 1e-6 * std::fabs(written))
                     << type << " row " << i;
             }
+        }
+    }
+}
+
+// The Singles a file may have to carry: ordinary marks, each power of ten
+// from 1E-38 to 1E+38 with both of its neighbours, the ends of the range, and
+// all of them negative.
+std::vector<float> SweepOfSingles() {
+    std::vector<float> values = {0.7f,   10.1f,  3.3f,    0.285f,      5.625f,         1.1234567f, 0.125f,
+                                 7.25f,  100.0f, 0.01f,   16777216.0f, 16777217.0f,    12345675.0f, Largest,
+                                 std::nextafter(Largest, 0.0f), std::numeric_limits<float>::min(),
+                                 std::numeric_limits<float>::denorm_min(), 1e-42f};
+    for (int k = -38; k <= 38; ++k) {
+        const auto p = static_cast<float>(std::strtod(("1e" + std::to_string(k)).c_str(), nullptr));
+        values.insert(values.end(), {std::nextafter(p, 0.0f), p, std::nextafter(p, Largest)});
+    }
+    const std::size_t positives = values.size();
+    for (std::size_t i = 0; i < positives; ++i) values.push_back(-values[i]);
+    return values;
+}
+
+TEST(FormatGeneralExact, EverySingleReadsBackAsItself) {
+    for (float v : SweepOfSingles()) {
+        const QString text = FormatGeneralExact(v);
+        const std::optional<Single> back = ValSingle(text);
+        ASSERT_TRUE(back.has_value()) << text.toStdString();
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(*back), std::bit_cast<std::uint32_t>(v)) << text.toStdString();
+        // Seven digits where they suffice: the texts of ordinary values stay.
+        if (ValSingle(FormatGeneral(v)) == v) {
+            EXPECT_EQ(text, FormatGeneral(v));
+        }
+    }
+    struct Case {
+        float value;
+        const char* seven;  // FormatGeneral: reads back as another Single
+        const char* exact;
+    } cases[] = {
+        {std::nextafter(1e28f, Largest), "1E+28", "1.0000001E+28"},
+        {Largest, "3.402823E+38", "3.4028235E+38"},
+        {-Largest, "-3.402823E+38", "-3.4028235E+38"},
+        {16777218.0f, "1.677722E+07", "1.6777218E+07"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatGeneral(c.value), QLatin1String(c.seven));
+        EXPECT_NE(ValSingle(QLatin1String(c.seven)), c.value) << c.seven;
+        EXPECT_EQ(FormatGeneralExact(c.value), QLatin1String(c.exact));
+    }
+    for (float v : {0.7f, 10.1f, -2.5f, 0.0f, 1e-6f}) EXPECT_EQ(FormatGeneralExact(v), FormatGeneral(v)) << v;
+}
+
+TEST_F(NumberReadersTest, ThePointModelWriterWritesEverySingleSoItsReaderReadsItBack) {
+    const std::vector<float> sweep = SweepOfSingles();
+    for (const char* type : {"ISU", "DUV"}) {
+        auto& table = s->IsuPointModel;
+        const int rows = static_cast<int>(sweep.size());
+        ASSERT_LE(rows, PointModelRows);
+        for (int i = 0; i < rows; ++i) {
+            const float v = sweep[static_cast<std::size_t>(i)];
+            table[static_cast<std::size_t>(i)] = {"JUMP", QStringLiteral("c%1").arg(i), v, v, -v, v, 0.0f, v, -v, v, v};
+        }
+        const QString path = dir.filePath(QStringLiteral("sweep.txt"));
+        ASSERT_TRUE(SavePointModel(table, rows, path, QString::fromLatin1(type)).ok) << type;
+        auto read = std::make_unique<SharedState>();
+        const auto r = LoadPointModel(*read, read->IsuPointModel, path);
+        ASSERT_TRUE(r.ok) << type << ": " << r.failureText.toStdString();
+        ASSERT_EQ(read->LoadedRowCount, rows);
+        for (int i = 0; i < rows; ++i) {
+            const PointModelRow& w = table[static_cast<std::size_t>(i)];
+            PointModelRow got = read->IsuPointModel[static_cast<std::size_t>(i)];
+            if (QLatin1String(type) == QLatin1String("DUV")) got.Extra = w.Extra;  // a DUV file has none
+            EXPECT_TRUE(got == w) << type << " row " << i << ": " << FormatGeneralExact(w.Base).toStdString();
         }
     }
 }

@@ -180,6 +180,7 @@ TEST_F(ProtocolReaderTest, DamagedFilesAreReportedAndLeaveTheRecord) {
         {"missing", {}, ""},
         {"no competition", "; nothing here\n", ""},
         {"bad date", "Competition\tCup\tsoon\n" + Segment("LSP", "Ann"), ""},
+        {"year 29", "Competition\tCup\t0029-03-01 10:00:00\n" + Segment("LSP", "Ann"), ""},
         {"41 skaters", head + "Segment\tLSP\t41\t07\t1\t1\n", "07\t1\t1"},
         {"15 judges", head + "Segment\tLSP\t1\t07\t15\t15\n", "15"},
         {"17 elements", head + "Segment\tLSP\t1\t07\t1\t1\n" + OneJudgeSkater("1\tA\tB\tC\t1\t1\t1\t0", seventeen), "3T\t4.00\t0.00\t0\t4.00"},
@@ -248,6 +249,38 @@ TEST(ProtocolDateTest, ReadsTheWrittenAndTheOlderForms) {
             ASSERT_TRUE(v.has_value()) << c.text;
             EXPECT_NEAR(*v, c.value, 1e-9) << c.text;
         }
+    }
+}
+
+// Every date read is one the writer writes back as the same date; a date it
+// cannot write (years before 100) is no date at all.
+TEST(ProtocolDateTest, ReadsOnlyDatesTheWriterWritesBack) {
+    struct Case {
+        const char* text;
+        const char* written;  // null: not a date
+    } cases[] = {
+        {"0029-03-01", nullptr},
+        {"0029-03-01 10:00:00", nullptr},
+        {"0001-01-01", nullptr},
+        {"0099-12-31 23:59:59", nullptr},
+        {"3/1/0029 10:00:00 AM", nullptr},
+        {"1.3.0099", nullptr},
+        {"-0029-03-01", nullptr},
+        {"0100-01-01", "0100-01-01 00:00:00"},
+        {"1.3.0100 14:35:02", "0100-03-01 14:35:02"},
+        {"12/30/1899", "1899-12-30 00:00:00"},
+        {"9999-12-31 23:59:59", "9999-12-31 23:59:59"},
+    };
+    for (const Case& c : cases) {
+        const auto v = ParseProtocolDate(QString::fromLatin1(c.text));
+        if (!c.written) {
+            EXPECT_FALSE(v.has_value()) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(v.has_value()) << c.text;
+        const QString written = DateTimeText(FromOaDate(*v));
+        EXPECT_EQ(written, QLatin1String(c.written)) << c.text;
+        EXPECT_EQ(ParseProtocolDate(written), v) << c.text;
     }
 }
 

@@ -66,6 +66,7 @@ TEST_F(ProtocolWriterTest, RefusesConfigurationFilesAndFilesThatAreNoProtocol) {
         {"hello.txt", "hello"},
         {"comments.txt", "; only a comment\r\n\r\n"},
         {"baddate.txt", QByteArray(ValidProtocol).replace("2005-03-01 10:00:00", "yesterday")},
+        {"year29.txt", QByteArray(ValidProtocol).replace("2005-03-01 10:00:00", "0029-03-01 10:00:00")},
         {"cut.txt", ValidProtocol.left(ValidProtocol.size() - 20)},
         {"orphan.txt", "Segment\tLSP\t0\t07\t1\t1\r\n"},
     };

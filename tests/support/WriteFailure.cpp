@@ -1,6 +1,7 @@
 #include "support/WriteFailure.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,27 @@ qint64 FailingDevice::writeData(const char* data, qint64 len) {
     const qint64 taken = std::min(room, len);
     received_.append(data, taken);
     return taken;
+}
+
+qint64 FullDiskFile::writeData(const char* data, qint64 len) {
+    const qint64 room = capacity_ - taken_;
+    if (room <= 0) {
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+    const qint64 written = QFile::writeData(data, std::min(room, len));
+    if (written > 0) taken_ += written;
+    return written;
+}
+
+bool FillHistoryDiskAfter(SharedState& s, qint64 room) {
+    if (!s.HistoryFile) return false;
+    const QString path = s.HistoryFile->fileName();
+    s.HistoryFile->close();
+    auto full = std::make_unique<FullDiskFile>(path, room);
+    if (!full->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return false;
+    s.HistoryFile = std::move(full);
+    return true;
 }
 
 QStringList FilesIn(const QString& folder) {

@@ -11,9 +11,12 @@
 #include <csignal>
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+
+#include "model/SharedState.h"
 
 namespace duv {
 
@@ -49,6 +52,26 @@ private:
     qint64 capacity_;
     QByteArray received_;
 };
+
+// A file that takes only the first `capacity` bytes written through it (they
+// reach the disk) and fails every write after that with "No space left on
+// device", the way a disk does that fills up part way.
+class FullDiskFile : public QFile {
+public:
+    FullDiskFile(const QString& path, qint64 capacity) : QFile(path), capacity_(capacity) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override;
+
+private:
+    qint64 capacity_;
+    qint64 taken_ = 0;
+};
+
+// Puts the open history file of the state on a disk that has room for only
+// `room` more bytes (a FullDiskFile of the same name). False when no history
+// file is open or it cannot be opened again.
+bool FillHistoryDiskAfter(SharedState& s, qint64 room);
 
 // The names of the files in a folder, sorted: a failed rewrite leaves no
 // temporary file behind.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/Reports.h"
+#include "ui/AppContext.h"
 #include "support/TestServices.h"
+#include "support/WriteFailure.h"
 
 namespace duv {
 
@@ -64,6 +66,32 @@ TEST_F(HistoryFileTest, AFailedOpenShowsNoMessage) {
     EXPECT_EQ(s.HistoryFileOpen, FlagClear);
     EXPECT_NE(s.LastError, 0);
     EXPECT_TRUE(t.dialogs.messages().isEmpty());
+}
+
+// A report table that meets a size limit: one message box names the file and
+// the system's reason; the reports after it show no further box and write nothing.
+TEST_F(HistoryFileTest, AReportThatCannotBeWrittenIsShownOnceWithItsReason) {
+    AppContext ctx(s, t.services);
+    QString path = t.path(QStringLiteral("Analysis20050301_100000.txt"));
+    ChooseHistoryFile(s, t.services, path);
+    ASSERT_EQ(s.HistoryFileOpen, FlagSet);
+    ReportText(s, ReportAsHeading, QStringLiteral("ANOMALY SUMMARY"));
+    const QByteArray before = t.readFile(QStringLiteral("Analysis20050301_100000.txt"));
+    ClearReportTable(s);
+    for (int row = 0; row < 100; ++row) ReportText(s, ReportToTable, QStringLiteral("Judge\t%1\r\n").arg(row));
+
+    t.dialogs.expectMessage(QStringLiteral("History file \"Analysis20050301_100000.txt\" not written: File too large\n"
+                                           "No more reports go to it until a history file is opened again."));
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(before.size() + 1000));
+        ASSERT_TRUE(limit.active());
+        WriteHtmlTable(s);
+    }
+    ReportText(s, ReportToMessageCenter | ReportAsHeading, QStringLiteral("PERSONAL BIAS SCORES"));
+    WriteHtmlTable(s);
+    EXPECT_EQ(t.dialogs.messages().size(), 1);
+    EXPECT_EQ(t.readFile(QStringLiteral("Analysis20050301_100000.txt")), before);
+    EXPECT_EQ(s.HistoryFileOpen, FlagClear);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/AppContext.h"
 #include "ui/InputHistory.h"
 #include "support/TestServices.h"
+#include "support/WriteFailure.h"
 
 namespace duv {
 
@@ -123,6 +124,40 @@ TEST_F(InputLogTest, AStationWithoutALogBoxStillWritesTheFile) {
     LogInput(ctx, QStringLiteral("entry\r\n"));
     EXPECT_EQ(logFile(), QByteArray("entry\r\n"));
     EXPECT_FALSE(ctx.inputHistoryLoaded());
+}
+
+// A log file that stops taking entries (the disk fills up part way through an
+// entry): the entry is still shown, the box says once that the file took no
+// more, the file keeps what it held, and no message box stops the station.
+TEST_F(InputLogTest, ALogFileThatFillsUpIsSaidOnceInTheLogWithoutStoppingTheStation) {
+    struct Destination {
+        const char* name;
+        bool station;  // the station's own box, else the input history window
+    };
+    for (const Destination& d : {Destination{"station", true}, Destination{"accounting", false}}) {
+        SCOPED_TRACE(d.name);
+        stationBox.clear();
+        if (ctx.inputHistoryLoaded()) ctx.inputHistory().content->clear();
+        s.LogToTextBox = d.station ? FlagSet : FlagClear;
+        s.LogTextBox = &stationBox;
+        const QString path = t.path(QStringLiteral("SENIORLSP20050301_100000.txt"));
+        OpenHistoryFile(s, path);
+        LogInput(ctx, QStringLiteral("10:00:00 am  SKATER='Anna'\r\n"));
+        ASSERT_TRUE(FillHistoryDiskAfter(s, 5));
+
+        LogInput(ctx, QStringLiteral("10:00:04 am  Element01 = 3Lz\r\n"));
+        LogInput(ctx, QStringLiteral("10:00:09 am  Qual of 1\r\n"));
+
+        const QPlainTextEdit* box = d.station ? &stationBox : ctx.inputHistory().content;
+        EXPECT_EQ(box->toPlainText().toStdString(),
+                  "10:00:00 am  SKATER='Anna'\n10:00:04 am  Element01 = 3Lz\n"
+                  "10:00:00 am  Log file \"SENIORLSP20050301_100000.txt\" not written: No space left on device"
+                  " - entries are shown here only\n10:00:09 am  Qual of 1\n");
+        EXPECT_EQ(t.readFile(QStringLiteral("SENIORLSP20050301_100000.txt")), QByteArray("10:00:00 am  SKATER='Anna'\r\n"));
+        EXPECT_EQ(s.HistoryFileOpen, FlagClear);
+        EXPECT_TRUE(t.dialogs.messages().isEmpty());
+        EXPECT_FALSE(TakeHistoryFailure(s));
+    }
 }
 
 TEST(AppendToTextBoxTest, RefusesObjectsThatAreNoTextBox) {

@@ -1,0 +1,175 @@
+// Every writer killed part way through a save: the writer process (built with
+// the tests, see support/process/WriterProcess.cpp) saves over an old file
+// and is killed with SIGKILL after a random delay within the save's duration.
+// After each kill the file must be the old file or the new one, byte for
+// byte; the next save must work and leave nothing else in the folder.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "ProtocolFixtures.h"
+#include "model/FileIO.h"
+#include "model/ProtocolReader.h"
+#include "support/WriteFailure.h"
+
+namespace duv {
+
+namespace {
+
+struct KillCase {
+    const char* writer;
+    bool appends;  // the save adds a block to the file
+};
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.writer; }
+
+const KillCase KillCases[] = {
+    {"EventSetup", false},    {"ProgramContent", false}, {"SegmentMarks", false},
+    {"IsuPointModel", false}, {"DuvPointModel", false},  {"ScoreMatrix", false},
+    {"Picture", false},       {"ProtocolAppend", true},  {"TrendAppend", true},
+};
+
+// Kills per writer; DUV_KILLS asks for more when measuring.
+int KillCount() {
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("DUV_KILLS", &ok);
+    return ok && asked > 0 ? asked : 40;
+}
+
+QString WriterProcess() { return QCoreApplication::applicationDirPath() + QStringLiteral("/duv_writer_process"); }
+
+// Runs the writer process to its end; its output, or empty when it failed.
+QByteArray RunToEnd(const QStringList& arguments) {
+    QProcess p;
+    p.start(WriterProcess(), arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << "writer process " << arguments.join(' ').toStdString() << " failed: "
+                      << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+class FileIOKillTest : public ::testing::TestWithParam<KillCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QFile::exists(WriterProcess())) << WriterProcess().toStdString();
+        const QByteArray name = RunToEnd({QStringLiteral("prepare"), QLatin1String(GetParam().writer), dir.path()});
+        ASSERT_FALSE(name.isEmpty());
+        file = QString::fromLocal8Bit(name.trimmed());
+        oldBytes = FileBytes(dir.filePath(QStringLiteral("old/") + file));
+        newBytes = FileBytes(dir.filePath(QStringLiteral("new/") + file));
+        ASSERT_FALSE(oldBytes.isEmpty());
+        ASSERT_NE(oldBytes, newBytes);
+        if (GetParam().appends) {
+            ASSERT_TRUE(newBytes.startsWith(oldBytes));
+            ASSERT_TRUE(ReadsAsProtocol(oldBytes));
+            ASSERT_TRUE(ReadsAsProtocol(newBytes));
+        }
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("work")));
+        work = dir.filePath(QStringLiteral("work"));
+        target = work + QLatin1Char('/') + file;
+    }
+
+    // Starts a save into the target and waits until it begins.
+    bool startSave(QProcess& p) {
+        p.start(WriterProcess(), {QStringLiteral("write"), QLatin1String(GetParam().writer), target});
+        if (!p.waitForStarted(10000)) return false;
+        while (!p.canReadLine())
+            if (!p.waitForReadyRead(10000)) return false;
+        return p.readLine().trimmed() == "ready";
+    }
+
+    // The folder holds the old file and nothing else.
+    void resetWork() {
+        for (const QString& name : FilesIn(work)) QFile::remove(work + QLatin1Char('/') + name);
+        ASSERT_TRUE(fixtures::WriteBytes(target, oldBytes));
+    }
+
+    QTemporaryDir dir;
+    QString file, work, target;
+    QByteArray oldBytes, newBytes;
+};
+
+TEST_P(FileIOKillTest, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
+    QElapsedTimer clock;
+    clock.start();
+
+    // One save to its end: it makes the new file and tells how long it takes.
+    resetWork();
+    ASSERT_FALSE(HasFailure());
+    const QByteArray done = RunToEnd({QStringLiteral("write"), QLatin1String(GetParam().writer), target});
+    ASSERT_TRUE(done.contains("done ")) << done.toStdString();
+    ASSERT_EQ(FileBytes(target), newBytes);
+    const long long micros = done.mid(done.indexOf("done ") + 5).trimmed().toLongLong();
+    ASSERT_GT(micros, 0);
+
+    // A save killed in the moment between naming its finished temporary file
+    // and renaming it leaves that file; the next save takes it away.
+    QStringList withLeftover{file, SavingFileName(target)};
+    withLeftover.sort();
+
+    // From the save's first microsecond to a little after its end.
+    std::mt19937 random(20240301);
+    std::uniform_int_distribution<long long> delay(0, micros + micros / 4);
+    const int kills = KillCount();
+    int keptOld = 0, madeNew = 0, torn = 0, leftovers = 0;
+    for (int k = 0; k < kills; ++k) {
+        resetWork();
+        ASSERT_FALSE(HasFailure());
+        QProcess p;
+        ASSERT_TRUE(startSave(p)) << "kill " << k;
+        const long long wait = delay(random);
+        std::this_thread::sleep_for(std::chrono::microseconds(wait));
+        p.kill();
+        ASSERT_TRUE(p.waitForFinished(10000));
+
+        const QByteArray after = FileBytes(target);
+        if (after == oldBytes)
+            ++keptOld;
+        else if (after == newBytes)
+            ++madeNew;
+        else
+            ++torn;
+        EXPECT_TRUE(after == oldBytes || after == newBytes)
+            << "kill " << k << " after " << wait << " us left " << after.size() << " bytes (old "
+            << oldBytes.size() << ", new " << newBytes.size() << ")";
+
+        const QStringList files = FilesIn(work);
+        if (files == QStringList{file}) continue;
+        ++leftovers;
+        EXPECT_EQ(files, withLeftover) << "kill " << k << " after " << wait << " us";
+        ASSERT_FALSE(RunToEnd({QStringLiteral("write"), QLatin1String(GetParam().writer), target}).isEmpty());
+        EXPECT_EQ(FilesIn(work), QStringList{file}) << "the save after kill " << k;
+    }
+
+    // The next save after the last kill works and leaves the file alone in its folder.
+    const QByteArray before = FileBytes(target);
+    ASSERT_FALSE(RunToEnd({QStringLiteral("write"), QLatin1String(GetParam().writer), target}).isEmpty());
+    const QByteArray expected = GetParam().appends ? before + newBytes.mid(oldBytes.size()) : newBytes;
+    EXPECT_EQ(FileBytes(target), expected);
+    EXPECT_EQ(FilesIn(work), QStringList{file});
+
+    std::cout << "[ kills    ] " << GetParam().writer << ": " << kills << " kills within " << micros
+              << " us saves of " << newBytes.size() << " bytes: " << keptOld << " old, " << madeNew << " new, "
+              << torn << " torn, " << leftovers << " left a finished temporary file; " << clock.elapsed()
+              << " ms" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FileIOKillTest, ::testing::ValuesIn(KillCases),
+                         [](const auto& info) { return std::string(info.param.writer); });
+
+}  // namespace
+
+}  // namespace duv
