@@ -258,7 +258,7 @@ void ROREzivodu::showState() {
     mnuOptionsItem[1]->setChecked(state_->UseCurrentPointModel);
     mnuOptionsItem[2]->setChecked(state_->WriteHtmlTables);
     mnuOptionsItem[3]->setChecked(state_->ShowAnomalyDetails != 0);
-    mnuOptionsItem[4]->setChecked(state_->UseHistoryFile);
+    mnuOptionsItem[4]->setChecked(state_->UseHistoryFile && ctx_.state.HistoryFileOpen == FlagSet);
     showLists();
     showing_ = false;
 }

@@ -95,7 +95,9 @@ int ReadScoreMatrix(ScoreMatrixTable& matrix, const QString& path) {
 }
 
 void ToggleHistoryFile(SharedState& s, ResultsState& r, const ProgramFolder& folder, const QDateTime& now) {
-    if (r.UseHistoryFile) {
+    // A history file that a failed write closed counts as off: the click
+    // opens a new one.
+    if (r.UseHistoryFile && s.HistoryFileOpen == FlagSet) {
         r.UseHistoryFile = false;
         CloseHistoryFile(s);
         return;

@@ -40,7 +40,8 @@ int ReadScoreMatrix(ScoreMatrixTable& matrix, const QString& path);
 // closed; otherwise a new file "Analysis" yyyymmdd_hhmmss ".txt" is opened
 // in the program folder ("_2", "_3" ... when that name exists, so no file is
 // ever replaced). The mark goes on only when the file opened; LastError
-// holds the error number otherwise.
+// holds the error number otherwise. A file that a failed write closed counts
+// as off, so the next click opens a new one.
 void ToggleHistoryFile(SharedState& s, ResultsState& r, const ProgramFolder& folder, const QDateTime& now);
 
 }  // namespace duv

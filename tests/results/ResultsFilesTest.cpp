@@ -236,6 +236,37 @@ TEST_F(ResultsFilesTest, HistoryFileNeverReplacesAFileAndItsMarkFollowsTheOpenin
     EXPECT_NE(s.LastError, 0);
 }
 
+// A report that does not fit closes the history file: the mark goes off with
+// it, and the next click opens a new file instead of closing nothing.
+TEST_F(ResultsFilesTest, AHistoryFileThatAFailedWriteClosedIsOpenedAgainByTheNextClick) {
+    auto form = open();
+    QAction* item = form->mnuOptionsItem[4];
+    item->trigger();
+    ASSERT_EQ(s.HistoryFileOpen, FlagSet);
+    const QString first = s.HistoryFile->fileName();
+    ts.dialogs.expectMessageStartingWith(QStringLiteral("History file"));
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        ReportText(s, ReportAsHeading, QString(200, QLatin1Char('x')));
+    }
+    EXPECT_EQ(s.HistoryFileOpen, 0);
+    form->refresh();
+    EXPECT_FALSE(item->isChecked());
+
+    ts.clock.advanceMs(1000);
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    ASSERT_EQ(s.HistoryFileOpen, FlagSet);
+    const QString second = s.HistoryFile->fileName();
+    EXPECT_NE(second, first);
+    ReportText(s, ReportAsHeading, QStringLiteral("After"));
+    item->trigger();
+    EXPECT_EQ(s.HistoryFileOpen, 0);
+    EXPECT_TRUE(ts.readFile(second).contains("After"));
+    EXPECT_FALSE(ts.readFile(first).contains("xxx"));
+}
+
 TEST_F(ResultsFilesTest, ShowAnomalyDetailsFollowsItsMark) {
     auto form = open();
     form->mnuOptionsItem[3]->trigger();
