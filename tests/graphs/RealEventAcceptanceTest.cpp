@@ -423,6 +423,7 @@ void CheckGraph(RealEventScreen& r, const QStringList& pictures) {
     GraphControl& graph = ScreenGraphs(*r.screen).Graph1();
     EXPECT_GT(graph.model().numSets(), 0);
     EXPECT_TRUE(TextsReadable(graph));
+    EXPECT_TRUE(MarkersUncovered(graph.drawing()));
     EXPECT_TRUE(SetColoursDistinct(graph.drawing()));
     EXPECT_FALSE(pictures.isEmpty());
     for (const QString& name : pictures) EXPECT_TRUE(MetafileObjectsDeleted(r.ts.readFile(name))) << name.toStdString();
