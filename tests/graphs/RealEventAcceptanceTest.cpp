@@ -200,8 +200,6 @@ void SelectStart(RealEventScreen& r) {
 // ---------------------------------------------------------------------------
 // The items and what each must satisfy.
 
-enum class Group { Analysis, GraphSegment, GraphEvent, GraphSkater, GridAndBivariate };
-
 // What an item does to the analyst's selection. Restored: it walks and
 // selects the remembered competition, segment and skater at its end.
 // Untouched: it reads what is loaded and selects nothing. Left: it walks and
@@ -301,6 +299,7 @@ const ItemSpec Items[] = {
     {"Grid/QualSigma", G::GridAndBivariate, S::Untouched, true, C::None, "graph-grades-two-rows"},
     {"Grid/QualAve PC", G::GridAndBivariate, S::Untouched, true, C::None, "graph-marks"},
     {"Grid/QualAve Totals", G::GridAndBivariate, S::Untouched, true, C::None, "graph-judge-element-totals"},
+    {"Grid/QualAve Point Totals", G::GridAndBivariate, S::Untouched, true},
     {"Grid/JudgeTotal", G::GridAndBivariate, S::Left, true, C::None, "graph-judge-total"},
     {"Grid/PC cell", G::GridAndBivariate, S::Untouched, true, C::None, "graph-judge-pc-marks"},
 };
@@ -315,6 +314,7 @@ const BoxAction Boxes[] = {
     {"Grid/Class", GridBox::Class, 0},          {"Grid/Descr", GridBox::Descr, 1},
     {"Grid/QualAve", GridBox::QualAve, 0},      {"Grid/QualSigma", GridBox::QualSigma, 1},
     {"Grid/QualAve PC", GridBox::QualAve, 15},  {"Grid/QualAve Totals", GridBox::QualAve, 20},
+    {"Grid/QualAve Point Totals", GridBox::QualAve, 22},
     {"Grid/JudgeTotal", GridBox::JudgeTotal, 1}, {"Grid/PC cell", GridBox::Text1, CellIndex(15, 0)},
 };
 
@@ -431,13 +431,6 @@ void CheckGraph(RealEventScreen& r, const QStringList& pictures) {
 
 // ---------------------------------------------------------------------------
 
-struct WalkCase {
-    const char* name;
-    Model model;
-    Group group;
-};
-void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
-
 // A maximised window on a 1600 x 1000 desktop with a taskbar and title bar.
 const QSize Window(1600, 930);
 
@@ -448,7 +441,7 @@ struct Figure {
     QString box;  // the first line of the box shown
 };
 
-void PrintFigures(const WalkCase& c, const std::vector<Figure>& figures) {
+void PrintFigures(const MenuCase& c, const std::vector<Figure>& figures) {
     std::cout << "\n" << std::string(100, '-') << "\n";
     std::printf("%-36s %-8s %5s %6s  %s\n", "item", "model", "boxes", "ms", "box");
     for (const Figure& f : figures)
@@ -470,10 +463,10 @@ void KeepReport(MESSAGE1& center, const std::string& name) {
     EXPECT_TRUE(KeepScreenshot(center, (name + "-end").c_str()));
 }
 
-class AnalystWalkTest : public ::testing::TestWithParam<WalkCase> {};
+class AnalystWalkTest : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(AnalystWalkTest, EveryItemKeepsItsPromises) {
-    const WalkCase& c = GetParam();
+    const MenuCase& c = GetParam();
     RealEventScreen r(c.model, Window);
     const bool shots = c.model == Model::Season;
     SelectStart(r);
@@ -536,19 +529,7 @@ TEST_P(AnalystWalkTest, EveryItemKeepsItsPromises) {
     PrintFigures(c, figures);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RealEvent, AnalystWalkTest,
-    ::testing::Values(WalkCase{"Season_Analysis", Model::Season, Group::Analysis},
-                      WalkCase{"Season_GraphSegment", Model::Season, Group::GraphSegment},
-                      WalkCase{"Season_GraphEvent", Model::Season, Group::GraphEvent},
-                      WalkCase{"Season_GraphSkater", Model::Season, Group::GraphSkater},
-                      WalkCase{"Season_GridAndBivariate", Model::Season, Group::GridAndBivariate},
-                      WalkCase{"Shipped_Analysis", Model::Shipped, Group::Analysis},
-                      WalkCase{"Shipped_GraphSegment", Model::Shipped, Group::GraphSegment},
-                      WalkCase{"Shipped_GraphEvent", Model::Shipped, Group::GraphEvent},
-                      WalkCase{"Shipped_GraphSkater", Model::Shipped, Group::GraphSkater},
-                      WalkCase{"Shipped_GridAndBivariate", Model::Shipped, Group::GridAndBivariate}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RealEvent, AnalystWalkTest, ::testing::ValuesIn(MenuCases), MenuCaseName);
 
 // The table above covers every item of the Analysis and Graph menus.
 TEST(AnalystWalkItems, TheTableHoldsEveryAnalysisAndGraphItem) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include <QDialog>
 #include <QLineEdit>
@@ -44,6 +46,30 @@ inline QString ModelFile(Model m) {
 }
 
 inline const char* ModelName(Model m) { return m == Model::Season ? "season" : "shipped"; }
+
+// The results screen's items in groups, each group run with each model.
+enum class Group { Analysis, GraphSegment, GraphEvent, GraphSkater, GridAndBivariate };
+
+struct MenuCase {
+    const char* name;
+    Model model;
+    Group group;
+};
+inline void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+inline std::string MenuCaseName(const ::testing::TestParamInfo<MenuCase>& info) { return info.param.name; }
+
+inline const MenuCase MenuCases[] = {
+    {"SeasonAnalysis", Model::Season, Group::Analysis},
+    {"SeasonGraphSegment", Model::Season, Group::GraphSegment},
+    {"SeasonGraphEvent", Model::Season, Group::GraphEvent},
+    {"SeasonGraphSkater", Model::Season, Group::GraphSkater},
+    {"SeasonGridAndBivariate", Model::Season, Group::GridAndBivariate},
+    {"ShippedAnalysis", Model::Shipped, Group::Analysis},
+    {"ShippedGraphSegment", Model::Shipped, Group::GraphSegment},
+    {"ShippedGraphEvent", Model::Shipped, Group::GraphEvent},
+    {"ShippedGraphSkater", Model::Shipped, Group::GraphSkater},
+    {"ShippedGridAndBivariate", Model::Shipped, Group::GridAndBivariate},
+};
 
 class RealEventScreen {
 public:

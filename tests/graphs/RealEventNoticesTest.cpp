@@ -34,8 +34,6 @@ std::vector<Item> MenuItems(QMenu* menu, const QString& prefix) {
     return out;
 }
 
-enum class Group { Analysis, GraphSegment, GraphEvent, GraphSkater, GridAndBivariate };
-
 std::vector<Item> ItemsOf(Group group, ROREzivodu& screen) {
     switch (group) {
         case Group::Analysis: {
@@ -73,14 +71,6 @@ std::vector<Item> ItemsOf(Group group, ROREzivodu& screen) {
     return {};
 }
 
-struct MenuCase {
-    const char* name;
-    Model model;
-    Group group;
-};
-
-void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
-
 class RealEventMenusTest : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(RealEventMenusTest, EveryItemShowsAtMostOneBox) {
@@ -92,19 +82,7 @@ TEST_P(RealEventMenusTest, EveryItemShowsAtMostOneBox) {
     EXPECT_TRUE(r.ts.modal.allUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menus, RealEventMenusTest,
-    ::testing::Values(MenuCase{"SeasonAnalysis", Model::Season, Group::Analysis},
-                      MenuCase{"SeasonGraphSegment", Model::Season, Group::GraphSegment},
-                      MenuCase{"SeasonGraphEvent", Model::Season, Group::GraphEvent},
-                      MenuCase{"SeasonGraphSkater", Model::Season, Group::GraphSkater},
-                      MenuCase{"SeasonGridAndBivariate", Model::Season, Group::GridAndBivariate},
-                      MenuCase{"ShippedAnalysis", Model::Shipped, Group::Analysis},
-                      MenuCase{"ShippedGraphSegment", Model::Shipped, Group::GraphSegment},
-                      MenuCase{"ShippedGraphEvent", Model::Shipped, Group::GraphEvent},
-                      MenuCase{"ShippedGraphSkater", Model::Shipped, Group::GraphSkater},
-                      MenuCase{"ShippedGridAndBivariate", Model::Shipped, Group::GridAndBivariate}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menus, RealEventMenusTest, ::testing::ValuesIn(MenuCases), MenuCaseName);
 
 // With the season's model every code is found; the event has no compulsory
 // dance, which the anomaly report meets once and names once.
