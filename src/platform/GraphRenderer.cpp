@@ -118,13 +118,15 @@ public:
             drawing.texts.push_back(t.where);
         }
         for (std::size_t s = 0; s < model_.series().size(); ++s) drawing.setColours.push_back(GraphSetColour(s));
+        drawing.markers = markers_;
         return drawing;
     }
 
 private:
     // Takes a place for a text where it lies inside the picture (or the
-    // rectangle given) and keeps clear of every text placed before (and of
-    // the legend's box); false, and nothing placed, where it does not.
+    // rectangle given) and keeps clear of every text placed before, of the
+    // legend's box and of the points' markers drawn; false, and nothing
+    // placed, where it does not.
     bool place(const GraphFont& font, int align, const QColor& colour, QPoint at, const QString& text,
                std::optional<QRect> within = std::nullopt) {
         if (text.isEmpty()) return false;
@@ -134,6 +136,8 @@ private:
         for (const PlacedText& t : texts_)
             if (clear.intersects(t.where.rect)) return false;
         if (legendBox_.isValid() && rect.intersects(legendBox_)) return false;
+        for (const QRect& marker : markers_)
+            if (rect.intersects(marker)) return false;
         texts_.push_back({{text, rect}, at, font, align, colour});
         return true;
     }
@@ -292,6 +296,8 @@ private:
         const bool errorBars = model_.number(ErrorBars) != 0;
         const bool labels = model_.number(LabelsShown) == 1;
         const auto sets = model_.series().size();
+        // The point labels once every set's markers are known.
+        std::vector<std::pair<std::vector<std::pair<QPoint, const GraphPoint*>>, QColor>> labelled;
         const double slot = std::max(2.0, GraphXSpacing(model_) / (x_.max - x_.min) * data_.width() * 0.8);
         const int barWidth = std::max(1, static_cast<int>(slot / static_cast<double>(sets)));
         const int base = py(std::clamp(0.0, y_.min, y_.max));
@@ -323,6 +329,7 @@ private:
                     const std::array<QPoint, 4> diamond = {c + QPoint(0, -4), c + QPoint(4, 0), c + QPoint(0, 4),
                                                            c + QPoint(-4, 0)};
                     canvas_.polygon(diamond);
+                    markers_.push_back(QRect(c - QPoint(4, 4), QSize(9, 9)));
                 }
             }
             if (errorBars) {
@@ -336,28 +343,34 @@ private:
                     canvas_.line({c.x() - cap, high}, {c.x() + cap, high});
                 }
             }
-            if (labels) pointLabels(at, colour.darker(150));
+            if (labels) labelled.push_back({std::move(at), colour.darker(150)});
         }
+        for (const auto& [at, colour] : labelled) pointLabels(at, colour);
     }
 
-    // Each label inside the frame, above its point (centred, to the right, to
-    // the left), else below it; a label that finds no place clear of the
-    // other texts is left out.
+    // Each label inside the frame: centred above its point, else beside its
+    // marker (right, left), else above it to the right or left, else below it
+    // (centred, right, left). A label that finds no place clear of the other
+    // texts and of every point's marker is left out.
     void pointLabels(const std::vector<std::pair<QPoint, const GraphPoint*>>& at, const QColor& colour) {
         const QRect frame = plot_.adjusted(2, 2, -1, -1);
+        const int beside = TextHeight(LabelFont) / 2;
         for (const auto& [c, p] : at) {
             if (p->label.isEmpty()) continue;
             const int half = TextWidth(LabelFont, p->label) / 2 + 1;
             const int x = std::clamp(c.x(), frame.left() + half, std::max(frame.left() + half, frame.right() - half));
-            bool placed = false;
-            for (const auto& [vertical, dy] : {std::pair{AlignBottomText, -6}, std::pair{AlignTopText, 6}}) {
-                for (const auto& [horizontal, ax] : {std::pair{AlignCenterText, x}, std::pair{AlignLeftText, c.x() + 3},
-                                                     std::pair{AlignRightText, c.x() - 3}}) {
-                    placed = place(LabelFont, horizontal | vertical, colour, {ax, c.y() + dy}, p->label, frame);
-                    if (placed) break;
-                }
-                if (placed) break;
-            }
+            const std::pair<int, QPoint> places[] = {
+                {AlignCenterText | AlignBottomText, {x, c.y() - 6}},
+                {AlignLeftText | AlignTopText, {c.x() + 7, c.y() - beside}},
+                {AlignRightText | AlignTopText, {c.x() - 7, c.y() - beside}},
+                {AlignLeftText | AlignBottomText, {c.x() + 5, c.y() - 6}},
+                {AlignRightText | AlignBottomText, {c.x() - 5, c.y() - 6}},
+                {AlignCenterText | AlignTopText, {x, c.y() + 6}},
+                {AlignLeftText | AlignTopText, {c.x() + 5, c.y() + 6}},
+                {AlignRightText | AlignTopText, {c.x() - 5, c.y() + 6}},
+            };
+            for (const auto& [align, where] : places)
+                if (place(LabelFont, align, colour, where, p->label, frame)) break;
         }
     }
 
@@ -383,6 +396,7 @@ private:
     QRect legendBox_;
     std::vector<std::pair<std::size_t, QRect>> swatches_;
     std::vector<PlacedText> texts_;
+    std::vector<QRect> markers_;  // every point's marker drawn so far
     QStringList xLabels_;
     QStringList yLabels_;
 };

@@ -6,8 +6,8 @@
 // Every text of a picture is laid out so that no two overprint and each lies
 // inside the picture: titles, legend and axis titles each have a band of
 // their own, tick labels are thinned to steps that leave room between them,
-// and a point label that would overprint another text is left out (the
-// legend or the axis still names its set).
+// and a point label that would overprint another text or cover the marker of
+// a point is left out (the legend or the axis still names its set).
 
 #include <vector>
 
@@ -32,12 +32,14 @@ struct GraphText {
 };
 
 // What a drawing placed: every text in the order drawn, the labels of each
-// axis among them, and each set's colour.
+// axis among them, each set's colour and the square each point's marker
+// covers.
 struct GraphDrawing {
     std::vector<GraphText> texts;
     QStringList xLabels;
     QStringList yLabels;
     std::vector<QColor> setColours;
+    std::vector<QRect> markers;
 };
 
 // The colour of set `set` (from 0); the sets of a graph all differ.

@@ -131,6 +131,7 @@ TEST_P(EveryGraphKind, IsReadableAndNamesOnlyItsOwnSets) {
 
     const GraphDrawing drawing = graph().drawing();
     EXPECT_TRUE(TextsReadable(graph()));
+    EXPECT_TRUE(MarkersUncovered(drawing));
     EXPECT_TRUE(SetColoursDistinct(drawing));
     ASSERT_EQ(drawing.setColours.size(), static_cast<std::size_t>(graph().model().numSets()));
     for (const QString& old : before) {

@@ -4,88 +4,23 @@
 // with the shipped one, which lacks many of the file's codes. A selection
 // made by the analyst shows at most one box, naming the codes not found.
 
+#include "RealEventFixture.h"
+
 #include <functional>
-#include <memory>
 
 #include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
-#include "analysis/AnalysisMenus.h"
-#include "analysis/Cabal.h"
-#include "graphs/GraphMenus.h"
-#include "graphs/ScreenGraphs.h"
-#include "model/ModelFiles.h"
-#include "model/ProtocolReader.h"
 #include "model/Reports.h"
-#include "platform/GraphClipboard.h"
-#include "platform/MetafileBackdrop.h"
-#include "results/ROREzivodu.h"
-#include "startform/UserInput.h"
-#include "support/TestServices.h"
-#include "ui/AppContext.h"
-#include "ui/MESSAGE1.h"
 
 namespace duv {
 namespace {
 
-const QString Competition = QStringLiteral("ISU GP 2017 Skate Canada International");
-
-enum class Model { Season, Shipped };
-
-QString ModelFile(Model m) {
-    return m == Model::Season ? RealEventFile(QStringLiteral("ISUPointModel-2017-18.txt"))
-                              : SourceDataFile(QStringLiteral("ISUPointModel.txt"));
-}
-
-class RealEventScreen {
-public:
-    explicit RealEventScreen(Model model) {
-        ts.writeFile(QStringLiteral("backdrop.wmf"), BackdropPicture());
-        SharedState& s = *ts.state;
-        const ModelFileResult read = LoadPointModel(s, s.IsuPointModel, ModelFile(model));
-        EXPECT_TRUE(read.ok) << read.failureText.toStdString();
-        s.IsuModelCount = s.LoadedRowCount;
-        ts.dialogs.recordUnscriptedMessages(true);
-        screen = std::make_unique<ROREzivodu>(ctx);
-        ScreenGraphs(*screen, &clipboard);
-        AttachAnalysis(*screen);
-        AttachGraphs(*screen);
-        ts.dialogs.answerOpen(QStringLiteral("Open Protocol"), RealEventFile(QStringLiteral("gpcan2017.txt")));
-        screen->mnuFileItem[1]->trigger();
-    }
-
-    // The boxes shown while `act` runs.
-    QStringList boxes(const std::function<void()>& act) {
-        const qsizetype before = ts.dialogs.messages().size();
-        act();
-        return ts.dialogs.messages().mid(before);
-    }
-    QString messageCenterText() { return ctx.messageCenter().Text1->toPlainText(); }
-
-    void answerPrompt(const QString& typed) {
-        ts.modal.expect(QStringLiteral("User Input Required"), [typed](QDialog& d) {
-            auto& prompt = dynamic_cast<UserInput&>(d);
-            prompt.Text1->setText(typed);
-            prompt.Command1->click();
-        });
-    }
-    void answerConditions() {
-        ts.modal.expect(QStringLiteral("Select Conditions"),
-                        [](QDialog& d) { dynamic_cast<Cabal&>(d).Command1->click(); });
-    }
-
-    TestServices ts;
-    AppContext ctx{*ts.state, ts.services};
-    MemoryGraphClipboard clipboard;
-    std::unique_ptr<ROREzivodu> screen;
-};
+const QString& Competition = RealCompetition;
 
 struct Item {
     QString name;
@@ -98,8 +33,6 @@ std::vector<Item> MenuItems(QMenu* menu, const QString& prefix) {
         if (!a->isSeparator()) out.push_back({prefix + a->text(), [a](RealEventScreen&) { a->trigger(); }});
     return out;
 }
-
-enum class Group { Analysis, GraphSegment, GraphEvent, GraphSkater, GridAndBivariate };
 
 std::vector<Item> ItemsOf(Group group, ROREzivodu& screen) {
     switch (group) {
@@ -138,14 +71,6 @@ std::vector<Item> ItemsOf(Group group, ROREzivodu& screen) {
     return {};
 }
 
-struct MenuCase {
-    const char* name;
-    Model model;
-    Group group;
-};
-
-void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
-
 class RealEventMenusTest : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(RealEventMenusTest, EveryItemShowsAtMostOneBox) {
@@ -157,19 +82,7 @@ TEST_P(RealEventMenusTest, EveryItemShowsAtMostOneBox) {
     EXPECT_TRUE(r.ts.modal.allUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menus, RealEventMenusTest,
-    ::testing::Values(MenuCase{"SeasonAnalysis", Model::Season, Group::Analysis},
-                      MenuCase{"SeasonGraphSegment", Model::Season, Group::GraphSegment},
-                      MenuCase{"SeasonGraphEvent", Model::Season, Group::GraphEvent},
-                      MenuCase{"SeasonGraphSkater", Model::Season, Group::GraphSkater},
-                      MenuCase{"SeasonGridAndBivariate", Model::Season, Group::GridAndBivariate},
-                      MenuCase{"ShippedAnalysis", Model::Shipped, Group::Analysis},
-                      MenuCase{"ShippedGraphSegment", Model::Shipped, Group::GraphSegment},
-                      MenuCase{"ShippedGraphEvent", Model::Shipped, Group::GraphEvent},
-                      MenuCase{"ShippedGraphSkater", Model::Shipped, Group::GraphSkater},
-                      MenuCase{"ShippedGridAndBivariate", Model::Shipped, Group::GridAndBivariate}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menus, RealEventMenusTest, ::testing::ValuesIn(MenuCases), MenuCaseName);
 
 // With the season's model every code is found; the event has no compulsory
 // dance, which the anomaly report meets once and names once.

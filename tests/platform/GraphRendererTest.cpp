@@ -126,6 +126,7 @@ TEST_P(CrowdedGraph, NoTextOverprintsAnotherAndEachLiesInside) {
     MetafileRecorder wmf(GetParam().size);
     const GraphDrawing drawing = RenderGraph(g, nullptr, wmf, GetParam().size);
     EXPECT_TRUE(TextsReadable(drawing.texts, GetParam().size));
+    EXPECT_TRUE(MarkersUncovered(drawing));
     EXPECT_GE(drawing.xLabels.size(), 2) << drawing.xLabels.join('|').toStdString();
     EXPECT_GE(drawing.yLabels.size(), 2) << drawing.yLabels.join('|').toStdString();
     EXPECT_TRUE(SetColoursDistinct(drawing));
@@ -246,6 +247,32 @@ TEST(GraphRenderer, PointLabelThatWouldOverprintIsLeftOutAndTheLegendStays) {
     EXPECT_LE(texts.count(QStringLiteral("Skate Canada")), 2);
     for (int s = 1; s <= 6; ++s) EXPECT_TRUE(texts.contains(QStringLiteral("Osmond Skill %1").arg(s))) << s;
     EXPECT_TRUE(TextsReadable(drawing.texts, ControlSize));
+}
+
+TEST(GraphRenderer, PointLabelsLeaveTheMarkersOfEverySetInView) {
+    // A skater's trend over one competition: six sets of one point each at
+    // the same place, their values a few points apart, every point labelled
+    // with the competition's long name.
+    const double values[] = {122.05, 35.73, 11.50, 7.40, 26.09, 41.33};
+    GraphModel g = Labelled(Sets(6, 1, 1, 1), QStringLiteral("ISU GP 2017 Skate Canada International"));
+    for (int s = 1; s <= 6; ++s) {
+        g.set(ThisSet, s);
+        g.set(ThisPoint, 1);
+        g.set(YValue, values[s - 1]);
+    }
+    g.set(XScale, ScaleGiven);
+    g.set(XMin, 1);
+    g.set(XMax, 1);
+    g.set(XDivisions, 0);
+    const GraphDrawing drawing = LayOutGraph(WithTitles(g, true), ControlSize);
+    ASSERT_EQ(drawing.markers.size(), 6u);
+    EXPECT_TRUE(MarkersUncovered(drawing));
+    EXPECT_TRUE(TextsReadable(drawing.texts, ControlSize));
+    // The total stands alone: its label is drawn, and so are some of the
+    // crowded ones, beside the column of markers.
+    int labels = 0;
+    for (const GraphText& t : drawing.texts) labels += t.text == QLatin1String("ISU GP 2017 Skate Canada International");
+    EXPECT_GE(labels, 2);
 }
 
 TEST(GraphRenderer, LabelsWithRoomAreAllDrawn) {

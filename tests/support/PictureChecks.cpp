@@ -62,6 +62,19 @@ bool CreatesObject(std::uint16_t function) {
     return TextsReadable(graph.drawing().texts, graph.size());
 }
 
+::testing::AssertionResult MarkersUncovered(const GraphDrawing& drawing) {
+    QStringList faults;
+    for (const GraphText& text : drawing.texts)
+        for (const QRect& marker : drawing.markers)
+            if (text.rect.intersects(marker))
+                faults << QStringLiteral("%1 covers the marker at (%2, %3)")
+                              .arg(Describe(text))
+                              .arg(marker.center().x())
+                              .arg(marker.center().y());
+    if (faults.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 ::testing::AssertionResult SetColoursDistinct(const GraphDrawing& drawing) {
     const auto& colours = drawing.setColours;
     for (std::size_t i = 0; i < colours.size(); ++i)

@@ -1,8 +1,9 @@
 #pragma once
 // Checks of graph pictures for any test that draws graphs: the texts a
 // drawing placed are readable (no two overprint, each lies whole inside the
-// picture), its sets have colours of their own, and a metafile deletes every
-// object it creates before its end record.
+// picture) and leave every point's marker in view, its sets have colours of
+// their own, and a metafile deletes every object it creates before its end
+// record.
 
 #include <vector>
 
@@ -22,6 +23,10 @@ class GraphControl;
 ::testing::AssertionResult TextsReadable(const std::vector<GraphText>& texts, QSize size);
 // The same for the picture the graph control holds now, at its size.
 ::testing::AssertionResult TextsReadable(const GraphControl& graph);
+
+// No text of the drawing covers the marker of a point; the failure names
+// each text and the marker it covers.
+::testing::AssertionResult MarkersUncovered(const GraphDrawing& drawing);
 
 // Every set of the drawing has a colour no other set has.
 ::testing::AssertionResult SetColoursDistinct(const GraphDrawing& drawing);
