@@ -26,10 +26,6 @@ void FinishScreenWalk(ROREzivodu& screen, bool showMessageCenter) {
     if (showMessageCenter) screen.context().messageCenter().show();
 }
 
-QString DisplayName(const SkaterRecord& skater) {
-    return skater.Partner.isEmpty() ? skater.Name : skater.Name + QStringLiteral(" & ") + skater.Partner;
-}
-
 std::vector<int> PlaceValues(std::span<const Single> values, Single tolerance) {
     constexpr Single Floor = -1000.0f;
     const int n = static_cast<int>(values.size());

@@ -37,9 +37,6 @@ ReportWalkHooks ScreenWalkHooks(ROREzivodu& screen);
 // Shows the Message Center modeless and redraws the screen after a walk.
 void FinishScreenWalk(ROREzivodu& screen, bool showMessageCenter);
 
-// Name, and " & " and the partner when there is one.
-QString DisplayName(const SkaterRecord& skater);
-
 // Places of one value per entry: the greatest value is placed 1. With
 // tolerance 0 only exactly equal values share a place (1, 1, 3); otherwise a
 // value within the tolerance of the value that opened the current place

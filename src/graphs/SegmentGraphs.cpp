@@ -64,10 +64,6 @@ bool NoneInCompulsoryDance(int index) { return index == 6 || index == 7 || index
 int SegmentSkaters(const SharedState& s) { return std::clamp<int>(s.SegmentRecord.NumSkaters, 0, MaxSkaters); }
 int SegmentJudges(const SharedState& s) { return std::clamp<int>(s.SegmentRecord.NumJudges, 0, MaxJudges); }
 
-bool IsCompulsoryDance(const QString& segmentCode) {
-    return segmentCode.compare(QLatin1String("dcd"), Qt::CaseInsensitive) == 0;
-}
-
 void RecomputeEverySkater(ResultsSession& session, const ReportWalkHooks& hooks) {
     const int entries = static_cast<int>(session.state().SkaterList.size());
     for (int i = 0; i < entries; ++i) hooks.show(session.selectSkaterEntry(i));

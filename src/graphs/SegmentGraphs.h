@@ -10,6 +10,7 @@
 // ends on its last entry) and returns whether the graph window is to be shown.
 
 #include "analysis/SegmentReportWalk.h"
+#include "model/TextHelpers.h"
 
 namespace duv {
 
@@ -48,7 +49,5 @@ void SetPointsByPlace(GraphControl& graph, double interval, int overlay);
 // SegmentRecord.NumSkaters and NumJudges within what the tables hold.
 int SegmentSkaters(const SharedState& s);
 int SegmentJudges(const SharedState& s);
-// Whether an event segment code is the compulsory dance ("dcd", in any case).
-bool IsCompulsoryDance(const QString& segmentCode);
 
 }  // namespace duv

@@ -24,9 +24,6 @@ const QString LineEnd = QStringLiteral("\r\n");
 QString Fixed(Single v) { return FormatFixed(v, 2); }
 
 bool IsDance(const QString& code) { return code.startsWith(QLatin1Char('d'), Qt::CaseInsensitive); }
-bool IsCompulsoryDance(const QString& code) {
-    return code.compare(QLatin1String("DCD"), Qt::CaseInsensitive) == 0;
-}
 
 void AppendSkaterBlock(const SharedState& s, int i, int judges, QString& out) {
     const SegmentRecordType& seg = s.SegmentRecord;

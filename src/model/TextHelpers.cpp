@@ -98,4 +98,8 @@ bool IsPairsOrDance(const QString& segment) {
            segment.startsWith(QLatin1Char('d'), Qt::CaseInsensitive);
 }
 
+bool IsCompulsoryDance(const QString& segment) {
+    return segment.compare(QLatin1String("dcd"), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace duv

@@ -52,5 +52,7 @@ QString FlattenField(const QString& text);
 
 // A segment is pairs or dance when its code begins with "p" or "d" (either case).
 bool IsPairsOrDance(const QString& segment);
+// Whether a segment code is the compulsory dance ("DCD", either case).
+bool IsCompulsoryDance(const QString& segment);
 
 }  // namespace duv

@@ -106,8 +106,8 @@ public:
     // The one way the reports, graphs and batches run: `walk` runs with a
     // gatherer of notices installed on the session, so that its selections
     // and graphs show no box of their own. At the end of the outermost walk,
-    // when anything was gathered, the list goes to the Message Center (and
-    // the history file while it is open) and one box gives the counts, or
+    // when anything was gathered, the list goes to the Message Center and
+    // one box gives the counts, or
     // the notice itself when there is only one; the Message Center is shown
     // when it holds several. A walk run inside another adds to the outer
     // one's notices.
@@ -138,7 +138,7 @@ private:
     void connectHandlers();
     // Shows what the session left on the screen, then the messages.
     void finish(const QStringList& messages);
-    // The gathered notices to the Message Center and the history file.
+    // The gathered notices to the Message Center.
     void writeNotices(const WalkNotices& notices);
     void showState();
     void showLists();

@@ -56,6 +56,10 @@ bool ResultsSession::compulsoryDance() const {
     return code.size() == 3 && is(0, u'd') && is(1, u'c') && is(2, u'd');
 }
 
+QString DisplayName(const SkaterRecord& skater) {
+    return skater.Partner.isEmpty() ? skater.Name : skater.Name + QStringLiteral(" & ") + skater.Partner;
+}
+
 QString ResultsSession::competitionListText() const {
     if (!r_.ListsEnabled) return r_.CompetitionText;
     const int i = s_.CompetitionListIndex;
@@ -76,8 +80,7 @@ WalkNotices::Where ResultsSession::where() const {
     if (w.segment.isEmpty()) w.segment = seg.EventSegment.toUpper();
     const int cs = currentSkater();
     if (cs >= 0 && cs < seg.NumSkaters) {
-        const SkaterRecord& sk = seg.Skaters[static_cast<std::size_t>(cs)];
-        w.skater = sk.Partner.isEmpty() ? sk.Name : sk.Name + QStringLiteral(" & ") + sk.Partner;
+        w.skater = DisplayName(seg.Skaters[static_cast<std::size_t>(cs)]);
     }
     return w;
 }

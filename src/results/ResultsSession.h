@@ -26,6 +26,9 @@
 
 namespace duv {
 
+// Name, and " & " and the partner when there is one.
+QString DisplayName(const SkaterRecord& skater);
+
 // Whether a point-model row may serve in the segment `segmentCode` (any case):
 // singles every row, pairs and the dances their groups, the compulsory dance
 // the rows of its dance (danceName, lower case).

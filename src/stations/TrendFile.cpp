@@ -24,10 +24,6 @@ QString Zeros(int count) { return QStringLiteral("\t0.00").repeated(count); }
 
 QString ShortDate(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd")); }
 
-bool IsCompulsoryDance(const QString& code) {
-    return code.compare(QLatin1String("DCD"), Qt::CaseInsensitive) == 0;
-}
-
 // One element line: a jump done in the second half counts its raised base
 // (marked "x") and that base plus its GoE value; every other element its
 // stored base and points.
