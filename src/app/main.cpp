@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     ModalRunner modal;
     SystemClock clock;
     const ProgramFolder folder = ProgramFolder::fromEnvironment();
+    dialogs.setPdfFolder(folder.path());
     Services services{dialogs, modal, clock, printers, folder, DriveMap::fromEnvironment(folder)};
     AppContext ctx(*state, services);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include "platform/Printers.h"
+#include "platform/ProgramFolder.h"
 
 namespace duv {
 
@@ -90,7 +92,12 @@ std::optional<PrinterChoice> DesktopDialogs::printerSetup() {
     if (printers_ && !printers_->printerName().isEmpty()) printer.setPrinterName(printers_->printerName());
     // Qt's own "Print to File (PDF)" destination: with no printer installed
     // it is the one the dialog offers.
-    if (!lastPdf_.isEmpty()) printer.setOutputFileName(lastPdf_);
+    if (!lastPdf_.isEmpty())
+        printer.setOutputFileName(lastPdf_);
+    else if (!pdfFolder_.isEmpty())
+        printer.setOutputFileName(ProgramFolder(pdfFolder_).freshFilePath(
+            QStringLiteral("Print"), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")),
+            QStringLiteral(".pdf")));
     QPrintDialog dialog(&printer, parent_);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -57,6 +57,9 @@ public:
     // besides the installed printers it offers a PDF file.
     explicit DesktopDialogs(Printers* printers = nullptr, QWidget* parent = nullptr)
         : printers_(printers), parent_(parent) {}
+    // The folder a PDF file is proposed in, as every file dialog opens in the
+    // program folder: "Print<date>_<time>.pdf" there until one was picked.
+    void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
     void message(const QString& text, const QString& title = {}) override;
     bool ask(const QString& text, const QString& title = {}) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
@@ -67,6 +70,7 @@ public:
 private:
     Printers* printers_;
     QWidget* parent_;
+    QString pdfFolder_;
     QString lastPdf_;  // the PDF file picked last, proposed again
 };
 
