@@ -1,5 +1,7 @@
 #include "results/ROREzivodu.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,6 +17,7 @@
 #include "model/Reports.h"
 #include "platform/TabOrder.h"
 #include "ui/AppContext.h"
+#include "ui/HistoryFile.h"
 #include "ui/MESSAGE1.h"
 
 namespace duv {
@@ -188,9 +191,17 @@ void ROREzivodu::runWalk(const std::function<void()>& walk) {
     {
         const NoticeScope scope(session_, notices);
         outermost = scope.outermost();
+        // A history file that stops taking the reports is one of the walk's
+        // notices, not a box of its own in the middle of the walk.
+        ReportState& reports = ctx_.state.Reports;
+        std::function<void()> listener;
+        if (outermost) listener = std::exchange(reports.HistoryFailureListener, nullptr);
         walk();
+        if (outermost) reports.HistoryFailureListener = std::move(listener);
     }
-    if (!outermost || notices.isEmpty()) return;
+    if (!outermost) return;
+    if (const auto failure = TakeHistoryFailure(ctx_.state)) notices.message(HistoryFailureMessage(*failure));
+    if (notices.isEmpty()) return;
     writeNotices(notices);
     // Several notices: the box gives their counts and the list is to be read
     // in the Message Center. A single one stands whole in the box.

@@ -105,7 +105,8 @@ public:
 
     // The one way the reports, graphs and batches run: `walk` runs with a
     // gatherer of notices installed on the session, so that its selections
-    // and graphs show no box of their own. At the end of the outermost walk,
+    // and graphs show no box of their own (nor does a history file that
+    // stops taking the reports). At the end of the outermost walk,
     // when anything was gathered, the list goes to the Message Center and
     // one box gives the counts, or
     // the notice itself when there is only one; the Message Center is shown

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Reports.h"
+#include "support/WriteFailure.h"
 
 namespace duv {
 namespace {
@@ -145,6 +146,36 @@ TEST(RealEventNotices, TheListStaysOutOfTheHistoryFile) {
     EXPECT_FALSE(html.contains(QStringLiteral("NOT FOUND"))) << html.toStdString();
     // The anomaly report itself is there.
     EXPECT_TRUE(html.contains(QStringLiteral("<h3"))) << html.toStdString();
+}
+
+// A report that fills the disk under the history file: the file keeps what
+// it held, and the failure is one of the walk's notices, so the walk still
+// shows one box; later reports go to the Message Center only.
+TEST(RealEventNotices, AHistoryFileThatFillsUpIsOneOfTheWalksNotices) {
+    RealEventScreen r(Model::Shipped);
+    OpenHistoryFile(*r.ts.state, r.ts.path(QStringLiteral("history.htm")));
+    ASSERT_TRUE(IsSet(r.ts.state->HistoryFileOpen));
+    const QByteArray before = r.ts.readFile(QStringLiteral("history.htm"));
+    QStringList shown;
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(before.size()) + 200);
+        ASSERT_TRUE(limit.active());
+        shown = r.boxes([&] { r.screen->mnuAnalysisItem[5]->trigger(); });  // Segment
+    }
+    ASSERT_EQ(shown.size(), 1) << shown.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("ELEMENT NOT FOUND: "))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("1 other message"))) << shown[0].toStdString();
+    EXPECT_TRUE(r.messageCenterText().contains(QStringLiteral("History file \"history.htm\" not written: ")));
+    EXPECT_FALSE(IsSet(r.ts.state->HistoryFileOpen));
+    const QByteArray after = r.ts.readFile(QStringLiteral("history.htm"));
+    EXPECT_TRUE(after.startsWith(before));
+    EXPECT_LE(after.size(), before.size() + 200);
+
+    // The next report: no box about the file again.
+    const QStringList next = r.boxes([&] { r.screen->mnuAnalysisItem[5]->trigger(); });
+    ASSERT_EQ(next.size(), 1);
+    EXPECT_FALSE(next[0].contains(QStringLiteral("other message"))) << next[0].toStdString();
+    EXPECT_EQ(r.ts.readFile(QStringLiteral("history.htm")), after);
 }
 
 // The analyst's own selections: each shows at most one box, which names the
