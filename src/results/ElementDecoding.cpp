@@ -188,6 +188,7 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
         double shown = 0;
         const QString& base = texts_.general(baseSum, shown);
         storeBaseValue(row, base, shown);
+        g.baseFromProtocol_[r] = false;
     }
     if (oneRow) g.DescrRed[r] = sequence;
     return true;

@@ -220,7 +220,9 @@ void ResultsSession::calcSkater(Recompute scope) {
             sr.Mean = static_cast<Single>((m + b) * f);
             sr.AdjustedBase = static_cast<Single>(b * f);
         }
-        if (red(k)) {
+        // A jump sequence is cut here unless its base is the protocol's,
+        // which holds the cut already; style 2003 cuts every sequence.
+        if (red(k) && (style2003 || !g.BaseFromProtocol(k))) {
             score *= JumpSequenceFactor;
             sr.Mean = static_cast<Single>(JumpSequenceFactor * sr.Mean);
             sr.AdjustedBase = static_cast<Single>(JumpSequenceFactor * sr.AdjustedBase);
