@@ -18,7 +18,10 @@ namespace duv {
 
 class AnalysisWalk {
 public:
+    // The walk keeps a reference to the hooks: they must outlive it, so a
+    // temporary is refused.
     AnalysisWalk(ResultsSession& session, const ReportWalkHooks& hooks) : session_(session), hooks_(hooks) {}
+    AnalysisWalk(ResultsSession& session, ReportWalkHooks&& hooks) = delete;
 
     SharedState& shared() { return session_.shared(); }
     ResultsSession& session() { return session_; }

@@ -84,7 +84,8 @@ public:
 };
 
 void DrawPointDifferenceOf(EveryGraphKind& t) {
-    AnalysisWalk walk(t.sessionOf(), {});
+    const ReportWalkHooks noHooks;
+    AnalysisWalk walk(t.sessionOf(), noHooks);
     EventResultsData& data = t.eventOf();
     const PointDifferenceOutcome out = PointDifference(walk, 1, 0, [&] {
         EventResults(t.sessionOf(), data, 0);
