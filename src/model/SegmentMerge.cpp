@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/MergeDifferences.h"
 #include "model/Numbers.h"
 #include "model/ProgramContentFile.h"
 
@@ -64,20 +65,6 @@ void TakeEventHeader(SharedState& s) {
 
 Integer GradeColumnValue(Single grade) { return RoundToInteger(grade).value_or(0); }
 
-// The slots of skater i's elements in ProgramContent: the non-empty slots of
-// 0..19 in order, at most 16. Element k is slot[k].
-struct ElementSlots {
-    std::array<int, MaxSkaterElements> slot{};
-    int count = 0;
-};
-
-ElementSlots ContentElementSlots(const SharedState& s, int i) {
-    ElementSlots found;
-    for (int slot = 0; slot < MergedSlots && found.count < MaxSkaterElements; ++slot)
-        if (!s.ProgramContent(i, slot).Code.isEmpty()) found.slot[static_cast<std::size_t>(found.count++)] = slot;
-    return found;
-}
-
 // One judge's elements and component marks for skater i, as column j.
 void MergeJudgeSkater(SharedState& s, int i, int j) {
     SkaterRecord& sk = s.SegmentRecord.Skaters[static_cast<std::size_t>(i)];
@@ -119,6 +106,13 @@ MergeResult LoadFailed(const ContentReadResult& read) {
 }
 
 }  // namespace
+
+ElementSlots ContentElementSlots(const SharedState& s, int i) {
+    ElementSlots found;
+    for (int slot = 0; slot < MergedSlots && found.count < MaxSkaterElements; ++slot)
+        if (!s.ProgramContent(i, slot).Code.isEmpty()) found.slot[static_cast<std::size_t>(found.count++)] = slot;
+    return found;
+}
 
 void ClearSegment(SegmentRecordType& segment) {
     segment.Competition.clear();
@@ -203,18 +197,24 @@ MergeResult FirstJudgeFromFile(SharedState& s, const QString& path) {
 }
 
 MergeResult AddJudgeFromFile(SharedState& s, const QString& path) {
-    if (s.SegmentRecord.NumJudges >= MaxJudges) return {false, {TooManyJudgesText}};
+    if (s.SegmentRecord.NumJudges >= MaxJudges) return {false, {TooManyJudgesText}, {}};
     const ContentReadResult read = ReadProgramContentFile(path, s);
     if (!read.ok) return LoadFailed(read);
     CopySkaterNames(s);
-    return AddJudgeContent(s);
+    const std::vector<MergeDifference> differences = JudgeFileDifferences(s);
+    MergeResult result = AddJudgeContent(s);
+    if (result.merged) result.differences = MergeDifferenceLines(path, differences);
+    return result;
 }
 
 MergeResult AddCallerFromFile(SharedState& s, const QString& path) {
     const ContentReadResult read = ReadProgramContentFile(path, s);
     if (!read.ok) return LoadFailed(read);
     CopySkaterNames(s);
-    return AddCallerContent(s);
+    const std::vector<MergeDifference> differences = CallerFileDifferences(s);
+    MergeResult result = AddCallerContent(s);
+    if (result.merged) result.differences = MergeDifferenceLines(path, differences);
+    return result;
 }
 
 }  // namespace duv

@@ -10,6 +10,8 @@
 // missed), so the panel GoE mean reads every judge's value from that judge's
 // own slot.
 
+#include <array>
+
 #include <QString>
 #include <QStringList>
 
@@ -21,10 +23,22 @@ namespace duv {
 inline const QString TooManyJudgesText = QStringLiteral("TOO MANY JUDGES!");
 
 // What a merge button shows, in order; merged is false when nothing changed.
+// differences: where the file just merged and the record differ, one box
+// (first line the file, then one line per skater; empty when they agree).
 struct MergeResult {
     bool merged = false;
     QStringList messages;
+    QStringList differences;
 };
+
+// The slots of a skater's elements in ProgramContent, as the merge takes
+// them: the non-empty slots of 0..19 in order, at most 16. Element k is
+// slot[k].
+struct ElementSlots {
+    std::array<int, MaxSkaterElements> slot{};
+    int count = 0;
+};
+ElementSlots ContentElementSlots(const SharedState& s, int i);
 
 // Empties the record: header counts 0, competition and segment empty, every
 // skater entry 0..40 cleared (element groups "0", judge places -1).
@@ -55,6 +69,9 @@ void CopySkaterNames(SharedState& s);
 // only when the whole file was read, copies the names and merges it. A failed
 // read shows "Content not loaded " and its error number and changes nothing
 // (for "First Judge" the record is cleared only after a successful read).
+// "Add Judge" and "Add Caller" hand back in differences where the file and
+// the record it was merged into differ (model/MergeDifferences.h); "First
+// Judge" starts an empty record, which nothing differs from.
 MergeResult FirstJudgeFromFile(SharedState& s, const QString& path);
 MergeResult AddJudgeFromFile(SharedState& s, const QString& path);
 MergeResult AddCallerFromFile(SharedState& s, const QString& path);

@@ -5,10 +5,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include "levels/LevelCalculators.h"
+#include "model/Dates.h"
 #include "model/ModelFiles.h"
 #include "model/Reports.h"
 #include "model/SegmentMerge.h"
@@ -17,6 +19,7 @@
 #include "startform/ContentGrid.h"
 #include "startform/ContentViews.h"
 #include "ui/InputHistory.h"
+#include "ui/InputLog.h"
 #include "ui/ProtocolSave.h"
 #include "startform/JudgingStart.h"
 #include "startform/PointModelGrid.h"
@@ -298,6 +301,14 @@ void HelloForm::mergeContent(MergeResult (*merge)(SharedState&, const QString&))
     if (!path) return;
     const MergeResult r = merge(s, *path);
     for (const QString& m : r.messages) ctx_.services.dialogs.message(m);
+    if (r.differences.isEmpty()) return;
+    // The merge kept its order rule; where the file and the record differ
+    // the accountant is told once, and the input history keeps the lines.
+    const QString time = LogTime(ctx_.services.clock.now().time());
+    QString entry;
+    for (const QString& line : r.differences) entry += time + QStringLiteral("  ") + line + QStringLiteral("\r\n");
+    AppendToTextBox(ctx_.inputHistory().content, entry);
+    ctx_.services.dialogs.message(r.differences.join(QLatin1Char('\n')));
 }
 
 // "Save Protocol": totals and places, then the segment is appended to the

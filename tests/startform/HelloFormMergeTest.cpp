@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "model/ProtocolFixtures.h"
+#include "model/Dates.h"
 #include "model/ProtocolReader.h"
 #include "ui/AppContext.h"
 #include "startform/HelloForm.h"
+#include "ui/InputHistory.h"
 #include "support/TestServices.h"
 
 namespace duv {
@@ -31,11 +35,22 @@ protected:
             SetComponents(*station, 1, {4, 4, 4, 4, 4});
             WriteContentFile(*station, ts.path(QStringLiteral("judge%1.duv").arg(j + 1)));
         }
+        // The caller called the same elements.
         auto caller = std::make_unique<SharedState>();
         SetEvent(*caller, "Spring Cup", "SENIOR", "LSP", 7, {{"Anna Berg", "Club A"}, {"Eva Lind", "Club B"}});
+        SetElement(*caller, 0, 0, {"2A", 0, 0, 0});
+        SetElement(*caller, 1, 0, {"3T", 0, 0, 0});
         caller->MiscDeductions(1, 5) = 1.0f;                        // a fall
         caller->ProgramContent(1, SkaterHeaderSlot).Deduction = 1.0f;  // the skater's total
         WriteContentFile(*caller, ts.path("caller.duv"));
+    }
+
+    // Chooses the file in the content dialog and presses the button; the
+    // box the merge is expected to show, if any.
+    void merge(QPushButton* button, const char* file, const QStringList& box = {}) {
+        ts.dialogs.answerOpen("Open Content", ts.path(file));
+        if (!box.isEmpty()) ts.dialogs.expectMessage(box.join('\n'));
+        button->click();
     }
 
     TestServices ts;
@@ -44,12 +59,9 @@ protected:
 
 TEST_F(HelloFormMergeTest, MergedStationsAreSavedAsAProtocolThatReadsBack) {
     HelloForm form(ctx);
-    ts.dialogs.answerOpen("Open Content", ts.path("judge1.duv"));
-    form.Command30->click();
-    ts.dialogs.answerOpen("Open Content", ts.path("judge2.duv"));
-    form.Command29->click();
-    ts.dialogs.answerOpen("Open Content", ts.path("caller.duv"));
-    form.Command31->click();
+    merge(form.Command30, "judge1.duv");
+    merge(form.Command29, "judge2.duv");
+    merge(form.Command31, "caller.duv");
     EXPECT_EQ(ts.state->SegmentRecord.NumJudges, 2);
     EXPECT_EQ(ts.state->SegmentRecord.NumSkaters, 2);
 
@@ -70,6 +82,46 @@ TEST_F(HelloFormMergeTest, MergedStationsAreSavedAsAProtocolThatReadsBack) {
     EXPECT_NEAR(first.Total, 28.8f, 0.001);
     // Eva: 3T 4.00 - 1.00 = 3.00; components 20; the fall deduction 1.00.
     EXPECT_NEAR(back->SegmentRecord.Skaters[1].Total, 22.0f, 0.001);
+}
+
+// A judge whose station was closed before Eva skated, merged last: the merge
+// keeps its order rule, one box names the file and what it changed, and the
+// input history keeps the same lines. The caller's list then differs from
+// the record's, which the record keeps: one box more.
+TEST_F(HelloFormMergeTest, AFileThatDisagreesIsToldOnceAndKeptInTheInputHistory) {
+    auto closed = std::make_unique<SharedState>();
+    SetEvent(*closed, "Spring Cup", "SENIOR", "LSP", 7, {{"Anna Berg", "Club A"}, {"Eva Lind", "Club B"}});
+    SetElement(*closed, 0, 0, {"2A", 3.3f, 1, 0.5f});
+    SetComponents(*closed, 0, {5, 5, 5, 5, 5});
+    WriteContentFile(*closed, ts.path("judge3.duv"));
+
+    HelloForm form(ctx);
+    merge(form.Command30, "judge1.duv");
+    merge(form.Command29, "judge2.duv");
+    const QStringList box = {
+        QDir::toNativeSeparators(ts.path("judge3.duv")) + " differs from the files merged before:",
+        "Skater 2, Eva Lind: no marks from this file, counted as 0; the record held 1 element (3T) and now holds "
+        "none; the component factors are now 0.00 instead of 1.00"};
+    merge(form.Command29, "judge3.duv", box);
+    const QStringList callerBox = {
+        QDir::toNativeSeparators(ts.path("caller.duv")) + " differs from the files merged before:",
+        "Skater 2, Eva Lind: this file has 1 element (3T), the record holds no elements; the record keeps its list"};
+    merge(form.Command31, "caller.duv", callerBox);
+    ASSERT_TRUE(ts.dialogs.allAnswered());
+    EXPECT_EQ(ts.state->SegmentRecord.NumJudges, 3);
+
+    // Each line of both boxes, in order, as an entry of its own.
+    const QString time = LogTime(ts.clock.now().time());
+    QString logged;
+    for (const QString& line : box + callerBox) logged += time + "  " + line + "\n";
+    EXPECT_EQ(ctx.inputHistory().content->toPlainText(), logged);
+
+    // The protocol keeps the order rule: Eva has no elements, factors 0.
+    ts.dialogs.answerSave("Save Segment Protocol File", ts.path("protocol.txt"));
+    form.Command2->click();
+    const QByteArray file = ts.readFile("protocol.txt");
+    EXPECT_TRUE(file.contains("\tEva\tLind\tClub B\t-1.00\t0.00\t0.00\t1.00\r\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("\t0.00\t4.00\t4.00\t0.00\t2.67\r\n")) << file.toStdString();
 }
 
 TEST_F(HelloFormMergeTest, CancelledChoicesAreSilentAndAFifteenthJudgeIsRefused) {

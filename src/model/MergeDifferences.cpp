@@ -1,0 +1,208 @@
+#include "model/MergeDifferences.h"
+
+#include <algorithm>
+
+#include <QDir>
+
+#include "model/Numbers.h"
+#include "model/SegmentMerge.h"
+
+namespace duv {
+
+namespace {
+
+constexpr int ElementRows = FirstComponentSlot;  // content slots 0..19 may hold elements
+
+// Whether one judge's content of a skater, whichever table holds it, has
+// elements, or component marks.
+template <typename Row>
+bool ElementsIn(Row row) {
+    for (int slot = 0; slot < ElementRows; ++slot)
+        if (!row(slot).Code.isEmpty()) return true;
+    return false;
+}
+
+template <typename Row>
+bool ComponentMarksIn(Row row) {
+    for (int c = 0; c < ComponentCount; ++c) {
+        const ContentRecord& r = row(FirstComponentSlot + c);
+        if (!r.Code.isEmpty() || r.Base != 0) return true;
+    }
+    return false;
+}
+
+auto FileRows(const SharedState& s, int skater) {
+    return [&s, skater](int slot) -> const ContentRecord& { return s.ProgramContent(skater, slot); };
+}
+
+auto BlockRows(const SharedState& s, int skater, int judge) {
+    return [&s, skater, judge](int slot) -> const ContentRecord& { return s.JudgeMarksTable(skater, slot, judge); };
+}
+
+QStringList FileElements(const SharedState& s, int i) {
+    const ElementSlots elementSlots = ContentElementSlots(s, i);
+    QStringList codes;
+    for (int k = 0; k < elementSlots.count; ++k)
+        codes << s.ProgramContent(i, elementSlots.slot[static_cast<std::size_t>(k)]).Code;
+    return codes;
+}
+
+QStringList RecordElements(const SharedState& s, int i) {
+    const SkaterRecord& sk = s.SegmentRecord.Skaters[static_cast<std::size_t>(i)];
+    const int count = std::clamp<int>(sk.NumElements, 0, MaxSkaterElements);
+    QStringList codes;
+    for (int k = 0; k < count; ++k) codes << sk.Elements[static_cast<std::size_t>(k)].Code;
+    return codes;
+}
+
+// The name a skater row has after a judge's merge: the record's for the
+// skaters it holds, else the file's own event.
+QString JudgeMergeName(const SharedState& s, int i) {
+    if (i < s.SegmentRecord.NumSkaters) return s.SegmentRecord.Skaters[static_cast<std::size_t>(i)].Name;
+    if (i < s.EventSetup.NumSkaters) return s.EventSetup.SkaterName[static_cast<std::size_t>(i)];
+    return {};
+}
+
+MergeDifference::Marks MarksDifference(bool fileElements, bool fileComponents, bool earlierElements,
+                                       bool earlierComponents) {
+    using Marks = MergeDifference::Marks;
+    const bool file = fileElements || fileComponents;
+    const bool earlier = earlierElements || earlierComponents;
+    if (!file && earlier) return Marks::NoneFromFile;
+    if (file && !earlier) return Marks::NoneBefore;
+    if (!file) return Marks::Agree;
+    if (!fileComponents && earlierComponents) return Marks::NoComponentsFromFile;
+    if (fileComponents && !earlierComponents) return Marks::NoComponentsBefore;
+    return Marks::Agree;
+}
+
+QString SkaterLabel(const MergeDifference& d) {
+    const QString name = d.name.trimmed();
+    const QString number = QStringLiteral("Skater %1").arg(d.skater + 1);
+    return name.isEmpty() ? number : number + QStringLiteral(", ") + name;
+}
+
+// "no elements", "1 element (3T)", "3 elements (2A 3T 3Lz)".
+QString ElementsText(const QStringList& codes) {
+    if (codes.isEmpty()) return QStringLiteral("no elements");
+    const QString noun = codes.size() == 1 ? QStringLiteral("element") : QStringLiteral("elements");
+    return QStringLiteral("%1 %2 (%3)").arg(codes.size()).arg(noun, codes.join(QLatin1Char(' ')));
+}
+
+// "0.80" when the five are equal, else the five.
+QString FactorsText(const std::array<Single, ComponentCount>& factors) {
+    if (std::all_of(factors.begin(), factors.end(), [&](Single f) { return f == factors[0]; }))
+        return FormatFixed(factors[0], 2);
+    QStringList parts;
+    for (Single f : factors) parts << FormatFixed(f, 2);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString MarksText(MergeDifference::Marks marks) {
+    using Marks = MergeDifference::Marks;
+    switch (marks) {
+    case Marks::NoneFromFile: return QStringLiteral("no marks from this file, counted as 0");
+    case Marks::NoneBefore: return QStringLiteral("no marks from the files merged before, counted as 0");
+    case Marks::NoComponentsFromFile: return QStringLiteral("no component marks from this file, counted as 0");
+    case Marks::NoComponentsBefore:
+        return QStringLiteral("no component marks from the files merged before, counted as 0");
+    case Marks::Agree: break;
+    }
+    return {};
+}
+
+// Which element list the record holds after the merge: a judge's replaces
+// it, the caller's does not.
+QString ListText(const MergeDifference& d) {
+    const QString file = ElementsText(d.fileElements);
+    const QString record = ElementsText(d.recordElements);
+    if (d.caller) {
+        if (d.fileElements.isEmpty()) return QStringLiteral("no elements from this file; the record keeps its ") + record;
+        return QStringLiteral("this file has %1, the record holds %2; the record keeps its list").arg(file, record);
+    }
+    if (d.recordElements.isEmpty()) return QStringLiteral("the record now holds this file's ") + file;
+    if (d.fileElements.isEmpty()) return QStringLiteral("the record held %1 and now holds none").arg(record);
+    return QStringLiteral("this file has %1, the record held %2; the record now holds this file's list").arg(file, record);
+}
+
+QString DifferenceText(const MergeDifference& d) {
+    QStringList clauses;
+    if (d.marks != MergeDifference::Marks::Agree) clauses << MarksText(d.marks);
+    if (d.fileElements != d.recordElements) clauses << ListText(d);
+    if (d.factorsChange)
+        clauses << QStringLiteral("the component factors are now %1 instead of %2")
+                       .arg(FactorsText(d.fileFactors), FactorsText(d.recordFactors));
+    return SkaterLabel(d) + QStringLiteral(": ") + clauses.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+bool HasElements(const SharedState& s, int skater) { return ElementsIn(FileRows(s, skater)); }
+bool HasComponentMarks(const SharedState& s, int skater) { return ComponentMarksIn(FileRows(s, skater)); }
+bool HasElements(const SharedState& s, int skater, int judgeBlock) {
+    return ElementsIn(BlockRows(s, skater, judgeBlock));
+}
+bool HasComponentMarks(const SharedState& s, int skater, int judgeBlock) {
+    return ComponentMarksIn(BlockRows(s, skater, judgeBlock));
+}
+
+std::vector<MergeDifference> JudgeFileDifferences(const SharedState& s) {
+    std::vector<MergeDifference> found;
+    const int earlier = s.SegmentRecord.NumJudges;
+    if (earlier <= 0 || earlier >= MaxJudges) return found;
+    // Every row, as the merge takes every row: the caller's event may hold
+    // more skaters than the first judge's.
+    for (int i = 0; i < MaxSkaters; ++i) {
+        bool earlierElements = false;
+        bool earlierComponents = false;
+        for (int j = 0; j < earlier; ++j) {
+            earlierElements = earlierElements || HasElements(s, i, j);
+            earlierComponents = earlierComponents || HasComponentMarks(s, i, j);
+        }
+        MergeDifference d;
+        d.skater = i;
+        d.marks = MarksDifference(HasElements(s, i), HasComponentMarks(s, i), earlierElements, earlierComponents);
+        d.fileElements = FileElements(s, i);
+        d.recordElements = RecordElements(s, i);
+        const SkaterRecord& sk = s.SegmentRecord.Skaters[static_cast<std::size_t>(i)];
+        for (int c = 0; c < ComponentCount; ++c) {
+            d.fileFactors[static_cast<std::size_t>(c)] = s.ProgramContent(i, FirstComponentSlot + c).Points;
+            d.recordFactors[static_cast<std::size_t>(c)] = sk.Components[static_cast<std::size_t>(c)].Factor;
+        }
+        // Factors matter once earlier marks are weighted by them.
+        d.factorsChange = (earlierElements || earlierComponents) && d.fileFactors != d.recordFactors;
+        if (d.marks == MergeDifference::Marks::Agree && d.fileElements == d.recordElements && !d.factorsChange)
+            continue;
+        d.name = JudgeMergeName(s, i);
+        found.push_back(d);
+    }
+    return found;
+}
+
+std::vector<MergeDifference> CallerFileDifferences(const SharedState& s) {
+    std::vector<MergeDifference> found;
+    if (s.SegmentRecord.NumJudges <= 0) return found;
+    // The record takes the caller's skaters; those are the ones it will hold.
+    const int skaters = std::clamp<int>(s.EventSetup.NumSkaters, 0, MaxSkaters);
+    for (int i = 0; i < skaters; ++i) {
+        MergeDifference d;
+        d.caller = true;
+        d.fileElements = FileElements(s, i);
+        d.recordElements = RecordElements(s, i);
+        if (d.fileElements == d.recordElements) continue;
+        d.skater = i;
+        d.name = s.EventSetup.SkaterName[static_cast<std::size_t>(i)];
+        found.push_back(d);
+    }
+    return found;
+}
+
+QStringList MergeDifferenceLines(const QString& path, const std::vector<MergeDifference>& differences) {
+    QStringList lines;
+    if (differences.empty()) return lines;
+    lines << QDir::toNativeSeparators(path) + QStringLiteral(" differs from the files merged before:");
+    for (const MergeDifference& d : differences) lines << DifferenceText(d);
+    return lines;
+}
+
+}  // namespace duv

@@ -1,0 +1,68 @@
+#pragma once
+// Where a station's content file and the segment record it is merged into
+// differ. The merge keeps its order rule (model/SegmentMerge.h): a judge's
+// element list and component factors replace the record's, a judge without
+// a skater's marks counts 0 for that skater, and the caller's flags go to the
+// record's elements by position. These checks say, skater by skater, where
+// that rule decided something, so that the start form can tell the
+// accountant once.
+//
+// Both checks read ProgramContent (the file just loaded) and the record as it
+// stands before the merge; the earlier judges' files are their blocks of
+// JudgeMarksTable.
+
+#include <array>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "model/SharedState.h"
+
+namespace duv {
+
+struct MergeDifference {
+    enum class Marks {
+        Agree,                 // both have marks, or neither
+        NoneFromFile,          // this judge's file has no marks; an earlier judge's has
+        NoneBefore,            // no earlier judge's file has marks; this one has
+        NoComponentsFromFile,  // elements but no component marks here; an earlier judge has component marks
+        NoComponentsBefore,    // component marks here; no earlier judge has any, but elements
+    };
+    bool caller = false;        // "Add Caller": the record keeps its list
+    int skater = 0;             // 0..39
+    QString name;               // the skater's name as the record has it after the merge
+    Marks marks = Marks::Agree;
+    QStringList fileElements;   // the file's element codes, in element order
+    QStringList recordElements; // the record's element codes before the merge
+    // The component factors a judge's merge gives the record, and those it
+    // held; told only when they change what earlier marks are weighted by.
+    std::array<Single, ComponentCount> fileFactors{};
+    std::array<Single, ComponentCount> recordFactors{};
+    bool factorsChange = false;
+};
+
+// A skater's marks in a judge's content: an element (a grade belongs to one)
+// or a component mark; in ProgramContent or in judge block j of
+// JudgeMarksTable.
+bool HasElements(const SharedState& s, int skater);
+bool HasComponentMarks(const SharedState& s, int skater);
+bool HasElements(const SharedState& s, int skater, int judgeBlock);
+bool HasComponentMarks(const SharedState& s, int skater, int judgeBlock);
+
+// Before "Add Judge" merges ProgramContent as the next judge column, every
+// skater row where the file and the record differ: no marks or no component
+// marks on one side, another element list, other component factors. Nothing
+// for the first judge (the record is empty) or a judge that will be refused.
+std::vector<MergeDifference> JudgeFileDifferences(const SharedState& s);
+
+// Before "Add Caller" merges ProgramContent, each skater of the caller's
+// event whose element list differs from the record's. Nothing before any
+// judge was merged (the caller's merge then merges nothing).
+std::vector<MergeDifference> CallerFileDifferences(const SharedState& s);
+
+// The box text, one line each: the file's path first, then one line per
+// skater. Empty when there is no difference.
+QStringList MergeDifferenceLines(const QString& path, const std::vector<MergeDifference>& differences);
+
+}  // namespace duv
