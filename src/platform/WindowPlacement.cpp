@@ -26,6 +26,13 @@ void PlaceOnScreen(QWidget& window, double across, double down) {
     window.move(std::max(area.left(), left), std::max(area.top(), top));
 }
 
+void BringForward(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void CentreOnScreen(QWidget& window) {
     window.adjustSize();
     PlaceOnScreen(window, 0.5, 0.5);

@@ -19,6 +19,11 @@ QRect ScreenArea(const QWidget& window);
 // bar) on the screen. Keeps the window's size.
 void PlaceOnScreen(QWidget& window, double across, double down);
 
+// Shows a top-level window as the program brings one up: restored from
+// minimised (a maximised window stays maximised), on top of the others and
+// active.
+void BringForward(QWidget& window);
+
 // Fits the window to its contents, then centres it on the screen.
 void CentreOnScreen(QWidget& window);
 
