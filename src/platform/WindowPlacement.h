@@ -31,6 +31,10 @@ void CentreOnScreen(QWidget& window);
 // screen, centred across.
 void PlaceAtTopCentre(QWidget& window);
 
+// The window moved inside the area as far as it can be: where it is larger
+// than the area its top-left corner (and so its title bar) stays inside.
+QRect MovedInside(QRect window, const QRect& area);
+
 // Where a window and the window it goes beside (the anchor) stand: frames'
 // top-left corners.
 struct SideBySide {
