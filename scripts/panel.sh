@@ -13,9 +13,10 @@
 # (default build/bin/duv of the project, built first when missing).
 #
 # Each window's title bar names its station ("DUV Scoring Tool — Judge 1");
-# the start forms stand side by side and the station screens open cascaded,
-# so that every station's title bar stays in view. The script prints which
-# process is which station, with its program folder.
+# the start forms stand in a staircase at the top of the screen and the
+# station screens open cascaded below their title bars, so that a start form
+# still waiting can always be brought to the front by its title bar. The
+# script prints which process is which station, with its program folder.
 set -euo pipefail
 judges=${1:-3}
 root=${2:-panel}

@@ -5,7 +5,6 @@
 #include "analysis/Cabal.h"
 #include "results/ROREzivodu.h"
 #include "ui/AppContext.h"
-#include "ui/MESSAGE1.h"
 
 namespace duv {
 
@@ -22,7 +21,7 @@ bool ChooseConditions(ROREzivodu& screen, JudgeAnalysis& analysis) {
     return !IsSet(analysis.choice.CabalCancelled);
 }
 
-void ShowMessageCenter(ROREzivodu& screen) { screen.context().messageCenter().show(); }
+void ShowMessageCenter(ROREzivodu& screen) { screen.context().showMessageCenter(); }
 
 }  // namespace
 

@@ -23,7 +23,7 @@ ReportWalkHooks ScreenWalkHooks(ROREzivodu& screen) {
 
 void FinishScreenWalk(ROREzivodu& screen, bool showMessageCenter) {
     screen.refresh();
-    if (showMessageCenter) screen.context().messageCenter().show();
+    if (showMessageCenter) screen.context().showMessageCenter();
 }
 
 std::vector<int> PlaceValues(std::span<const Single> values, Single tolerance) {

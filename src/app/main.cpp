@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QPointer>
 
 #include "analysis/AnalysisMenus.h"
 #include "eventsetup/BuildEvent.h"
@@ -22,7 +23,6 @@
 #include "startform/HelloForm.h"
 #include "stations/StationScreen.h"
 #include "stations/TechMeritACT.h"
-#include "stations/TechMeritSFS.h"
 
 using namespace duv;
 
@@ -46,11 +46,13 @@ int main(int argc, char** argv) {
     AppContext ctx(*state, services);
 
     // Each showing of the start form is a new load, which runs start-up.
-    ctx.showStartForm = [&ctx, place] {
+    QPointer<HelloForm> startForm;
+    ctx.showStartForm = [&ctx, &startForm, place] {
         auto* form = new HelloForm(ctx);
         form->setAttribute(Qt::WA_DeleteOnClose);
         if (place) PlaceStartForm(*form, *place);
         form->show();
+        startForm = form;
     };
     // Leaves the event loop (and any nested one) at once: no window receives
     // a close event, so no closing steps run.
@@ -58,11 +60,13 @@ int main(int argc, char** argv) {
     // Unsaved changes of the event builder are asked about before EXIT.
     ctx.confirmExit = [&ctx] { return BuildEventMayClose(ctx); };
     ctx.showBuildEvent = [&ctx](QWidget* beside) { ShowBuildEvent(ctx, beside); };
-    ctx.showStation = [&ctx, place] {
-        ShowStation(ctx);
-        if (!place) return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TechMeritSFS*>(w) && w->isVisible()) PlaceStationScreen(*w, *place);
+    // The start form is still on the screen when it opens its station.
+    ctx.showStation = [&ctx, &startForm, place] {
+        if (!place) {
+            ShowStation(ctx);
+            return;
+        }
+        ShowStation(ctx, [&startForm, place](QWidget& screen) { PlaceStationScreen(screen, *place, startForm); });
     };
     ctx.showAccounting = [&ctx] { ShowAccounting(ctx); };
     ctx.showResults = [&ctx] {

@@ -86,8 +86,7 @@ ByTheNumbersOutcome ByTheNumbers(ResultsSession& session, GraphUtility& graphs, 
 
 ByTheNumbersOutcome ByTheNumbers(ROREzivodu& screen, GraphUtility& graphs) {
     AppContext& ctx = screen.context();
-    MESSAGE1& center = ctx.messageCenter();
-    center.show();
+    MESSAGE1& center = ctx.showMessageCenter();
     center.setWindowState(Qt::WindowMinimized);
     EventResultsData data;
     AnomalyTables anomalies;
@@ -97,6 +96,7 @@ ByTheNumbersOutcome ByTheNumbers(ROREzivodu& screen, GraphUtility& graphs) {
         out = ByTheNumbers(screen.session(), graphs, data, anomalies, ScreenWalkHooks(screen));
     }
     center.setWindowState(Qt::WindowMaximized);
+    ctx.showMessageCenter();
     screen.refresh();
     if (out.drawn) graphs.showGraphView();
     return out;

@@ -5,15 +5,23 @@
 //   DUV_STATION_NAME   a label, such as "Judge 1", that every window title of
 //                      the process carries after its own title
 //   DUV_STATION_PLACE  "k/n": the process is station k of n (1 <= k <= n).
-//                      Its start form stands beside the others (in rows where
-//                      they fit, cascaded where they do not), and its station
-//                      screen opens cascaded, k steps in, rather than maximised
-//                      over the others.
+//                      Its windows take the places PanelFrame gives them.
 // Without them the windows open as in a single process.
+//
+// The places: the start forms stand at the top of the screen in a staircase,
+// each ShelfStep lower than the one before and as far to the right as the
+// screen's width allows (side by side where they fit), so that a part of
+// every start form's title bar stays in view whichever window is in front.
+// The station screens open below the lowest of those title bars, cascaded,
+// each as large as leaves room for all n (never smaller than the station
+// screen can be). So a station screen never covers the title bar of a start
+// form that has not started its station: clicking it brings the start form to
+// the front. Every window stands wholly inside the screen's available area,
+// title bar included, wherever the area is large enough to hold it.
 
 #include <optional>
 
-#include <QPoint>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -28,11 +36,14 @@ struct StationPlace {
     bool operator==(const StationPlace&) const = default;
 };
 
-// How far each cascaded window stands from the one before: a title bar's height.
+// How far each station screen stands from the one before, at most: a title
+// bar's height.
 constexpr int CascadeStep = 32;
-// Room a window manager takes around a window (borders and title bar), for a
-// window that is not yet shown.
-inline const QSize FrameAllowance{10, 34};
+// How far each start form stands below the one before.
+constexpr int ShelfStep = 24;
+// The frame a window manager puts around a window (borders, and the title bar
+// at the top) as assumed for a window not yet shown, whose frame is not known.
+inline const QMargins AssumedFrame{4, 30, 4, 4};
 
 // DUV_STATION_NAME, trimmed; empty when unset.
 QString StationNameFromEnvironment();
@@ -47,17 +58,28 @@ std::optional<StationPlace> StationPlaceFromEnvironment();
 // they are. An empty name changes nothing.
 void ApplyStationName(const QString& name);
 
-// The top-left corner of station k's start form (frame size `frame`) inside
-// `area`: side by side in rows while they fit, then cascaded over them.
-QPoint StartFormPosition(const QSize& frame, const QRect& area, const StationPlace& place);
+enum class PanelWindow { StartForm, StationScreen };
 
-// The frame of station k's station screen inside `area`: cascaded by
-// CascadeStep, each as large as leaves room for all n.
-QRect StationScreenFrame(const QRect& area, const StationPlace& place);
+// The frame (title bar and borders included) of station k's window inside
+// the available area `area`, for windows whose frame is `frame` thick: the
+// start form of size `size`, or the station screen whose smallest size is
+// `size`.
+QRect PanelFrame(const QRect& area, const QMargins& frame, const StationPlace& place, PanelWindow kind,
+                 const QSize& size);
 
-// Moves the start form (not yet shown) to its place on its screen.
+// The title bar of a window with that frame.
+QRect TitleBar(const QRect& windowFrame, const QMargins& frame);
+
+// How thick the frame of a shown window is; AssumedFrame for a window not
+// shown (or none).
+QMargins FrameOf(const QWidget* window);
+
+// Fits the start form (not yet shown) to its contents and moves it to its
+// place on its screen.
 void PlaceStartForm(QWidget& form, const StationPlace& place);
-// Shows the station screen in its place instead of maximised.
-void PlaceStationScreen(QWidget& screen, const StationPlace& place);
+// Gives the station screen (not yet shown) its place and size on its screen,
+// with the frame of the station's start form (the window of the process on
+// the screen before it).
+void PlaceStationScreen(QWidget& screen, const StationPlace& place, const QWidget* startForm);
 
 }  // namespace duv

@@ -26,6 +26,13 @@ void PlaceOnScreen(QWidget& window, double across, double down) {
     window.move(std::max(area.left(), left), std::max(area.top(), top));
 }
 
+void BringForward(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void CentreOnScreen(QWidget& window) {
     window.adjustSize();
     PlaceOnScreen(window, 0.5, 0.5);
@@ -36,15 +43,13 @@ void PlaceAtTopCentre(QWidget& window) {
     PlaceOnScreen(window, 0.5, 0.0);
 }
 
-namespace {
-
-// The window moved inside the area as far as it can be (its top-left corner
-// wins where the window is larger than the area).
-QRect Inside(QRect r, const QRect& area) {
-    r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
-    r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
-    return r;
+QRect MovedInside(QRect window, const QRect& area) {
+    window.moveLeft(std::max(area.left(), std::min(window.left(), area.right() + 1 - window.width())));
+    window.moveTop(std::max(area.top(), std::min(window.top(), area.bottom() + 1 - window.height())));
+    return window;
 }
+
+namespace {
 
 qint64 Covered(const QRect& a, const QRect& b) {
     const QRect both = a.intersected(b);
@@ -68,7 +73,7 @@ std::optional<QPoint> Beside(const QSize& frame, const QRect& anchor, const QRec
     std::optional<QPoint> best;
     qint64 bestCovered = 0;
     for (const QRect& c : candidates) {
-        const QRect placed = Inside(c, area);
+        const QRect placed = MovedInside(c, area);
         const qint64 covered = Covered(placed, anchor);
         if (covered == 0 && area.contains(placed)) return placed.topLeft();
         if (leastCovering && (!best || covered < bestCovered)) {
@@ -83,7 +88,7 @@ std::optional<QPoint> Beside(const QSize& frame, const QRect& anchor, const QRec
 
 SideBySide PlaceSideBySide(const QSize& frame, const QRect& anchor, const QRect& area) {
     if (const auto at = Beside(frame, anchor, area, false)) return {*at, anchor.topLeft()};
-    const QRect moved = Inside(QRect(area.topLeft(), anchor.size()), area);
+    const QRect moved = MovedInside(QRect(area.topLeft(), anchor.size()), area);
     if (const auto at = Beside(frame, moved, area, false)) return {*at, moved.topLeft()};
     return {*Beside(frame, anchor, area, true), anchor.topLeft()};
 }

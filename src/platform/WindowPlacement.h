@@ -19,12 +19,21 @@ QRect ScreenArea(const QWidget& window);
 // bar) on the screen. Keeps the window's size.
 void PlaceOnScreen(QWidget& window, double across, double down);
 
+// Shows a top-level window as the program brings one up: restored from
+// minimised (a maximised window stays maximised), on top of the others and
+// active.
+void BringForward(QWidget& window);
+
 // Fits the window to its contents, then centres it on the screen.
 void CentreOnScreen(QWidget& window);
 
 // Fits the window to its contents, then places it at the top edge of the
 // screen, centred across.
 void PlaceAtTopCentre(QWidget& window);
+
+// The window moved inside the area as far as it can be: where it is larger
+// than the area its top-left corner (and so its title bar) stays inside.
+QRect MovedInside(QRect window, const QRect& area);
 
 // Where a window and the window it goes beside (the anchor) stand: frames'
 // top-left corners.

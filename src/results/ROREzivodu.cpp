@@ -205,7 +205,7 @@ void ROREzivodu::runWalk(const std::function<void()>& walk) {
     writeNotices(notices);
     // Several notices: the box gives their counts and the list is to be read
     // in the Message Center. A single one stands whole in the box.
-    if (notices.count() > 1) ctx_.messageCenter().show();
+    if (notices.count() > 1) ctx_.showMessageCenter();
     ctx_.services.dialogs.message(notices.summary());
 }
 

@@ -8,6 +8,7 @@
 #include "model/TextHelpers.h"
 #include "platform/TabOrder.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 #include "ui/AppContext.h"
 #include "startform/ContentViews.h"
 
@@ -77,13 +78,6 @@ void FitGridToWindow(QWidget& window, QWidget& grid) {
     const int height = std::min(outer.height() - TwipsToPixels(400), window.height());
     if (width <= 0 || height <= 0) return;
     grid.setGeometry(0, 0, width, height);
-}
-
-void BringForward(QWidget& window) {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.show();
-    window.raise();
-    window.activateWindow();
 }
 
 void ShowContentGrid(AppContext& ctx) {

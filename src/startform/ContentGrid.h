@@ -46,7 +46,4 @@ void InstallContentViews(AppContext& ctx);
 // grid cannot take is ignored.
 void FitGridToWindow(QWidget& window, QWidget& grid);
 
-// Shows a top-level window again, restored from minimised, on top and active.
-void BringForward(QWidget& window);
-
 }  // namespace duv

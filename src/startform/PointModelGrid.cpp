@@ -6,6 +6,7 @@
 
 #include "model/Numbers.h"
 #include "platform/TabOrder.h"
+#include "platform/WindowPlacement.h"
 #include "ui/AppContext.h"
 #include "startform/ContentGrid.h"
 

@@ -7,9 +7,14 @@
 
 namespace duv {
 
-void ShowStation(AppContext& ctx) {
+void ShowStation(AppContext& ctx, const std::function<void(QWidget&)>& place) {
     auto* station = new TechMeritSFS(ctx);
     station->setAttribute(Qt::WA_DeleteOnClose);
+    if (place) {
+        place(*station);
+        station->show();
+        return;
+    }
     // The whole screen also where no window manager maximises windows.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         station->setGeometry(screen->availableGeometry());

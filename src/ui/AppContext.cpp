@@ -1,6 +1,7 @@
 #include "ui/AppContext.h"
 
 #include "model/Reports.h"
+#include "platform/WindowPlacement.h"
 #include "ui/HistoryFile.h"
 #include "ui/InputHistory.h"
 #include "ui/MESSAGE1.h"
@@ -36,6 +37,12 @@ MESSAGE1& AppContext::messageCenter() {
     // Text reported while no window was loaded, or since the last look.
     messageCenter_->appendText(TakeMessageCenterText(state));
     return *messageCenter_;
+}
+
+MESSAGE1& AppContext::showMessageCenter() {
+    MESSAGE1& center = messageCenter();
+    BringForward(center);
+    return center;
 }
 
 }  // namespace duv

@@ -36,6 +36,9 @@ public:
 
     // The Message Center, loaded (hidden) when it is not loaded.
     MESSAGE1& messageCenter();
+    // Shows the Message Center as the reports and the walks' notices do: in
+    // front of the screen that ran them, and the active window.
+    MESSAGE1& showMessageCenter();
     bool messageCenterLoaded() const { return !messageCenter_.isNull(); }
 
     // Shows the start form again (a new load, which runs start-up again).

@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "platform/TabOrder.h"
 #include "ui/InputLog.h"
+#include "ui/MessagePrintLayout.h"
 #include "ui/TextPrint.h"
 
 namespace duv {
@@ -48,6 +49,8 @@ MESSAGE1::MESSAGE1(Services& services, QWidget* parent) : QMainWindow(parent), s
     font.setStyleHint(QFont::SansSerif);  // the system's sans font where it is missing
     font.setPointSizeF(8.25);
     Text1->setFont(font);
+    // The printed page's tab stops, so that what lines up here lines up on paper.
+    Text1->setTabStopDistance(TabStopTwips / kTwipsPerPixel);
     Text1->setGeometry(0, 0, kFullWidthTwips / kTwipsPerPixel, kFullHeightTwips / kTwipsPerPixel);
     inner->installEventFilter(this);
 

@@ -5,10 +5,12 @@
 namespace duv {
 
 double NextTabStop(double xTwips) {
-    const double inches = std::floor((xTwips / 1440.0 - 0.75) / 0.5) * 0.5 + 0.5 + 0.75;
-    double next = inches * 1440.0;
+    // Counted from the margin, as a text box counts its stops from the start
+    // of the line.
+    const double stops = std::floor((xTwips - PrintLeftMarginTwips) / TabStopTwips) + 1;
+    double next = PrintLeftMarginTwips + stops * TabStopTwips;
     // Rounding must never keep the position where it stands.
-    while (next <= xTwips) next += 720.0;
+    while (next <= xTwips) next += TabStopTwips;
     return next;
 }
 

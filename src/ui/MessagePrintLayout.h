@@ -12,6 +12,9 @@ namespace duv {
 
 constexpr double PrintLeftMarginTwips = 1080;  // 0.75 inch
 constexpr double PrintTopMarginTwips = 900;    // 0.625 inch
+// The distance of the tab stops, on paper and in the Message Center's text
+// box alike: half an inch.
+constexpr double TabStopTwips = 720;
 
 // The next tab stop past x: stops every half inch from the left margin.
 double NextTabStop(double xTwips);

@@ -5,14 +5,25 @@
 
 #include <optional>
 
+#include <QList>
 #include <QPageLayout>
 #include <QString>
 
+#include "ui/MessagePrintLayout.h"
+
 class QFont;
+class QPrinter;
 
 namespace duv {
 
 struct Services;
+
+// Where each piece of the text goes on the printer's pages. The pieces are
+// measured as the text box measures them in its font on the screen, so that
+// a TAB reaches on paper the stop it reaches on the screen, and a report
+// whose columns line up in the Message Center lines them up on paper; lines
+// and pages follow the printer's font and paper.
+QList<PrintPiece> LayoutForPrinter(const QString& text, const QFont& screenFont, const QPrinter& printer);
 
 // Lines end with CR LF or LF. A job that cannot start says so once through
 // the dialogs and prints nothing.

@@ -1,13 +1,16 @@
 // A window placed beside another: never over it where the screen has room,
 // the other moved to a corner where that makes room, and always on the screen.
+// A window the program brings up again comes to the front.
 
 #include "platform/WindowPlacement.h"
 
 #include <cctype>
 #include <string>
 
+#include <QApplication>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,33 @@ INSTANTIATE_TEST_SUITE_P(
         for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
+
+// Shown before, now behind another window or minimised: brought forward it
+// is the active window again, restored, and as large as it was.
+TEST(BringForwardTest, ComesBackInFrontRestoredAndActive) {
+    QWidget report;
+    QWidget screen;
+    report.setWindowState(Qt::WindowMaximized);
+    report.show();
+    screen.show();
+    screen.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &screen);
+
+    BringForward(report);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &report);
+
+    report.setWindowState(report.windowState() | Qt::WindowMinimized);
+    screen.activateWindow();
+    QApplication::processEvents();
+    BringForward(report);
+    QApplication::processEvents();
+    EXPECT_TRUE(report.isVisible());
+    EXPECT_FALSE(report.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(report.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(QApplication::activeWindow(), &report);
+}
 
 }  // namespace
 
