@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -21,6 +22,12 @@ void SetError(QString* error, const QString& text) {
 
 // The system's text for an error number ("No space left on device").
 QString SystemErrorText(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
+
+// Sets the system's text for the error number; false.
+bool FailWith(QString* error, int number) {
+    SetError(error, SystemErrorText(number));
+    return false;
+}
 
 // The device's own error text, or a plain one when it gave none.
 QString WriteErrorText(const QIODevice& device, qint64 written, qint64 total) {
@@ -90,6 +97,140 @@ bool LinkUnnamed(int fd, const QByteArray& temp) {
     return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
+// Set by SetNamedTemporaryFilesOnly.
+std::atomic<bool> namedTemporaryFilesOnly{false};
+
+// As many links as the system itself follows in one path before it gives up.
+constexpr int MaxLinksFollowed = 40;
+
+// The folder part of a path as given ("." for a bare name), without making
+// it absolute or taking ".." away: a relative link's target is read from the
+// folder the link really stands in, as the system reads it.
+QByteArray FolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    if (slash == 0) return QByteArrayLiteral("/");
+    return path.left(slash);
+}
+
+QByteArray NameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
+
+// The target of a symbolic link; false with errno set.
+bool ReadLink(const QByteArray& link, QByteArray& target) {
+    QByteArray buffer(256, Qt::Uninitialized);
+    for (;;) {
+        const auto n = ::readlink(link.constData(), buffer.data(), static_cast<std::size_t>(buffer.size()));
+        if (n < 0) return false;
+        if (n < buffer.size()) {
+            target = buffer.left(n);
+            return true;
+        }
+        if (buffer.size() > (1 << 20)) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// What a path that is not a plain file holds, in the words of an error text.
+QString NotPlainFileText(mode_t mode) {
+    if (S_ISFIFO(mode)) return QStringLiteral("Is a named pipe, not a plain file");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("Is a device, not a plain file");
+    if (S_ISSOCK(mode)) return QStringLiteral("Is a socket, not a plain file");
+    return QStringLiteral("Is not a plain file");
+}
+
+enum class Links { Follow, Replace };
+
+// The file a save replaces.
+struct SaveTarget {
+    QByteArray path;
+    bool exists = false;
+    struct stat status {};  // when it exists (a link's own status with Links::Replace)
+};
+
+// Finds the file a save of `path` replaces, and refuses what may not be
+// replaced: a folder, and with links followed anything that is not a plain
+// file and a chain of links that does not end.
+bool FindTarget(const QString& path, Links links, SaveTarget& target, QString* error) {
+    const auto fail = [error](int number) { return FailWith(error, number); };
+    if (path.isEmpty()) return fail(ENOENT);
+    QByteArray name = QFile::encodeName(path);
+    for (int followed = 0;; ++followed) {
+        target.path = name;
+        target.exists = ::lstat(name.constData(), &target.status) == 0;
+        // A missing file is made; a missing folder shows when the save
+        // makes its file there.
+        if (!target.exists) {
+            if (errno != ENOENT) return fail(errno);
+            return true;
+        }
+        if (links == Links::Replace || !S_ISLNK(target.status.st_mode)) break;
+        if (followed == MaxLinksFollowed) return fail(ELOOP);
+        QByteArray next;
+        if (!ReadLink(name, next)) return fail(errno);
+        name = next.startsWith('/') ? next : FolderOf(name) + '/' + next;
+    }
+    const mode_t mode = target.status.st_mode;
+    if (S_ISDIR(mode)) return fail(EISDIR);
+    if (S_ISREG(mode)) {
+        // A file that may not be written is not replaced.
+        if (::access(target.path.constData(), W_OK) != 0) return fail(errno);
+    } else if (links == Links::Follow) {
+        SetError(error, NotPlainFileText(mode));
+        return false;
+    }
+    return true;
+}
+
+// Steps 2 to 4 of a save (see WriteFileAtomically) for a target found.
+bool ReplaceTarget(const SaveTarget& target, const QByteArray& bytes, QString* error) {
+    const auto fail = [error](int number) { return FailWith(error, number); };
+    const QByteArray dirName = FolderOf(target.path);
+    const QByteArray temp = dirName + '/' + NameOf(target.path) + ".~saving";
+    // The new file gets the old one's permissions.
+    const bool keepMode = target.exists && S_ISREG(target.status.st_mode);
+    const mode_t mode = keepMode ? (target.status.st_mode & 07777) : 0666;
+
+    ::unlink(temp.constData());
+
+    bool named = false;
+    int fd = -1;
+#ifdef O_TMPFILE
+    if (!namedTemporaryFilesOnly.load()) {
+        fd = ::open(dirName.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return fail(errno);
+    }
+#endif
+    if (fd < 0) {
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) return fail(errno);
+        named = true;
+    }
+    Descriptor file(fd);
+    const auto failWriting = [&](int number) {
+        if (file.valid()) file.close();
+        if (named) ::unlink(temp.constData());
+        return fail(number);
+    };
+    if (keepMode) ::fchmod(fd, mode);  // the mask of new files may have taken bits away
+    if (!WriteAllBytes(fd, bytes)) return failWriting(errno);
+    if (::fdatasync(fd) != 0) return failWriting(errno);
+    if (!named) {
+        if (!LinkUnnamed(fd, temp)) {
+            if (errno != EEXIST) return failWriting(errno);
+            // Another save's leftover appeared meanwhile: take its place.
+            ::unlink(temp.constData());
+            if (!LinkUnnamed(fd, temp)) return failWriting(errno);
+        }
+        named = true;
+    }
+    if (!file.close()) return failWriting(errno);
+    if (::rename(temp.constData(), target.path.constData()) != 0) return failWriting(errno);
+    return true;
+}
+
 }  // namespace
 
 bool WriteWhole(QIODevice& device, const QByteArray& bytes, QString* error) {
@@ -115,71 +256,75 @@ bool WriteWhole(QIODevice& device, const QByteArray& bytes, QString* error) {
 
 QString SavingFileName(const QString& path) { return QFileInfo(path).fileName() + QStringLiteral(".~saving"); }
 
+void SetNamedTemporaryFilesOnly(bool namedOnly) { namedTemporaryFilesOnly.store(namedOnly); }
+
+// A save, as one piece of work:
+//
+// 1. Find what is replaced: the file at the end of the chain of links
+//    (FindTarget), or for a save that follows no link whatever stands at the
+//    path itself. Nothing is written before it is known that it may be
+//    replaced.
+// 2. Remove "<name>.~saving" that a save killed at its rename left behind.
+// 3. Write the bytes into a new file in the target's folder and put them on
+//    the disk (fdatasync). Where the file system allows it the new file has
+//    no name yet (O_TMPFILE): a save that fails or is killed while writing
+//    leaves nothing behind, and once the bytes are on the disk the file is
+//    given the name "<name>.~saving". Elsewhere (or after
+//    SetNamedTemporaryFilesOnly) the file is made under "<name>.~saving"
+//    from the start: a failure removes it, and what a kill leaves there is
+//    removed by the next save of the same file (step 2).
+// 4. Rename "<name>.~saving" over the target: the one step at which the file
+//    changes, all at once.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    const auto fail = [error](int number) {
-        SetError(error, SystemErrorText(number));
-        return false;
-    };
-    if (path.isEmpty()) return fail(ENOENT);
-    QFileInfo info(path);
-    if (info.isSymLink()) info = QFileInfo(info.symLinkTarget());
-    if (info.isDir()) return fail(EISDIR);
-    const QString target = info.absoluteFilePath();
-    const QByteArray targetName = QFile::encodeName(target);
-    const QByteArray dirName = QFile::encodeName(info.absolutePath());
-    const QByteArray temp = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + SavingFileName(target));
+    SaveTarget target;
+    if (!FindTarget(path, Links::Follow, target, error)) return false;
+    return ReplaceTarget(target, bytes, error);
+}
 
-    // The new file gets the old one's permissions; a file that may not be
-    // written is not replaced.
-    struct stat old {};
-    const bool exists = ::stat(targetName.constData(), &old) == 0;
-    if (exists && ::access(targetName.constData(), W_OK) != 0) return fail(errno);
-    const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
-
-    // A temporary file that a save killed at its rename left behind.
-    ::unlink(temp.constData());
-
-    // Written without a name where the file system allows it, so a save
-    // killed while writing leaves nothing behind.
-    bool named = false;
-    int fd = -1;
-#ifdef O_TMPFILE
-    fd = ::open(dirName.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return fail(errno);
-#endif
-    if (fd < 0) {
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0) return fail(errno);
-        named = true;
-    }
-    Descriptor file(fd);
-    const auto failWriting = [&](int number) {
-        if (file.valid()) file.close();
-        if (named) ::unlink(temp.constData());
-        return fail(number);
-    };
-    if (exists) ::fchmod(fd, mode);  // the mask of new files may have taken bits away
-    if (!WriteAllBytes(fd, bytes)) return failWriting(errno);
-    if (::fdatasync(fd) != 0) return failWriting(errno);
-    if (!named) {
-        if (!LinkUnnamed(fd, temp)) {
-            if (errno != EEXIST) return failWriting(errno);
-            // Another save's leftover appeared meanwhile: take its place.
-            ::unlink(temp.constData());
-            if (!LinkUnnamed(fd, temp)) return failWriting(errno);
-        }
-        named = true;
-    }
-    if (!file.close()) return failWriting(errno);
-    if (::rename(temp.constData(), targetName.constData()) != 0) return failWriting(errno);
-    return true;
+bool WriteFileAtomicallyNoFollow(const QString& path, const QByteArray& bytes, QString* error) {
+    SaveTarget target;
+    if (!FindTarget(path, Links::Replace, target, error)) return false;
+    return ReplaceTarget(target, bytes, error);
 }
 
 bool AppendBlock(const QString& path, const QByteArray& block, QString* error) {
+    SaveTarget target;
+    if (!FindTarget(path, Links::Follow, target, error)) return false;
     QByteArray bytes;
-    if (QFileInfo::exists(path) && !ReadWholeFile(path, bytes, error)) return false;
+    if (target.exists && !ReadWholeFile(QFile::decodeName(target.path), bytes, error)) return false;
     bytes += block;
-    return WriteFileAtomically(path, bytes, error);
+    return ReplaceTarget(target, bytes, error);
+}
+
+PlainFileOpen OpenPlainFileNoFollow(const QString& path, QFile& file, QString* error) {
+    if (path.isEmpty()) return PlainFileOpen::Missing;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return PlainFileOpen::Missing;
+        SetError(error, SystemErrorText(errno));
+        return PlainFileOpen::Failed;
+    }
+    if (!S_ISREG(status.st_mode)) return PlainFileOpen::NotPlain;
+    // Something else may have taken the file's place since: the open does
+    // not follow a link nor wait on a pipe, and what it opened is checked.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return PlainFileOpen::Missing;
+        if (errno == ELOOP) return PlainFileOpen::NotPlain;
+        SetError(error, SystemErrorText(errno));
+        return PlainFileOpen::Failed;
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return PlainFileOpen::NotPlain;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        SetError(error, file.errorString());
+        return PlainFileOpen::Failed;
+    }
+    return PlainFileOpen::Opened;
 }
 
 bool AppendToOpenFile(QFileDevice& file, const QByteArray& bytes, QString* error) {

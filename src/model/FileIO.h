@@ -2,6 +2,7 @@
 // Whole-file writes that never leave half a file behind, and reads.
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QString>
@@ -12,17 +13,49 @@ namespace duv {
 // the disk. False, with the error text, when any byte did not get through.
 bool WriteWhole(QIODevice& device, const QByteArray& bytes, QString* error = nullptr);
 
-// Writes the bytes to a temporary file beside the target, puts them on the
-// disk, then renames the temporary file over the target. On failure the
-// target is unchanged and the error text is set. A process killed at any
-// moment leaves the old file or the new one, whole. A file that exists but may
-// not be written is refused; a symbolic link is followed to the file it names.
+// Saves the bytes as the whole new content of a file: they are written to a
+// temporary file in the target's folder, put on the disk, and that file is
+// renamed over the target. On failure the target is unchanged and the error
+// text is set. A process killed at any moment leaves the old file or the new
+// one, whole. A symbolic link is followed through the whole chain (a relative
+// target taken from the link's own folder) to the file at its end, which is
+// replaced; every link stays a link. Refused, with the error text and nothing
+// changed: a target that exists but may not be written, a folder, anything
+// else that is not a plain file (a named pipe, a device, a socket), and a
+// chain of links that does not end (a loop).
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// The name under which a save's temporary file stands beside the target for
-// the moment before it is renamed over it: "<file name>.~saving". Only a save
-// killed in that moment leaves it behind, and the next save of the same file
-// removes it.
+// The same save of a file whose name belongs to the program alone (a
+// mailbox): whatever stands at the path is replaced by the new file and never
+// written through. A symbolic link there is replaced, not followed; a named
+// pipe is replaced, not opened. Only a folder, or a plain file that may not be
+// written, refuses the save.
+bool WriteFileAtomicallyNoFollow(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Makes every later save write its temporary file under its name from the
+// start, as on a file system without unnamed files (false: back to unnamed
+// files where the file system has them). The tests run the writers both ways.
+void SetNamedTemporaryFilesOnly(bool namedOnly);
+
+// What OpenPlainFileNoFollow found at a path.
+enum class PlainFileOpen {
+    Opened,    // a plain file, now open for reading
+    Missing,   // nothing stands at the path
+    NotPlain,  // a symbolic link, a folder, a pipe, a device or a socket: not opened
+    Failed,    // a plain file that could not be opened (error text set)
+};
+
+// Opens for reading the plain file that stands at the path itself (a file
+// that only the program writes, like a mailbox). A symbolic link is not
+// followed and nothing that is not a plain file is opened at all, so a pipe is
+// never waited on and a device never touched.
+PlainFileOpen OpenPlainFileNoFollow(const QString& path, QFile& file, QString* error = nullptr);
+
+// The name under which a save's temporary file stands beside the target
+// before it is renamed over it: "<file name>.~saving". An unnamed temporary
+// file gets it only for the moment before the rename; a named one has it
+// while it is written. Only a save killed then leaves it behind, and the next
+// save of the same file removes it.
 QString SavingFileName(const QString& path);
 
 // Appends one composed block: the file is rewritten whole with the block at

@@ -1,7 +1,6 @@
 #include "stations/HandshakeReceiver.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "model/Ansi.h"
 #include "model/FileIO.h"
@@ -93,12 +92,20 @@ void HandshakeReceiver::poll() {
 HandshakeReceiver::Mailbox HandshakeReceiver::read(QString& text) const {
     const std::optional<QString> path = drives_.resolve(MailboxPath);
     if (!path) return Mailbox::Missing;
-    const QFileInfo info(*path);
-    if (!info.exists()) return Mailbox::Missing;
-    if (!info.isFile()) return Mailbox::Unreadable;
-    if (info.size() > MaxMailboxBytes) return Mailbox::TooLarge;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) return Mailbox::Unreadable;
+    // Only a plain file is a message: a link is not followed, and a folder
+    // or a pipe is not opened.
+    QFile file;
+    switch (OpenPlainFileNoFollow(*path, file)) {
+    case PlainFileOpen::Missing:
+        return Mailbox::Missing;
+    case PlainFileOpen::NotPlain:
+        return Mailbox::NotPlainFile;
+    case PlainFileOpen::Failed:
+        return Mailbox::Unreadable;
+    case PlainFileOpen::Opened:
+        break;
+    }
+    if (file.size() > MaxMailboxBytes) return Mailbox::TooLarge;
     // The file may have grown since it was measured.
     const QByteArray bytes = file.read(MaxMailboxBytes + 1);
     if (bytes.size() > MaxMailboxBytes) return Mailbox::TooLarge;
@@ -128,9 +135,9 @@ void HandshakeReceiver::take() {
     queue_.push_back({*message, line});
 }
 
-// A mailbox that is missing, empty, too large or unreadable is logged once
-// when it becomes so. The mailbox of a station that has just opened is
-// missing: nothing to say.
+// A mailbox that is missing, empty, too large, not a plain file or unreadable
+// is logged once when it becomes so. The mailbox of a station that has just
+// opened is missing: nothing to say.
 void HandshakeReceiver::note(Mailbox condition) {
     if (condition == lastCondition_) return;
     lastCondition_ = condition;
@@ -147,6 +154,9 @@ void HandshakeReceiver::note(Mailbox condition) {
         break;
     case Mailbox::Unreadable:
         what = QStringLiteral("cannot be read");
+        break;
+    case Mailbox::NotPlainFile:
+        what = QStringLiteral("is not a plain file (a link, a folder or a pipe): not read");
         break;
     case Mailbox::Text:
         return;

@@ -3,10 +3,12 @@
 // caller polls its own mailbox "c:\handshake.txt" on each timer tick.
 //
 // A poll reads the mailbox read-only (at most MaxMailboxBytes; a missing
-// file is no message) and takes the message in it once: a message equal to
-// the last one taken is the same message still standing in the mailbox. Only
-// a message that ParseHandshake accepts is taken; anything else is refused
-// with one log line and no change, and is not logged again while it stays.
+// file is no message, and so is anything but a plain file: a link there is
+// not followed, a folder or a pipe not opened) and takes the message in it
+// once: a message equal to the last one taken is the same message still
+// standing in the mailbox. Only a message that ParseHandshake accepts is
+// taken; anything else is refused with one log line and no change, and is
+// not logged again while it stays.
 // A start order whose announced names are not all there yet is not taken:
 // it is read again on the next poll, when the writer may have finished it.
 //
@@ -88,7 +90,7 @@ public:
     const QString& lastRead() const { return lastRead_; }
 
 private:
-    enum class Mailbox { Missing, Empty, TooLarge, Unreadable, Text };
+    enum class Mailbox { Missing, Empty, TooLarge, NotPlainFile, Unreadable, Text };
     struct Taken {
         HandshakeMessage message;
         QString line;

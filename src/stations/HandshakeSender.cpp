@@ -57,7 +57,9 @@ void HandshakeSender::pump() {
         if (box.lastWriteMs && now - *box.lastWriteMs < holdMs_) continue;
         const auto path = services_.drives.resolve(QStringLiteral("%1:\\handshake.txt").arg(QLatin1Char(box.letter)));
         // A drive unmapped since, or a folder that is gone: keep the queue.
-        box.lastWriteFailed = !path || !WriteFileAtomically(*path, ToAnsi(box.queue.front()));
+        // The mailbox is replaced itself: a link standing there is never
+        // written through.
+        box.lastWriteFailed = !path || !WriteFileAtomicallyNoFollow(*path, ToAnsi(box.queue.front()));
         if (box.lastWriteFailed) continue;
         box.queue.pop_front();
         // The hold counts from the end of this drive's write, not from the

@@ -10,10 +10,13 @@
 // (default 1000 ms; the environment variable DUV_HANDSHAKE_HOLD_MS overrides
 // it), so a judge polling every 400 ms sees every message in order. Each
 // message is written whole as Windows-1252 bytes: a temporary file beside the
-// mailbox renamed over it, so no reader ever sees half a message. A write
-// that fails (the drive's folder is gone) keeps the message queued; it is
-// retried on the next pump. While anything is queued an internal timer pumps
-// by itself; tests drive ManualClock and call pump() directly.
+// mailbox renamed over it, so no reader ever sees half a message. The mailbox
+// is the caller's own: whatever else stands at its name (a link to another
+// file, a pipe) is replaced by it, never written through. A write that fails
+// (the drive's folder is gone, a folder stands at the mailbox's name) keeps
+// the message queued; it is retried on the next pump. While anything is
+// queued an internal timer pumps by itself; tests drive ManualClock and call
+// pump() directly.
 //
 // Only the caller sends: on any other station SendHandshake() does nothing.
 

@@ -2,14 +2,19 @@
 // the tests, see support/process/WriterProcess.cpp) saves over an old file
 // and is killed with SIGKILL after a random delay within the save's duration.
 // After each kill the file must be the old file or the new one, byte for
-// byte; the next save must work and leave nothing else in the folder.
+// byte; the next save must work and leave nothing else in the folder. Some
+// kills must land after the rename (the new file seen), or the test could
+// not tell a save that never replaces the file. Every writer runs with both
+// kinds of temporary file.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,19 +65,29 @@ QByteArray RunToEnd(const QStringList& arguments) {
     return p.readAllStandardOutput();
 }
 
-class FileIOKillTest : public ::testing::TestWithParam<KillCase> {
+class FileIOKillTest : public ::testing::TestWithParam<std::tuple<KillCase, TemporaryFiles>> {
 protected:
+    static const KillCase& writer() { return std::get<0>(GetParam()); }
+    static bool named() { return std::get<1>(GetParam()) == TemporaryFiles::Named; }
+
+    // The arguments of a save into the target.
+    QStringList saveArguments() const {
+        QStringList arguments{QStringLiteral("write"), QLatin1String(writer().writer), target};
+        if (named()) arguments << QStringLiteral("named");
+        return arguments;
+    }
+
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QFile::exists(WriterProcess())) << WriterProcess().toStdString();
-        const QByteArray name = RunToEnd({QStringLiteral("prepare"), QLatin1String(GetParam().writer), dir.path()});
+        const QByteArray name = RunToEnd({QStringLiteral("prepare"), QLatin1String(writer().writer), dir.path()});
         ASSERT_FALSE(name.isEmpty());
         file = QString::fromLocal8Bit(name.trimmed());
         oldBytes = FileBytes(dir.filePath(QStringLiteral("old/") + file));
         newBytes = FileBytes(dir.filePath(QStringLiteral("new/") + file));
         ASSERT_FALSE(oldBytes.isEmpty());
         ASSERT_NE(oldBytes, newBytes);
-        if (GetParam().appends) {
+        if (writer().appends) {
             ASSERT_TRUE(newBytes.startsWith(oldBytes));
             ASSERT_TRUE(ReadsAsProtocol(oldBytes));
             ASSERT_TRUE(ReadsAsProtocol(newBytes));
@@ -84,7 +99,7 @@ protected:
 
     // Starts a save into the target and waits until it begins.
     bool startSave(QProcess& p) {
-        p.start(WriterProcess(), {QStringLiteral("write"), QLatin1String(GetParam().writer), target});
+        p.start(WriterProcess(), saveArguments());
         if (!p.waitForStarted(10000)) return false;
         while (!p.canReadLine())
             if (!p.waitForReadyRead(10000)) return false;
@@ -109,7 +124,7 @@ TEST_P(FileIOKillTest, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
     // One save to its end: it makes the new file and tells how long it takes.
     resetWork();
     ASSERT_FALSE(HasFailure());
-    const QByteArray done = RunToEnd({QStringLiteral("write"), QLatin1String(GetParam().writer), target});
+    const QByteArray done = RunToEnd(saveArguments());
     ASSERT_TRUE(done.contains("done ")) << done.toStdString();
     ASSERT_EQ(FileBytes(target), newBytes);
     const long long micros = done.mid(done.indexOf("done ") + 5).trimmed().toLongLong();
@@ -120,17 +135,25 @@ TEST_P(FileIOKillTest, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
     QStringList withLeftover{file, SavingFileName(target)};
     withLeftover.sort();
 
-    // From the save's first microsecond to a little after its end.
+    // From the save's first microsecond to a little after its end. A machine
+    // busier than at the measured save stretches every save: while no kill
+    // has landed after the rename, the second half of the kills reaches
+    // further each time.
     std::mt19937 random(20240301);
-    std::uniform_int_distribution<long long> delay(0, micros + micros / 4);
-    const int kills = KillCount();
+    long long reach = micros + micros / 4;
+    const long long farthest = micros * 32;
+    // A quarter as many kills for the named way: what it adds to the unnamed
+    // way (a temporary file left part written, which the next save removes)
+    // shows within a few kills, and the test stays short.
+    const int kills = named() ? (KillCount() + 3) / 4 : KillCount();
     int keptOld = 0, madeNew = 0, torn = 0, leftovers = 0;
     for (int k = 0; k < kills; ++k) {
+        if (k >= kills / 2 && madeNew == 0) reach = std::min(reach * 2, farthest);
         resetWork();
         ASSERT_FALSE(HasFailure());
         QProcess p;
         ASSERT_TRUE(startSave(p)) << "kill " << k;
-        const long long wait = delay(random);
+        const long long wait = std::uniform_int_distribution<long long>(0, reach)(random);
         std::this_thread::sleep_for(std::chrono::microseconds(wait));
         p.kill();
         ASSERT_TRUE(p.waitForFinished(10000));
@@ -150,25 +173,37 @@ TEST_P(FileIOKillTest, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
         if (files == QStringList{file}) continue;
         ++leftovers;
         EXPECT_EQ(files, withLeftover) << "kill " << k << " after " << wait << " us";
-        ASSERT_FALSE(RunToEnd({QStringLiteral("write"), QLatin1String(GetParam().writer), target}).isEmpty());
+        // An unnamed file is named only once its bytes are on the disk.
+        if (!named()) {
+            EXPECT_EQ(FileBytes(work + QLatin1Char('/') + SavingFileName(target)), newBytes)
+                << "kill " << k << " after " << wait << " us";
+        }
+        ASSERT_FALSE(RunToEnd(saveArguments()).isEmpty());
         EXPECT_EQ(FilesIn(work), QStringList{file}) << "the save after kill " << k;
     }
 
+    EXPECT_GT(madeNew, 0) << "no kill landed after the rename: " << kills << " kills up to " << reach
+                          << " us into saves of " << micros << " us all found the old file";
+
     // The next save after the last kill works and leaves the file alone in its folder.
     const QByteArray before = FileBytes(target);
-    ASSERT_FALSE(RunToEnd({QStringLiteral("write"), QLatin1String(GetParam().writer), target}).isEmpty());
-    const QByteArray expected = GetParam().appends ? before + newBytes.mid(oldBytes.size()) : newBytes;
+    ASSERT_FALSE(RunToEnd(saveArguments()).isEmpty());
+    const QByteArray expected = writer().appends ? before + newBytes.mid(oldBytes.size()) : newBytes;
     EXPECT_EQ(FileBytes(target), expected);
     EXPECT_EQ(FilesIn(work), QStringList{file});
 
-    std::cout << "[ kills    ] " << GetParam().writer << ": " << kills << " kills within " << micros
+    std::cout << "[ kills    ] " << writer().writer << " (" << NameOf(std::get<1>(GetParam()))
+              << " temporary file): " << kills << " kills within " << micros
               << " us saves of " << newBytes.size() << " bytes: " << keptOld << " old, " << madeNew << " new, "
-              << torn << " torn, " << leftovers << " left a finished temporary file; " << clock.elapsed()
+              << torn << " torn, " << leftovers << " left a temporary file; " << clock.elapsed()
               << " ms" << std::endl;
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, FileIOKillTest, ::testing::ValuesIn(KillCases),
-                         [](const auto& info) { return std::string(info.param.writer); });
+INSTANTIATE_TEST_SUITE_P(Writers, FileIOKillTest,
+                         ::testing::Combine(::testing::ValuesIn(KillCases), ::testing::ValuesIn(BothTemporaryFiles)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).writer) + "_" + NameOf(std::get<1>(info.param));
+                         });
 
 }  // namespace
 

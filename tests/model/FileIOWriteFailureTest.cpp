@@ -1,6 +1,11 @@
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,15 +47,18 @@ const SizeCase SizeCases[] = {
     {"OneByteShort", 1000, 4000, 3999},
 };
 
-class FileIOSizeLimitTest : public ::testing::TestWithParam<SizeCase> {
+// Each case runs with both kinds of temporary file.
+class FileIOSizeLimitTest : public ::testing::TestWithParam<std::tuple<SizeCase, TemporaryFiles>> {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    static const SizeCase& size() { return std::get<0>(GetParam()); }
 
     // Runs the write on the case's old file under the limit: it fails with
     // the system's text, the old bytes stay, no temporary file is left.
     void expectCappedWriteFails(int limitBytes, const std::function<bool(const QString&, QString*)>& write) {
         const QString path = dir.filePath("target.bin");
-        const QByteArray old = Pattern(GetParam().oldSize, 'a');
+        const QByteArray old = Pattern(size().oldSize, 'a');
         ASSERT_TRUE(Put(path, old));
         QString error;
         bool ok = true;
@@ -66,17 +74,18 @@ protected:
     }
 
     QTemporaryDir dir;
+    TemporaryFilesTaken taken{std::get<1>(GetParam())};
 };
 
 TEST_P(FileIOSizeLimitTest, RewriteThatMeetsTheLimitKeepsTheOldFileAndSaysWhy) {
-    const SizeCase& c = GetParam();
+    const SizeCase& c = size();
     expectCappedWriteFails(c.limit, [&c](const QString& path, QString* error) {
         return WriteFileAtomically(path, Pattern(c.newSize, 'A'), error);
     });
 }
 
 TEST_P(FileIOSizeLimitTest, AppendThatMeetsTheLimitCutsTheFileBackAndSaysWhy) {
-    const SizeCase& c = GetParam();
+    const SizeCase& c = size();
     // The limit counts from the start of the file: the old bytes and part of
     // the block fit.
     expectCappedWriteFails(c.oldSize + c.limit, [&c](const QString& path, QString* error) {
@@ -85,7 +94,7 @@ TEST_P(FileIOSizeLimitTest, AppendThatMeetsTheLimitCutsTheFileBackAndSaysWhy) {
 }
 
 TEST_P(FileIOSizeLimitTest, AppendToAnOpenLogThatMeetsTheLimitCutsItBackAndSaysWhy) {
-    const SizeCase& c = GetParam();
+    const SizeCase& c = size();
     expectCappedWriteFails(c.oldSize + c.limit, [&c](const QString& path, QString* error) {
         QFile log(path);
         return log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) &&
@@ -93,10 +102,19 @@ TEST_P(FileIOSizeLimitTest, AppendToAnOpenLogThatMeetsTheLimitCutsItBackAndSaysW
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FileIOSizeLimitTest, ::testing::ValuesIn(SizeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, FileIOSizeLimitTest,
+                         ::testing::Combine(::testing::ValuesIn(SizeCases), ::testing::ValuesIn(BothTemporaryFiles)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
+                         });
 
-TEST(FileIOWriteTest, WritesThatFitReplaceOrAppendWhole) {
+// The saves below run with both kinds of temporary file.
+class FileIOSaveTest : public ::testing::TestWithParam<TemporaryFiles> {
+protected:
+    TemporaryFilesTaken taken{GetParam()};
+};
+
+TEST_P(FileIOSaveTest, WritesThatFitReplaceOrAppendWhole) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("target.bin");
@@ -113,7 +131,7 @@ TEST(FileIOWriteTest, WritesThatFitReplaceOrAppendWhole) {
     EXPECT_EQ(FilesIn(dir.path()), QStringList{"target.bin"});
 }
 
-TEST(FileIOWriteTest, LimitIsLiftedAgainAfterwards) {
+TEST_P(FileIOSaveTest, LimitIsLiftedAgainAfterwards) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("big.bin");
@@ -167,7 +185,7 @@ TEST(FileIOWriteTest, AppendToAnOpenLogOnAFullDiskKeepsTheEntriesBefore) {
 
 // What a save killed between naming its finished temporary file and renaming
 // it leaves behind is taken away by the next save of the same file.
-TEST(FileIOWriteTest, ASaveTakesAwayTheFileAKilledSaveLeftBeside) {
+TEST_P(FileIOSaveTest, ASaveTakesAwayTheFileAKilledSaveLeftBeside) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("ISUPointModel.txt");
@@ -181,7 +199,7 @@ TEST(FileIOWriteTest, ASaveTakesAwayTheFileAKilledSaveLeftBeside) {
 
 // The file a rewrite puts in place keeps the old one's permissions, and a
 // link is followed to the file it names.
-TEST(FileIOWriteTest, ARewriteKeepsThePermissionsAndWritesThroughALink) {
+TEST_P(FileIOSaveTest, ARewriteKeepsThePermissionsAndWritesThroughALink) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString real = dir.filePath("real.evt");
@@ -201,7 +219,7 @@ TEST(FileIOWriteTest, ARewriteKeepsThePermissionsAndWritesThroughALink) {
     EXPECT_EQ(FilesIn(dir.path()), (QStringList{"link.evt", "real.evt"}));
 }
 
-TEST(FileIOWriteTest, MissingFolderFailsWithoutCreatingAnything) {
+TEST_P(FileIOSaveTest, MissingFolderFailsWithoutCreatingAnything) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QString error;
@@ -212,6 +230,59 @@ TEST(FileIOWriteTest, MissingFolderFailsWithoutCreatingAnything) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(FilesIn(dir.path()).isEmpty());
 }
+
+// The names in a folder that had their bytes written (IN_MODIFY) or were
+// made (IN_CREATE) while a watch of the folder was open.
+struct FolderEvents {
+    QStringList modified, created;
+};
+FolderEvents ReadFolderEvents(int watch) {
+    FolderEvents events;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+        const auto n = ::read(watch, buffer, sizeof buffer);
+        if (n <= 0) break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            const QString name = event->len ? QFile::decodeName(event->name) : QString();
+            if (event->mask & IN_MODIFY) events.modified << name;
+            if (event->mask & IN_CREATE) events.created << name;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return events;
+}
+
+// The two ways really differ: only the named way writes its bytes under the
+// temporary name; the unnamed file gets that name once its bytes are on the
+// disk. Both rename it over the file.
+TEST_P(FileIOSaveTest, OnlyTheNamedWayWritesItsBytesUnderTheTemporaryName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("event.evt");
+    ASSERT_TRUE(Put(path, "old"));
+    if (GetParam() == TemporaryFiles::Unnamed) {
+        const int probe = ::open(QFile::encodeName(dir.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
+        if (probe < 0) GTEST_SKIP() << "this file system makes no unnamed files";
+        ::close(probe);
+    }
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_MODIFY | IN_CREATE), 0);
+    const bool saved = WriteFileAtomically(path, Pattern(100000, 'A'));
+    const FolderEvents events = ReadFolderEvents(watch);
+    ::close(watch);
+
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(FileBytes(path), Pattern(100000, 'A'));
+    EXPECT_TRUE(events.created.contains(QStringLiteral("event.evt.~saving"))) << events.created.join(' ').toStdString();
+    EXPECT_EQ(events.modified.contains(QStringLiteral("event.evt.~saving")), GetParam() == TemporaryFiles::Named)
+        << events.modified.join(' ').toStdString();
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"event.evt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, FileIOSaveTest, ::testing::ValuesIn(BothTemporaryFiles),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace
 

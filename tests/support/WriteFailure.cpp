@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "model/FileIO.h"
+
 namespace duv {
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
@@ -28,6 +30,16 @@ FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &previous_);
     sigaction(SIGXFSZ, &previousAction_, nullptr);
 }
+
+const char* NameOf(TemporaryFiles kind) { return kind == TemporaryFiles::Named ? "Named" : "Unnamed"; }
+
+void PrintTo(TemporaryFiles kind, std::ostream* os) { *os << NameOf(kind); }
+
+TemporaryFilesTaken::TemporaryFilesTaken(TemporaryFiles kind) {
+    SetNamedTemporaryFilesOnly(kind == TemporaryFiles::Named);
+}
+
+TemporaryFilesTaken::~TemporaryFilesTaken() { SetNamedTemporaryFilesOnly(false); }
 
 qint64 FailingDevice::writeData(const char* data, qint64 len) {
     const qint64 room = capacity_ - received_.size();

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <ostream>
 
 #include <QByteArray>
 #include <QFile>
@@ -72,6 +73,23 @@ private:
 // `room` more bytes (a FullDiskFile of the same name). False when no history
 // file is open or it cannot be opened again.
 bool FillHistoryDiskAfter(SharedState& s, qint64 room);
+
+// The two ways a save makes its temporary file: without a name until its
+// bytes are on the disk, or under its name from the start (as on a file
+// system without unnamed files). The writers' tests run both.
+enum class TemporaryFiles { Unnamed, Named };
+inline constexpr TemporaryFiles BothTemporaryFiles[] = {TemporaryFiles::Unnamed, TemporaryFiles::Named};
+const char* NameOf(TemporaryFiles kind);
+void PrintTo(TemporaryFiles kind, std::ostream* os);
+
+// Makes every save take that way while it lives; unnamed files again after.
+class TemporaryFilesTaken {
+public:
+    explicit TemporaryFilesTaken(TemporaryFiles kind);
+    ~TemporaryFilesTaken();
+    TemporaryFilesTaken(const TemporaryFilesTaken&) = delete;
+    TemporaryFilesTaken& operator=(const TemporaryFilesTaken&) = delete;
+};
 
 // The names of the files in a folder, sorted: a failed rewrite leaves no
 // temporary file behind.

@@ -4,10 +4,11 @@
 //   duv_writer_process prepare <writer> <folder>
 //       writes <folder>/old/<file> (the file before the save) and
 //       <folder>/new/<file> (the file the save makes of it), then prints <file>.
-//   duv_writer_process write <writer> <path>
+//   duv_writer_process write <writer> <path> [named]
 //       builds what the save writes, prints "ready", saves into <path> (which
 //       holds the old file), then prints "done" and the save's duration in
-//       microseconds.
+//       microseconds. With "named" the save makes its temporary file under
+//       its name from the start (SetNamedTemporaryFilesOnly).
 //
 // Both modes build the same states, so a save killed at any moment must leave
 // <path> byte for byte equal to one of the two prepared files.
@@ -303,10 +304,12 @@ int Write(const Writer& w, const QString& path) {
 
 int main(int argc, char** argv) {
     using namespace duv;
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s prepare|write <writer> <folder|path>\n", argv[0]);
+    const bool named = argc == 5 && std::string(argv[4]) == "named";
+    if (argc != 4 && !named) {
+        std::fprintf(stderr, "usage: %s prepare|write <writer> <folder|path> [named]\n", argv[0]);
         return 1;
     }
+    SetNamedTemporaryFilesOnly(named);
     const auto found = Writers().find(argv[2]);
     if (found == Writers().end()) {
         std::fprintf(stderr, "unknown writer %s\n", argv[2]);
