@@ -1,24 +1,23 @@
 #include "model/EventSetupFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "model/BinaryFormat.h"
 #include "model/EventSetupCodec.h"
+#include "model/FileIO.h"
 
 namespace duv {
 
 int ReadEventSetupFile(const QString& path, EventSetupRecord& setup, QByteArray* bytes) {
-    const QFileInfo info(path);
-    if (!info.isFile()) return FileError::NotFound;
-    // No record is longer than this: a larger file is no event setup.
-    if (info.size() > MaxEventSetupFileBytes) return FileError::TooLong;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return FileError::AccessError;
-    // Only as much as one record can take: a huge file costs no more memory.
-    QByteArray read = file.read(MaxEventSetupFileBytes);
-    if (file.error() != QFileDevice::NoError) return FileError::AccessError;
-    file.close();
+    // Only as much as the file holds, and no record is longer than the
+    // limit: a larger file is no event setup and is refused unread.
+    QByteArray read;
+    switch (ReadPlainFile(path, MaxEventSetupFileBytes, read)) {
+    case PlainFileStatus::Opened: break;
+    case PlainFileStatus::Missing:
+    case PlainFileStatus::Folder:
+    case PlainFileStatus::NotPlain: return FileError::NotFound;  // no file to read there
+    case PlainFileStatus::TooLong: return FileError::TooLong;
+    case PlainFileStatus::Failed: return FileError::AccessError;
+    }
 
     int number = FileError::None;
     if (!DecodeEventSetup(read, setup, nullptr, &number)) {

@@ -17,7 +17,8 @@ constexpr qint64 MaxEventSetupFileBytes = 204LL * (2 + 65535) + 2 + 2 + 80 + 80 
 
 // Reads the file's record into `setup`. The record is replaced only by a
 // whole, valid record; otherwise it is unchanged. Answers FileError::None, or
-// the error number: NotFound (no such file), TooLong (larger than any
+// the error number: NotFound (no plain file there: nothing, a folder, a pipe
+// or a device, which is never waited on), TooLong (larger than any
 // record), AccessError (cannot be read), or the decoder's (PastEnd, CountOutOfRange, BadVariantType). `bytes`, when
 // given, receives what was read (at most MaxEventSetupFileBytes).
 int ReadEventSetupFile(const QString& path, EventSetupRecord& setup, QByteArray* bytes = nullptr);

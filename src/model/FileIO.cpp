@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include <QFile>
 #include <QFileInfo>
@@ -347,18 +348,78 @@ bool AppendToOpenFile(QFileDevice& file, const QByteArray& bytes, QString* error
 }
 
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, file.errorString());
-        return false;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        SetError(error, file.errorString());
-        return false;
-    }
-    return true;
+    return ReadPlainFile(path, std::numeric_limits<qsizetype>::max() - 1, bytes, error) == PlainFileStatus::Opened;
 }
+
+PlainFileStatus OpenPlainFile(const QString& path, QFile& file, QString* error) {
+    if (path.isEmpty()) {
+        SetError(error, SystemErrorText(ENOENT));
+        return PlainFileStatus::Missing;
+    }
+    // Without waiting: a pipe opened for reading blocks until a writer comes.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int number = errno;
+        SetError(error, SystemErrorText(number));
+        return number == ENOENT || number == ENOTDIR ? PlainFileStatus::Missing : PlainFileStatus::Failed;
+    }
+    struct stat info {};
+    const auto refuse = [&](PlainFileStatus status, const QString& text) {
+        ::close(fd);
+        SetError(error, text);
+        return status;
+    };
+    if (::fstat(fd, &info) != 0) return refuse(PlainFileStatus::Failed, SystemErrorText(errno));
+    if (S_ISDIR(info.st_mode)) return refuse(PlainFileStatus::Folder, SystemErrorText(EISDIR));
+    if (!S_ISREG(info.st_mode)) return refuse(PlainFileStatus::NotPlain, QStringLiteral("not a plain file"));
+    // Reads of a plain file never wait; the flag only matters to pipes.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file.close();
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString text = file.errorString();
+        return refuse(PlainFileStatus::Failed, text);
+    }
+    return PlainFileStatus::Opened;
+}
+
+PlainFileStatus ReadPlainFile(const QString& path, qint64 limit, QByteArray& bytes, QString* error) {
+    QFile file;
+    const PlainFileStatus status = OpenPlainFile(path, file, error);
+    if (status != PlainFileStatus::Opened) return status;
+    const auto tooLong = [&] {
+        SetError(error, QStringLiteral("the file is longer than %1 bytes").arg(limit));
+        return PlainFileStatus::TooLong;
+    };
+    const qint64 size = file.size();
+    if (size > limit) return tooLong();
+    const auto failed = [&] {
+        SetError(error, file.errorString());
+        return PlainFileStatus::Failed;
+    };
+    // What the file holds now, read straight into place ...
+    QByteArray read(static_cast<qsizetype>(size), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = file.read(read.data() + got, size - got);
+        if (n < 0) return failed();
+        if (n == 0) break;  // the file got shorter meanwhile
+        got += n;
+    }
+    read.truncate(static_cast<qsizetype>(got));
+    // ... and what was added to it meanwhile, up to the limit.
+    char more[4096];
+    for (;;) {
+        const qint64 n = file.read(more, sizeof more);
+        if (n < 0) return failed();
+        if (n == 0) break;
+        if (read.size() + n > limit) return tooLong();
+        read.append(more, static_cast<qsizetype>(n));
+    }
+    bytes = std::move(read);
+    return PlainFileStatus::Opened;
+}
+
+QString NotPlainFileText(const QString& file) { return QStringLiteral("%1 is not a plain file").arg(file); }
 
 QString SafeFileStem(const QString& text) {
     QString out;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -15,31 +14,29 @@ namespace duv {
 
 namespace {
 
-// The longest model file read: far beyond any real one (1,000 rows take
-// about 60 KB), while a table ends at its row limit but comment and empty
-// lines have none. A longer file is not loaded.
-constexpr qint64 MaxModelFileBytes = qint64(64) << 20;
+// The lines of a text file one at a time: CR LF or LF ends a line; a last
+// line without an end counts; an empty file has no lines. A UTF-8 byte-order
+// mark at the start is no part of the first line.
+class TextLines {
+public:
+    explicit TextLines(const QByteArray& bytes)
+        : bytes_(bytes), pos_(StartsWithUtf8Bom(bytes.constData(), bytes.size()) ? Utf8BomSize : 0) {}
 
-// Reads a model file whole; false when it cannot be read or is too long.
-bool ReadModelFile(const QString& path, QByteArray& bytes) {
-    if (QFileInfo(path).size() > MaxModelFileBytes) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    bytes = file.read(MaxModelFileBytes + 1);
-    return file.error() == QFileDevice::NoError && bytes.size() <= MaxModelFileBytes;
-}
+    bool next(QString& line) {
+        if (pos_ >= bytes_.size()) return false;
+        qsizetype end = bytes_.indexOf('\n', pos_);
+        if (end < 0) end = bytes_.size();
+        qsizetype chars = end - pos_;
+        if (chars > 0 && bytes_.at(end - 1) == '\r') --chars;
+        line = FromAnsi(bytes_.constData() + pos_, chars);
+        pos_ = end + 1;
+        return true;
+    }
 
-// The lines of a text file: CR LF or LF ends a line; a last line without an
-// end counts; an empty file has no lines. A UTF-8 byte-order mark at the
-// start is no part of the first line.
-QStringList SplitLines(const QByteArray& bytes) {
-    const qsizetype skip = StartsWithUtf8Bom(bytes.constData(), bytes.size()) ? Utf8BomSize : 0;
-    QStringList lines = FromAnsi(bytes.constData() + skip, bytes.size() - skip).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    return lines;
-}
+private:
+    const QByteArray& bytes_;
+    qsizetype pos_;
+};
 
 // Fields of a data line: split at each TAB, not trimmed; a TAB at the very end
 // closes the last field and opens no further one.
@@ -55,6 +52,16 @@ bool IsSkipped(const QString& trimmed) {
 
 ModelFileResult Failure(int rowsStored, const QString& line) {
     return {false, QString::number(rowsStored) + QStringLiteral(" - ") + line};
+}
+
+// Reads a model file whole: what it holds, never more than the limit. On
+// failure sets the result the reader ends with: no line, or for a pipe or a
+// device its name and what it is.
+bool ReadModelFile(const QString& path, QByteArray& bytes, ModelFileResult& failure) {
+    const PlainFileStatus read = ReadPlainFile(path, MaxModelFileBytes, bytes);
+    if (read == PlainFileStatus::Opened) return true;
+    failure = Failure(0, read == PlainFileStatus::NotPlain ? NotPlainFileText(QFileInfo(path).fileName()) : QString());
+    return false;
 }
 
 enum class PointModelType { Isu, Mcop, Duv, Other };
@@ -134,19 +141,20 @@ QString NumberField(Single v) { return FormatGeneralExact(v) + QLatin1Char('\t')
 ModelFileResult LoadPointModel(PointModelModule& pm, PointModelTable& rows, const QString& path,
                                QString* modelType) {
     QByteArray bytes;
-    if (!ReadModelFile(path, bytes)) return Failure(0, QString());
-    const QStringList lines = SplitLines(bytes);
-    if (lines.isEmpty()) return Failure(0, QString());
+    ModelFileResult failure;
+    if (!ReadModelFile(path, bytes, failure)) return failure;
+    TextLines lines(bytes);
+    QString line;
+    if (!lines.next(line)) return Failure(0, QString());
 
-    const QString type = TrimBlanks(lines.first().section(QLatin1Char('\t'), 0, 0));
+    const QString type = TrimBlanks(line.section(QLatin1Char('\t'), 0, 0));
     const PointModelType kind = TypeOf(type);
 
     auto table = std::make_unique<PointModelTable>(rows);
     std::array<QString, MaxCompulsoryMoves> moves{};
     int moveCount = 0;
     int i = 0;
-    for (qsizetype n = 1; n < lines.size(); ++n) {
-        const QString& line = lines.at(n);
+    while (lines.next(line)) {
         const QString trimmed = TrimBlanks(line);
         // Every line read resets the next row; empty and comment lines never
         // count toward the table's limit.
@@ -178,9 +186,11 @@ ModelFileResult LoadPointModel(PointModelModule& pm, PointModelTable& rows, cons
 
 ModelFileResult LoadEventModels(PointModelModule& pm, const QString& path) {
     QByteArray bytes;
-    if (!ReadModelFile(path, bytes)) return Failure(0, QString());
-    const QStringList lines = SplitLines(bytes);
-    if (lines.isEmpty()) return Failure(0, QString());
+    ModelFileResult failure;
+    if (!ReadModelFile(path, bytes, failure)) return failure;
+    TextLines lines(bytes);
+    QString line;
+    if (!lines.next(line)) return Failure(0, QString());  // the header line is passed over
 
     auto table = std::make_unique<EventModelTable>(pm.EventModels);
     auto levels = std::make_unique<NameList>();
@@ -188,8 +198,7 @@ ModelFileResult LoadEventModels(PointModelModule& pm, const QString& path) {
     auto dances = std::make_unique<NameList>();
     int levelCount = 0, segmentCount = 0, danceCount = 0;
     int n = 0;
-    for (qsizetype k = 1; k < lines.size(); ++k) {
-        const QString& line = lines.at(k);
+    while (lines.next(line)) {
         const QString trimmed = TrimBlanks(line);
         // As for the point models: the next row is reset by every line read,
         // and only rows count toward the limit.

@@ -4,12 +4,21 @@
 // A reader parses into temporaries and replaces the tables only when the whole
 // file was read; on failure the tables and counts stay as they were and the
 // result carries the text the start form shows before "Point Model not loaded".
+// Only a plain file is read: a pipe or a device is refused unread, and the
+// text names it.
 
 #include <QString>
 
 #include "model/SharedState.h"
 
 namespace duv {
+
+// The longest model file read: far beyond any real one (1,000 rows take
+// about 60 KB), while a table ends at its row limit but comment and empty
+// lines have none. A longer file is not loaded. A read holds the file and one
+// line at a time, so even a file of one line this long stays far inside
+// ReadMemoryBudget (model/FileIO.h).
+constexpr qint64 MaxModelFileBytes = qint64(16) << 20;
 
 struct ModelFileResult {
     bool ok = true;

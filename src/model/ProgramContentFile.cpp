@@ -4,7 +4,6 @@
 #include <memory>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "model/BinaryFormat.h"
@@ -80,26 +79,25 @@ ContentSaveResult SaveContentFile(SharedState& s) {
 
 ContentReadResult ReadContentFileBytes(const QString& path, qint64 longest, const QString& what,
                                        QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    QString error;
+    switch (ReadPlainFile(path, std::min(longest, MaxBlockFileReadBytes), bytes, &error)) {
+    case PlainFileStatus::Opened:
+        return {};
+    case PlainFileStatus::Missing:
         return Failure(FileError::NotFound, QStringLiteral("file not found: %1").arg(path));
-    if (info.isDir())
+    case PlainFileStatus::Folder:
         return Failure(FileError::AccessError, QStringLiteral("%1 is a folder").arg(path));
-
-    if (info.size() > longest)
+    case PlainFileStatus::NotPlain:
+        return Failure(FileError::AccessError, NotPlainFileText(path));
+    case PlainFileStatus::TooLong:
         return Failure(FileError::TooLong, QStringLiteral("%1: %2 bytes, more than a %3 can hold")
                                                .arg(path)
-                                               .arg(info.size())
+                                               .arg(QFileInfo(path).size())
                                                .arg(what));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure(FileError::AccessError, QStringLiteral("%1: %2").arg(path, file.errorString()));
-    // Never more than the bound, and no buffer of the bound's size for a small file.
-    bytes = file.read(std::min(longest, file.size()));
-    if (file.error() != QFileDevice::NoError)
-        return Failure(FileError::AccessError, QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return {};
+    case PlainFileStatus::Failed:
+        break;
+    }
+    return Failure(FileError::AccessError, QStringLiteral("%1: %2").arg(path, error));
 }
 
 ContentReadResult ReadProgramContentFile(const QString& path, SharedState& s) {

@@ -12,11 +12,13 @@
 //   53  the file does not exist
 //   62  the file ends inside one of the four blocks (an empty file, an event
 //       setup file, a string whose count runs past the end)
-//   75  the file exists but cannot be opened or read
+//   75  the file exists but cannot be opened or read, or is a folder, a
+//       pipe or a device
 //    9  the number of judges or skaters in the event setup is outside 0..14 / 0..40
 //   13  a variant cell with a type code other than 0, 5 or 7
 //    6  a date cell outside the calendar (or not a number)
-//   59  the file is longer than the four blocks can be
+//   59  the file is longer than the four blocks can be, or than
+//       MaxBlockFileReadBytes
 // Error numbers of a failed save:
 //   76  the folder of the file does not exist
 //   75  the file cannot be written for any other reason
@@ -73,15 +75,22 @@ constexpr qint64 LongestBlockFileBytes(qint64 contentRecords) {
     return MaxEventSetupFileBytes + contentRecords * LongestContentRecordBytes + IntegerTableType::Count * 2 +
            DeductionTable::Count * 4;
 }
+// The longest file of content blocks that is read: far beyond any real one
+// (a content file takes about 60 KB, a segment marks file about 800 KB, with
+// names and codes of a few dozen characters), and small enough that the
+// worst file of this size stays inside ReadMemoryBudget (model/FileIO.h).
+// Only strings thousands of characters long could make a longer file.
+constexpr qint64 MaxBlockFileReadBytes = qint64(32) << 20;
 
 // The pieces the files made of content blocks share.
 // Rewrites the file at path whole with the bytes (WriteFileAtomically) and
 // sets LastError: 0 after a save; after a failure 76 when the folder is
 // missing, 75 otherwise, with the description in errorText.
 ContentSaveResult SaveContentBytes(SharedState& s, const QString& path, const QByteArray& bytes);
-// Reads the whole file into bytes when it exists, can be read and is at most
-// `longest` bytes long; otherwise fails with 53, 75 or 59 (the text names
-// `what`, the kind of file the size was checked for).
+// Reads the whole file into bytes when it exists, is a plain file, can be
+// read and is at most `longest` bytes (and MaxBlockFileReadBytes) long;
+// otherwise fails with 53, 75 or 59 (the text names `what`, the kind of file
+// the size was checked for). A pipe or a device is refused unread (75).
 ContentReadResult ReadContentFileBytes(const QString& path, qint64 longest, const QString& what,
                                        QByteArray& bytes);
 

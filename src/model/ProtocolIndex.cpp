@@ -1,6 +1,8 @@
 #include "model/ProtocolIndex.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <QDate>
 #include <QTime>
@@ -12,8 +14,6 @@
 namespace duv {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' '; }
 
 // Case-insensitive comparison of an ASCII keyword with bytes.
 bool KeywordIs(const char* b, qsizetype n, const char* keyword) {
@@ -27,99 +27,172 @@ bool KeywordIs(const char* b, qsizetype n, const char* keyword) {
     return true;
 }
 
-QString DecodedLine(const char* b, const char* e) {
-    return TrimBlanks(FromAnsi(b, static_cast<qsizetype>(e - b)));
-}
+constexpr char Bom[] = "\xEF\xBB\xBF";
+
+// Sorts the lines of a file into the index as their bytes come, chunk by
+// chunk, whatever their length: of a line only its first field is kept, and
+// only as far as a keyword can reach. A line is trimmed of blanks (a CR
+// before its LF is dropped first); a comment line begins with ";"; a line
+// whose first field is empty is a stop line when nothing but blanks follows
+// its TAB.
+class LineSorter {
+public:
+    explicit LineSorter(ProtocolIndex& entries) : entries_(entries) {}
+
+    // The bytes that begin at file offset `base`, which follow those fed before.
+    void feed(const char* data, qsizetype size, qint64 base) {
+        for (qsizetype i = 0; i < size; ++i) {
+            const char c = data[i];
+            const qint64 offset = base + i;
+            if (offset < Utf8BomSize && bomHeld_ == offset && c == Bom[offset]) {
+                ++bomHeld_;  // maybe the byte-order mark, which is no part of the line
+                continue;
+            }
+            releaseBom();
+            if (c == '\n') {
+                pendingCr_ = false;
+                endLine();
+                startLine(offset + 1);
+                continue;
+            }
+            if (pendingCr_) take('\r');
+            pendingCr_ = c == '\r';
+            if (!pendingCr_) take(c);
+        }
+    }
+
+    // The end of the file: a last line without LF counts.
+    void finish() {
+        releaseBom();
+        pendingCr_ = false;
+        endLine();
+    }
+
+private:
+    enum class Phase { Lead, Word, Rest, Skip };
+    static constexpr int LongestKeyword = 11;  // "competition"
+
+    void startLine(qint64 offset) {
+        lineStart_ = offset;
+        phase_ = Phase::Lead;
+        wordLength_ = 0;
+        blanks_ = 0;
+    }
+
+    // Bytes held as a possible byte-order mark that turned out to be text.
+    void releaseBom() {
+        if (bomHeld_ == Utf8BomSize) return;  // a whole mark: passed over
+        const int held = bomHeld_;
+        bomHeld_ = Utf8BomSize;
+        for (int k = 0; k < held; ++k) take(Bom[k]);
+    }
+
+    void take(char c) {
+        switch (phase_) {
+        case Phase::Lead:
+            if (c == ' ') return;
+            phase_ = c == ';' ? Phase::Skip : c == '\t' ? Phase::Rest : Phase::Word;
+            if (phase_ == Phase::Word) addToWord(c);
+            return;
+        case Phase::Word:
+            if (c == '\t') {
+                endWord();
+            } else if (c == ' ') {
+                ++blanks_;  // inside the field, or trailing it
+            } else {
+                if (wordLength_ + blanks_ >= LongestKeyword) {
+                    phase_ = Phase::Skip;  // no keyword is that long
+                    return;
+                }
+                for (; blanks_ > 0; --blanks_) addToWord(' ');
+                addToWord(c);
+            }
+            return;
+        case Phase::Rest:
+            if (c != ' ') phase_ = Phase::Skip;
+            return;
+        case Phase::Skip:
+            return;
+        }
+    }
+
+    void addToWord(char c) { word_[wordLength_++] = c; }
+
+    void endWord() {
+        phase_ = Phase::Skip;
+        for (auto [keyword, kind] : {std::pair{"competition", ProtocolIndexEntry::Competition},
+                                     std::pair{"segment", ProtocolIndexEntry::Segment},
+                                     std::pair{"style", ProtocolIndexEntry::Style}}) {
+            if (KeywordIs(word_, wordLength_, keyword)) {
+                entries_.emplace_back(lineStart_, kind);
+                return;
+            }
+        }
+    }
+
+    void endLine() {
+        if (phase_ == Phase::Word) endWord();
+        if (phase_ == Phase::Rest) entries_.emplace_back(lineStart_, ProtocolIndexEntry::Stop);
+        phase_ = Phase::Skip;
+    }
+
+    ProtocolIndex& entries_;
+    qint64 lineStart_ = 0;
+    Phase phase_ = Phase::Lead;
+    char word_[LongestKeyword] = {};
+    int wordLength_ = 0;
+    qint64 blanks_ = 0;  // blanks after the field's last character so far
+    bool pendingCr_ = false;
+    int bomHeld_ = 0;
+};
 
 }  // namespace
 
-namespace {
-
-// Adds the entry of one line (without its LF) that begins at offset, if the
-// line is one the index keeps.
-void IndexLine(const char* line, const char* e, qint64 offset, std::vector<ProtocolIndexEntry>& entries) {
-    if (e > line && e[-1] == '\r') --e;
-    const char* b = line;
-    if (offset == 0 && StartsWithUtf8Bom(b, e - b)) b += Utf8BomSize;
-    while (b < e && IsBlank(*b)) ++b;
-    while (e > b && IsBlank(e[-1])) --e;
-    if (b == e || *b == ';') return;
-
-    const char* tab = static_cast<const char*>(std::memchr(b, '\t', static_cast<std::size_t>(e - b)));
-    const char* fieldEnd = tab ? tab : e;
-    while (fieldEnd > b && IsBlank(fieldEnd[-1])) --fieldEnd;
-    const qsizetype n = fieldEnd - b;
-    ProtocolIndexEntry entry;
-    entry.offset = offset;
-    if (n == 0) {
-        const char* r = tab + 1;  // a line that is not empty and has an empty first field holds a TAB
-        while (r < e && IsBlank(*r)) ++r;
-        if (r != e) return;
-        entry.kind = ProtocolIndexEntry::Stop;
-    } else if (KeywordIs(b, n, "competition")) {
-        entry.kind = ProtocolIndexEntry::Competition;
-    } else if (KeywordIs(b, n, "segment")) {
-        entry.kind = ProtocolIndexEntry::Segment;
-    } else if (KeywordIs(b, n, "style")) {
-        entry.kind = ProtocolIndexEntry::Style;
-    } else {
-        return;
-    }
-    if (entry.kind != ProtocolIndexEntry::Stop) {
-        FieldCursor fields(DecodedLine(b, e));
-        fields.next();
-        entry.field = fields.next();
-        if (entry.kind == ProtocolIndexEntry::Segment) entry.field = entry.field.toLower();
-        if (entry.kind == ProtocolIndexEntry::Competition) entry.dateText = fields.next();
-        entry.rest = fields.rest();
-    }
-    entries.push_back(std::move(entry));
-}
-
-// Indexes the complete lines of data (which begins at file offset base);
-// returns how many bytes were taken. With last set the final line counts too.
-qsizetype IndexLines(const char* data, qsizetype size, qint64 base, bool last,
-                     std::vector<ProtocolIndexEntry>& entries) {
-    const char* const start = data;
-    const char* const end = data + size;
-    const char* line = start;
-    while (line < end) {
-        const char* nl = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-        if (!nl && !last) break;
-        const char* e = nl ? nl : end;
-        IndexLine(line, e, base + (line - start), entries);
-        line = nl ? nl + 1 : end;
-    }
-    return line - start;
-}
-
-}  // namespace
-
-std::vector<ProtocolIndexEntry> IndexProtocolBytes(const QByteArray& bytes) {
-    std::vector<ProtocolIndexEntry> entries;
-    IndexLines(bytes.constData(), bytes.size(), 0, true, entries);
+ProtocolIndex IndexProtocolBytes(const QByteArray& bytes) {
+    ProtocolIndex entries;
+    LineSorter sorter(entries);
+    sorter.feed(bytes.constData(), bytes.size(), 0);
+    sorter.finish();
     return entries;
 }
 
-bool IndexProtocolFile(QIODevice& device, std::vector<ProtocolIndexEntry>& entries) {
-    constexpr qsizetype ChunkSize = 1 << 20;
+bool IndexProtocolFile(QIODevice& device, ProtocolIndex& entries, qsizetype chunkSize) {
     entries.clear();
     if (!device.seek(0)) return false;
-    QByteArray buffer(ChunkSize, Qt::Uninitialized);
-    qsizetype held = 0;  // bytes of an unfinished line kept at the buffer's start
-    qint64 base = 0;     // file offset of the buffer's first byte
+    LineSorter sorter(entries);
+    QByteArray buffer(std::max<qsizetype>(chunkSize, 1), Qt::Uninitialized);
+    qint64 base = 0;  // file offset of the buffer's first byte
     for (;;) {
-        if (held == buffer.size()) buffer.resize(buffer.size() * 2);  // a line longer than the buffer
-        const qint64 got = device.read(buffer.data() + held, buffer.size() - held);
+        const qint64 got = device.read(buffer.data(), buffer.size());
         if (got < 0) return false;
-        const bool last = got == 0;
-        const qsizetype size = held + static_cast<qsizetype>(got);
-        const qsizetype taken = IndexLines(buffer.constData(), size, base, last, entries);
-        if (last) return true;
-        held = size - taken;
-        std::memmove(buffer.data(), buffer.constData() + taken, static_cast<std::size_t>(held));
-        base += taken;
+        if (got == 0) break;
+        sorter.feed(buffer.constData(), static_cast<qsizetype>(got), base);
+        base += got;
     }
+    sorter.finish();
+    return true;
+}
+
+std::optional<ProtocolIndexFields> ReadIndexFields(QIODevice& device, const ProtocolIndexEntry& entry) {
+    // Lines read one after the other need no seek, which would empty the
+    // device's buffer.
+    if (device.pos() != entry.offset() && !device.seek(entry.offset())) return std::nullopt;
+    QByteArray raw = device.readLine();
+    if (raw.isEmpty()) return std::nullopt;  // an indexed line is never empty
+    if (raw.endsWith('\n')) raw.chop(1);
+    if (raw.endsWith('\r')) raw.chop(1);
+    qsizetype skip = 0;
+    if (entry.offset() == 0 && StartsWithUtf8Bom(raw.constData(), raw.size())) skip = Utf8BomSize;
+    ProtocolIndexFields fields;
+    if (entry.kind() == ProtocolIndexEntry::Stop) return fields;
+    FieldCursor cursor(TrimBlanks(FromAnsi(raw.constData() + skip, raw.size() - skip)));
+    raw = QByteArray();
+    cursor.next();
+    fields.field = cursor.next();
+    if (entry.kind() == ProtocolIndexEntry::Segment) fields.field = fields.field.toLower();
+    if (entry.kind() == ProtocolIndexEntry::Competition) fields.dateText = cursor.next();
+    fields.rest = cursor.rest();
+    return fields;
 }
 
 std::optional<double> ParseProtocolDate(const QString& text) {

@@ -4,41 +4,67 @@
 // ends a scan), found in one pass over the file when it is opened. Loading a
 // segment then walks the index and reads only that segment's block, so a
 // segment costs the same wherever it lies in the file.
+//
+// An entry holds only where its line begins and what kind of line it is: the
+// fields are read again from the file when they are needed. So the index of
+// any file costs a few bytes a line, however long the lines are, and the
+// pass over the file never holds more than a chunk of it.
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include <QByteArray>
 #include <QFile>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 namespace duv {
 
-struct ProtocolIndexEntry {
-    enum Kind { Competition, Segment, Style, Stop };
-    qint64 offset = 0;  // where the line begins
-    Kind kind = Stop;
-    QString field;      // competition: name; segment: code in lower case; style: value
-    QString dateText;   // competition: the date field
-    QString rest;       // the line's rest after the fields above
+class ProtocolIndexEntry {
+public:
+    enum Kind : std::uint8_t { Competition, Segment, Style, Stop };
+    ProtocolIndexEntry(qint64 offset, Kind kind) : word_((static_cast<std::uint64_t>(offset) << 2) | kind) {}
+    // Where the line begins.
+    qint64 offset() const { return static_cast<qint64>(word_ >> 2); }
+    Kind kind() const { return static_cast<Kind>(word_ & 3); }
+
+private:
+    std::uint64_t word_;
+};
+
+// Entries in file order; kept in blocks, so a long index is never copied
+// whole to grow.
+using ProtocolIndex = std::deque<ProtocolIndexEntry>;
+
+// The fields of an index line (a stop line has none).
+struct ProtocolIndexFields {
+    QString field;     // competition: name; segment: code in lower case; style: value
+    QString dateText;  // competition: the date field
+    QString rest;      // the line's rest after the fields above
 };
 
 struct ProtocolFileIndex {
     QString path;
     std::unique_ptr<QFile> file;  // open for reading between two loads
-    std::vector<ProtocolIndexEntry> entries;
+    ProtocolIndex entries;
+    QStringList competitions;     // the name of each competition entry, in order
 };
 
 // Lists the index lines of a protocol file's bytes, in file order. A line
 // ends at LF, an optional CR before it is dropped; blanks around a line and
 // around its first field do not count; keywords are compared ignoring case.
 // A UTF-8 byte-order mark before the first line is passed over.
-std::vector<ProtocolIndexEntry> IndexProtocolBytes(const QByteArray& bytes);
-// The same for a whole file, read from its start in chunks; false when the
-// device cannot be read.
-bool IndexProtocolFile(QIODevice& device, std::vector<ProtocolIndexEntry>& entries);
+ProtocolIndex IndexProtocolBytes(const QByteArray& bytes);
+// The same for a whole file, read from its start in chunks of `chunkSize`
+// bytes; false when the device cannot be read.
+bool IndexProtocolFile(QIODevice& device, ProtocolIndex& entries, qsizetype chunkSize = qsizetype(1) << 20);
+
+// Reads the fields of an indexed line again from the device; nothing when
+// the line cannot be read.
+std::optional<ProtocolIndexFields> ReadIndexFields(QIODevice& device, const ProtocolIndexEntry& entry);
 
 // A protocol date: "yyyy-mm-dd hh:mm:ss" (24 h), "m/d/yyyy h:mm:ss AM/PM",
 // "d.m.yyyy hh:mm:ss", or one of those dates alone. Days since 1899-12-30.

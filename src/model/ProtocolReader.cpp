@@ -1,9 +1,12 @@
 #include "model/ProtocolReader.h"
 
 #include <memory>
+#include <optional>
 
 #include <QBuffer>
+#include <QFileInfo>
 
+#include "model/FileIO.h"
 #include "model/Numbers.h"
 #include "model/ProtocolBlock.h"
 #include "model/ProtocolIndex.h"
@@ -19,10 +22,58 @@ ProtocolReadResult Failure(const QString& rest) {
     return {false, {QStringLiteral("Error in: '") + rest + QLatin1Char('\''), ProtocolNotLoadedText}};
 }
 
-Single StyleValue(const Entry& e) {
-    const auto v = ValSingle(e.field);
-    if (!v) throw ProtocolParseError{e.rest};
+// The fields of an entry's line, read again from the file.
+ProtocolIndexFields FieldsOf(QIODevice& device, const Entry& e) {
+    std::optional<ProtocolIndexFields> fields = ReadIndexFields(device, e);
+    if (!fields) throw ProtocolParseError{};
+    return std::move(*fields);
+}
+
+Single StyleValue(QIODevice& device, const Entry& e) {
+    const ProtocolIndexFields f = FieldsOf(device, e);
+    const auto v = ValSingle(f.field);
+    if (!v) throw ProtocolParseError{f.rest};
     return *v;
+}
+
+// A competition line gives the record its competition's name and date.
+void TakeCompetition(QIODevice& device, const Entry& e, SegmentRecordType& rec) {
+    const ProtocolIndexFields f = FieldsOf(device, e);
+    const auto date = ParseProtocolDate(f.dateText);
+    rec.Competition = f.field;
+    if (!date) throw ProtocolParseError{f.rest};
+    rec.CompetitionDate = *date;
+}
+
+// Reads the file through its index as a protocol, block by block, as far
+// as a reader can reach: every style value and competition date readable,
+// and every segment that a scan from a competition line can reach a whole and
+// valid block. A segment line above every competition line, or after a
+// single-TAB line with no competition line between, is passed over as the
+// scans pass over it. Gathers the competitions' names in file order into
+// `competitions` as it goes. Throws ProtocolParseError at the first line
+// that fails, and when the file has no competition line.
+void ReadWholeProtocol(QIODevice& device, const ProtocolIndex& entries, QStringList& competitions) {
+    auto rec = std::make_unique<SegmentRecordType>();
+    competitions.clear();
+    Single style = 0;
+    bool reachable = false;  // a competition line stands above, with no stop line between
+    for (const Entry& e : entries) {
+        if (e.kind() == Entry::Stop) {
+            reachable = false;
+        } else if (e.kind() == Entry::Style) {
+            style = StyleValue(device, e);
+        } else if (e.kind() == Entry::Competition) {
+            TakeCompetition(device, e, *rec);
+            competitions << rec->Competition;
+            reachable = true;
+        } else if (reachable) {
+            const QString code = FieldsOf(device, e).field;
+            if (!device.seek(e.offset())) throw ProtocolParseError{};
+            ReadSegmentBlock(device, {style, code, false}, *rec);
+        }
+    }
+    if (competitions.isEmpty()) throw ProtocolParseError{};
 }
 
 // What one scan of the index looks for and what it found.
@@ -42,34 +93,34 @@ struct Scan {
 // line belongs to no competition and is passed over. After it, style lines up
 // to the next competition, segment or single-TAB line still count.
 void RunScan(ProtocolFileIndex& index, std::size_t from, Scan& scan, SegmentRecordType& rec) {
+    if (!index.file) throw ProtocolParseError{};
+    QIODevice& device = *index.file;
     const auto& entries = index.entries;
     bool underCompetition = false;
     for (std::size_t n = from; n < entries.size(); ++n) {
         const Entry& e = entries[n];
-        if (e.kind == Entry::Stop) return;
-        if (e.kind == Entry::Style) {
-            scan.style = StyleValue(e);
-        } else if (e.kind == Entry::Competition) {
-            const auto date = ParseProtocolDate(e.dateText);
-            rec.Competition = e.field;
-            if (!date) throw ProtocolParseError{e.rest};
-            rec.CompetitionDate = *date;
+        if (e.kind() == Entry::Stop) return;
+        if (e.kind() == Entry::Style) {
+            scan.style = StyleValue(device, e);
+        } else if (e.kind() == Entry::Competition) {
+            TakeCompetition(device, e, rec);
             underCompetition = true;
-        } else if (underCompetition && (scan.wantedCode.isEmpty() || e.field == scan.wantedCode) &&
-                   (!scan.competition || rec.Competition == *scan.competition)) {
-            if (!index.file || !index.file->seek(e.offset)) throw ProtocolParseError{};
+        } else if (underCompetition && (!scan.competition || rec.Competition == *scan.competition)) {
+            const QString code = FieldsOf(device, e).field;
+            if (!scan.wantedCode.isEmpty() && code != scan.wantedCode) continue;
+            if (!device.seek(e.offset())) throw ProtocolParseError{};
             SegmentBlockContext context;
             context.style = scan.style;
-            context.eventSegment = scan.eventSegment.isEmpty() ? e.field : scan.eventSegment;
+            context.eventSegment = scan.eventSegment.isEmpty() ? code : scan.eventSegment;
             context.endOnNoSkaters = scan.endOnNoSkaters;
-            scan.componentRows = ReadSegmentBlock(*index.file, context, rec);
+            scan.componentRows = ReadSegmentBlock(device, context, rec);
             scan.loaded = true;
             if (scan.endOnNoSkaters && rec.NumSkaters == 0) return;
-            const qint64 end = index.file->pos();
+            const qint64 end = device.pos();
             for (std::size_t m = n + 1; m < entries.size(); ++m) {
-                if (entries[m].offset < end) continue;
-                if (entries[m].kind != Entry::Style) return;
-                scan.style = StyleValue(entries[m]);
+                if (entries[m].offset() < end) continue;
+                if (entries[m].kind() != Entry::Style) return;
+                scan.style = StyleValue(device, entries[m]);
             }
             return;
         }
@@ -103,17 +154,27 @@ ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path) {
     CloseProtocolFile(s);
     auto index = std::make_shared<ProtocolFileIndex>();
     index->path = path;
-    index->file = std::make_unique<QFile>(path);
-    if (!index->file->open(QIODevice::ReadOnly)) return Failure({});
+    index->file = std::make_unique<QFile>();
+    const PlainFileStatus opened = OpenPlainFile(path, *index->file);
+    if (opened == PlainFileStatus::NotPlain) {
+        const QString name = QLatin1Char('\'') + QFileInfo(path).fileName() + QLatin1Char('\'');
+        return {false, {NotPlainFileText(name), ProtocolNotLoadedText}};
+    }
+    if (opened != PlainFileStatus::Opened) return Failure({});
     if (index->file->size() > MaxProtocolFileBytes) return Failure({});
     if (!IndexProtocolFile(*index->file, index->entries)) return Failure({});
-
+    // The whole file reads as a protocol, as an append requires, or no
+    // segment of it is loaded.
+    std::optional<ProtocolParseError> damage;
+    try {
+        ReadWholeProtocol(*index->file, index->entries, index->competitions);
+    } catch (const ProtocolParseError& error) {
+        damage = error;
+    }
     s.ProtocolFile = index;
-    s.CompetitionList.clear();
-    for (const Entry& e : index->entries)
-        if (e.kind == Entry::Competition) s.CompetitionList << e.field;
+    s.CompetitionList = index->competitions;
     s.CompetitionListIndex = s.CompetitionList.isEmpty() ? Integer(-1) : Integer(0);
-    if (s.CompetitionList.isEmpty()) return Failure({});
+    if (damage) return Failure(damage->rest);
 
     auto rec = ClearedCopy(s.SegmentRecord);
     Scan scan;
@@ -140,10 +201,12 @@ ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code) {
     scan.endOnNoSkaters = true;
     scan.style = s.ProtocolStyle;
     try {
+        int competition = 0;  // which of index.competitions the entry is
         for (std::size_t n = 0; n < index.entries.size(); ++n) {
             const Entry& e = index.entries[n];
-            if (e.kind == Entry::Style) scan.style = StyleValue(e);
-            if (e.kind == Entry::Competition && e.field == selected) {
+            if (e.kind() == Entry::Style) scan.style = StyleValue(*index.file, e);
+            if (e.kind() != Entry::Competition) continue;
+            if (competition < index.competitions.size() && index.competitions.at(competition++) == selected) {
                 RunScan(index, n, scan, *rec);
                 break;
             }
@@ -184,30 +247,16 @@ ProtocolReadResult OpenProtocol(SharedState& s, const QString& path) {
 
 bool ReadsAsProtocol(const QByteArray& bytes) {
     if (bytes.size() > MaxProtocolFileBytes) return false;
-    const std::vector<Entry> entries = IndexProtocolBytes(bytes);
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return false;
-    auto rec = std::make_unique<SegmentRecordType>();
-    bool competitionSeen = false;
-    Single style = 0;
+    QStringList competitions;
     try {
-        for (const Entry& e : entries) {
-            if (e.kind == Entry::Style) {
-                style = StyleValue(e);
-            } else if (e.kind == Entry::Competition) {
-                if (!ParseProtocolDate(e.dateText)) return false;
-                competitionSeen = true;
-                rec->Competition = e.field;
-            } else if (e.kind == Entry::Segment) {
-                if (!competitionSeen || !buffer.seek(e.offset)) return false;
-                ReadSegmentBlock(buffer, {style, e.field, false}, *rec);
-            }
-        }
+        ReadWholeProtocol(buffer, IndexProtocolBytes(bytes), competitions);
     } catch (const ProtocolParseError&) {
         return false;
     }
-    return competitionSeen;
+    return true;
 }
 
 }  // namespace duv

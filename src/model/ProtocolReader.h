@@ -24,10 +24,12 @@ struct ProtocolReadResult {
     QStringList messages;  // shown in order
 };
 
-// The longest protocol file the readers take: far beyond any real one (a
-// segment of 40 skaters takes about 40 KB), and a bound on the memory one
-// line of the file can need. A longer file is not loaded.
-constexpr qint64 MaxProtocolFileBytes = qint64(1) << 30;
+// The longest protocol file the readers and the append take: far beyond any
+// real one (a segment of 40 skaters takes about 40 KB, a championship of
+// eight segments about 70 KB), and small enough that the worst file of this
+// size, read or appended to, stays inside ReadMemoryBudget (model/FileIO.h).
+// A longer file is not loaded.
+constexpr qint64 MaxProtocolFileBytes = qint64(32) << 20;
 
 inline const QString ProtocolNotLoadedText = QStringLiteral("Protocol not loaded");
 inline const QString SegmentNotFoundText = QStringLiteral("Event Segment Not Found");
@@ -50,6 +52,10 @@ void CloseProtocolFile(SharedState& s);
 // Opens the file (closing the one open before), lists its competitions,
 // selects the first and loads the file's first segment, whatever its code;
 // EventSegment becomes that code in lower case. ProtocolStyle starts at 0.
+// Only a plain file that reads whole as a protocol (ReadsAsProtocol) has a
+// segment loaded: for a damaged one the record stays as it was, and the list
+// holds the competitions read before the damaged line. A pipe or a device
+// is refused unread.
 ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path);
 
 // Loads the first segment with the code (compared ignoring case) that stands
@@ -70,8 +76,11 @@ ProtocolReadResult SelectCompetition(SharedState& s, int index);
 ProtocolReadResult OpenProtocol(SharedState& s, const QString& path);
 
 // True when the bytes read as a protocol: at least one competition line,
-// every competition date readable, a competition line before each segment,
-// and every segment block whole and valid.
+// every competition date and style value readable, and every segment block
+// that a reader can reach (below a competition line, with no single-TAB line
+// between) whole and valid. The one test of what a protocol is:
+// LoadProtocolFile loads a segment only of such a file, and an append adds
+// to no other non-empty file.
 bool ReadsAsProtocol(const QByteArray& bytes);
 
 }  // namespace duv

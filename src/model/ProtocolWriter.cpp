@@ -136,9 +136,10 @@ ProtocolWriteResult AppendProtocolText(SharedState& s, const QString& path, cons
     QByteArray bytes;
     const QFileInfo info(path);
     if (info.exists() && info.size() > 0) {
-        if (info.size() > MaxProtocolFileBytes) return Failed(s, notProtocol);  // the readers refuse it
         QString error;
-        if (!ReadWholeFile(path, bytes, &error)) return Failed(s, error);
+        const PlainFileStatus read = ReadPlainFile(path, MaxProtocolFileBytes, bytes, &error);
+        if (read == PlainFileStatus::TooLong) return Failed(s, notProtocol);  // the readers refuse it
+        if (read != PlainFileStatus::Opened) return Failed(s, error);
         if (!ReadsAsProtocol(bytes)) return Failed(s, notProtocol);
         if (!bytes.endsWith('\n')) bytes += "\r\n";
     }

@@ -14,7 +14,8 @@
 // (model/ProgramContentFile.h): 53 missing, 62 the file ends inside a block
 // (a program content file ends inside judge 1's block), 75 unreadable,
 // 9 a count outside its table, 13 an unknown variant type code, 6 a date
-// cell outside the calendar, 59 longer than the seventeen blocks can be;
+// cell outside the calendar, 59 longer than the seventeen blocks can be or
+// than MaxBlockFileReadBytes;
 // a failed save: 76 the folder is missing, 75 any other failure.
 
 #include <QByteArray>

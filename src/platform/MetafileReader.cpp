@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include <QFile>
-
 #include "model/Ansi.h"
+#include "model/FileIO.h"
+#include "platform/MetafileBounds.h"
 #include "platform/MetafileFormat.h"
 
 namespace duv {
@@ -244,32 +244,53 @@ MetafileReadResult ReadMetafile(const QByteArray& bytes) {
         picture.windowOrg = picture.frame.topLeft();
         picture.windowExt = picture.frame.size();
     }
+    if (auto refusal = PictureOutOfBounds(picture)) return refuse(*refusal);
     return MetafileReadResult{std::move(picture), {}};
 }
 
 MetafileReadResult ReadMetafileFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, QStringLiteral("the file cannot be opened")};
-    if (file.size() > MaxMetafileBytes) return {std::nullopt, QStringLiteral("the file is larger than 8 MB")};
-    return ReadMetafile(file.read(MaxMetafileBytes + 1));
+    QByteArray bytes;
+    switch (ReadPlainFile(path, MaxMetafileBytes, bytes)) {
+    case PlainFileStatus::Opened: return ReadMetafile(bytes);
+    case PlainFileStatus::NotPlain: return {std::nullopt, QStringLiteral("the file is not a plain file")};
+    case PlainFileStatus::TooLong: return {std::nullopt, QStringLiteral("the file is larger than 8 MB")};
+    default: return {std::nullopt, QStringLiteral("the file cannot be opened")};
+    }
 }
 
 void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target) {
     const double sx = static_cast<double>(target.width()) / picture.windowExt.width();
     const double sy = static_cast<double>(target.height()) / picture.windowExt.height();
     const double scale = std::sqrt(std::abs(sx * sy));
-    auto map = [&](QPoint p) {
-        return QPoint(target.x() + static_cast<int>(std::lround((p.x() - picture.windowOrg.x()) * sx)),
-                      target.y() + static_cast<int>(std::lround((p.y() - picture.windowOrg.y()) * sy)));
+    // Points are worked out from the target's corner; what lies far outside
+    // the target is left out (platform/MetafileBounds.h).
+    auto offset = [&](QPoint p) {
+        return QPointF((p.x() - picture.windowOrg.x()) * sx, (p.y() - picture.windowOrg.y()) * sy);
     };
-    QPoint position;
+    auto place = [&](QPointF v) {
+        return QPoint(target.x() + static_cast<int>(std::lround(v.x())), target.y() + static_cast<int>(std::lround(v.y())));
+    };
+    const QRectF drawn = DrawnArea(QRectF(0, 0, target.width(), target.height()));
+    const int thickest = std::max(1, std::min(target.width(), target.height()));
     std::vector<QPoint> mapped;
+    auto placeAll = [&](const std::vector<QPointF>& points) {
+        mapped.clear();
+        for (QPointF v : points) mapped.push_back(place(v));
+        return std::span<const QPoint>(mapped);
+    };
+    auto drawLine = [&](const std::vector<QPointF>& points) {
+        for (const auto& piece : ClipPolyline(points, drawn)) {
+            if (piece.size() == 2) canvas.line(place(piece[0]), place(piece[1]));
+            else if (piece.size() > 2) canvas.polyline(placeAll(piece));
+        }
+    };
+    QPointF position;
+    std::vector<QPointF> shape;
     // A pen path (a move and the lines after it) is drawn as one path, so
     // that a picture drawn again keeps its lines joined and its dashes run on.
-    std::vector<QPoint> path;
+    std::vector<QPointF> path;
     auto endPath = [&] {
-        if (path.size() == 2) canvas.line(path[0], path[1]);
-        else if (path.size() > 2) canvas.polyline(path);
+        if (path.size() >= 2) drawLine(path);
         path.clear();
     };
     for (const MetafileStep& step : picture.steps) {
@@ -277,39 +298,47 @@ void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRe
         switch (step.kind) {
         case MetafileStep::Pen: {
             GraphPen pen = step.pen;
-            pen.width = static_cast<int>(std::lround(pen.width * scale));
+            pen.width = std::min(static_cast<int>(std::lround(pen.width * scale)), thickest);
             canvas.setPen(pen);
             break;
         }
         case MetafileStep::Brush: canvas.setBrush(step.brush); break;
         case MetafileStep::Font: {
             GraphFont font = step.font;
-            font.pixelHeight = std::max(1, static_cast<int>(std::lround(font.pixelHeight * std::abs(sy))));
+            const double height = std::min(font.pixelHeight * std::abs(sy), static_cast<double>(target.height()));
+            font.pixelHeight = std::max(1, static_cast<int>(std::lround(height)));
             canvas.setFont(font);
             break;
         }
         case MetafileStep::TextColor: canvas.setTextColor(step.color); break;
         case MetafileStep::TextAlign: canvas.setTextAlign(step.value); break;
-        case MetafileStep::MoveTo: position = map(step.points.front()); break;
+        case MetafileStep::MoveTo: position = offset(step.points.front()); break;
         case MetafileStep::LineTo:
             if (path.empty()) path.push_back(position);
-            position = map(step.points.front());
+            position = offset(step.points.front());
             path.push_back(position);
             break;
         case MetafileStep::Polyline:
         case MetafileStep::Polygon:
-            mapped.clear();
-            for (QPoint p : step.points) mapped.push_back(map(p));
-            if (step.kind == MetafileStep::Polyline) canvas.polyline(mapped);
-            else canvas.polygon(mapped);
+            shape.clear();
+            for (QPoint p : step.points) shape.push_back(offset(p));
+            if (step.kind == MetafileStep::Polyline) {
+                drawLine(shape);
+            } else {
+                shape = ClipPolygon(shape, drawn);
+                if (!shape.empty() || step.points.empty()) canvas.polygon(placeAll(shape));
+            }
             break;
         case MetafileStep::Rectangle: {
-            const QPoint a = map(step.rect.topLeft());
-            const QPoint b = map(step.rect.topLeft() + QPoint(step.rect.width(), step.rect.height()));
-            canvas.rectangle(QRect(a, b - QPoint(1, 1)).normalized());
+            const QPoint a = place(offset(step.rect.topLeft()));
+            const QPoint b = place(offset(step.rect.topLeft() + QPoint(step.rect.width(), step.rect.height())));
+            const QRect r = QRect(a, b - QPoint(1, 1)).normalized();
+            const QRect kept = drawn.toAlignedRect().translated(target.topLeft());
+            if (kept.contains(r)) canvas.rectangle(r);
+            else if (r.intersects(kept)) canvas.rectangle(r.intersected(kept));
             break;
         }
-        case MetafileStep::Text: canvas.text(map(step.points.front()), step.text); break;
+        case MetafileStep::Text: canvas.text(place(offset(step.points.front())), step.text); break;
         }
     }
     endPath();

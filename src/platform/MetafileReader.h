@@ -3,7 +3,8 @@
 // on any graph canvas, scaled into a rectangle. Only what the graph pictures
 // use is drawn; other records are passed over. Every size and count in the
 // file is checked against the bytes that are there, so a damaged file is
-// refused with a reason and never read past its end.
+// refused with a reason and never read past its end; a picture that asks the
+// painter for more than platform/MetafileBounds.h allows is refused too.
 
 #include <optional>
 #include <vector>

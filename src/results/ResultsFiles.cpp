@@ -1,8 +1,8 @@
 #include "results/ResultsFiles.h"
 
+#include <algorithm>
 #include <memory>
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "model/Ansi.h"
@@ -23,10 +23,8 @@ QString FixedName(const QString& line) {
 
 bool ReadSkaterList(SharedState& s, const QString& path) {
     s.LastError = -1;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSkaterListBytes) return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
+    QByteArray bytes;
+    if (ReadPlainFile(path, MaxSkaterListBytes, bytes) != PlainFileStatus::Opened) return false;
     QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the last line's end
     if (lines.size() > MaxSkaters) return false;
@@ -73,10 +71,12 @@ constexpr qint64 LongestScoreMatrixBytes = static_cast<qint64>(MaxSkaters) * Gri
 
 int ReadScoreMatrix(ScoreMatrixTable& matrix, const QString& path) {
     QByteArray bytes;
-    const QFileInfo info(path);
-    if (!info.exists()) return FileError::NotFound;
-    if (info.size() > LongestScoreMatrixBytes) return FileError::TooLong;
-    if (!ReadWholeFile(path, bytes)) return FileError::AccessError;
+    switch (ReadPlainFile(path, std::min(LongestScoreMatrixBytes, MaxScoreMatrixBytes), bytes)) {
+    case PlainFileStatus::Opened: break;
+    case PlainFileStatus::Missing: return FileError::NotFound;
+    case PlainFileStatus::TooLong: return FileError::TooLong;
+    default: return FileError::AccessError;  // a folder, a pipe or a device: never waited on
+    }
     auto read = std::make_unique<ScoreMatrixTable>();
     BinaryReader r(bytes);
     for (ScoreRow& row : *read) {

@@ -20,8 +20,9 @@ constexpr int SkaterNameLength = 32;
 
 // Reads a skater-list file (one name per line, at most 40 lines, each name
 // cut or filled with blanks to 32 characters) into SkaterNames and
-// SkaterNameCount, and sets LastError 0. A file that cannot be read, is too
-// long or holds a 41st line sets LastError -1 and changes no name.
+// SkaterNameCount, and sets LastError 0. A file that cannot be read, is no
+// plain file (a pipe or a device is never waited on), is too long or holds a
+// 41st line sets LastError -1 and changes no name.
 bool ReadSkaterList(SharedState& s, const QString& path);
 
 // The score-matrix file: the 800 rows of ScoreMatrix in table order, each as
@@ -31,9 +32,14 @@ bool ReadSkaterList(SharedState& s, const QString& path);
 QByteArray ScoreMatrixBytes(const ScoreMatrixTable& matrix);
 // Writes the file atomically; the error number (0 after success).
 int WriteScoreMatrix(const ScoreMatrixTable& matrix, const QString& path);
+// The longest score-matrix file read: far beyond a real one (800 rows of
+// 154 bytes with their texts empty), and small enough that the worst file of
+// this size stays inside ReadMemoryBudget (model/FileIO.h).
+constexpr qint64 MaxScoreMatrixBytes = qint64(32) << 20;
 // Reads the whole file into a temporary table and replaces `matrix` only
 // when every row was read and nothing follows; the error number (0 after
-// success).
+// success): 53 missing, 59 too long, 75 unreadable or no plain file (a pipe
+// or a device is never waited on).
 int ReadScoreMatrix(ScoreMatrixTable& matrix, const QString& path);
 
 // "Use History File": with the mark on, it goes off and the history file is

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "model/ProgramContentFile.h"
 #include "model/ProtocolReader.h"
 #include "model/ProtocolWriter.h"
+#include "model/SegmentMarksFile.h"
 
 namespace duv {
 
@@ -89,6 +91,67 @@ TEST_F(OversizedFileTest, AContentFileIsNotLoaded) {
     EXPECT_EQ(s->EventSetup.Competition, "kept");
     EXPECT_FLOAT_EQ(s->MiscDeductions.flat(0), 1.5f);
 }
+
+// A file one byte over a reader's limit, and one of the size that reader
+// took before (far more than the program can hold: a protocol of 1.07 GB and
+// a segment marks file of 1.9 GB ended in an allocation failure), is refused
+// with the reader's message, unread. The files are sparse.
+struct LimitCase {
+    const char* name;
+    QByteArray start;  // the file's first bytes; zeros follow
+    qint64 size;
+    std::function<QString(SharedState&, const QString&)> read;
+    const char* says;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class OverTheLimit : public TempFilesTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(OverTheLimit, IsRefusedUnreadWithTheReadersMessage) {
+    const LimitCase& c = GetParam();
+    const QString path = write(QStringLiteral("long.bin"), c.start);
+    ASSERT_TRUE(QFile(path).resize(c.size));
+    s->EventSetup.Competition = QStringLiteral("kept");
+    s->SegmentRecord.Competition = QStringLiteral("kept");
+    s->LoadedRowCount = 7;
+    EXPECT_EQ(c.read(*s, path), QString::fromUtf8(c.says));
+    EXPECT_EQ(s->EventSetup.Competition, "kept");
+    EXPECT_EQ(s->SegmentRecord.Competition, "kept");
+    EXPECT_EQ(s->LoadedRowCount, 7);
+}
+
+QString ProtocolSays(SharedState& s, const QString& path) { return LoadProtocolFile(s, path).messages.join(QLatin1String(" | ")); }
+QString ContentSays(SharedState& s, const QString& path) { return ReadProgramContentFile(path, s).message(); }
+QString MarksSays(SharedState& s, const QString& path) { return SegmentReadFailureText(ReadSegmentMarksFile(path, s)); }
+QString ModelSays(SharedState& s, const QString& path) { return LoadPointModel(s, s.IsuPointModel, path).failureText; }
+
+const QByteArray ProtocolStart = "Competition\tCup\t2005-03-01 14:35:02\r\nSegment\tlsp\t0\t07\t1\t1\r\n";
+constexpr qint64 OldProtocolLimitSize = 1070LL * 1000 * 1000;  // under the former limit of 1 GiB
+constexpr qint64 OldSegmentMarksLimit = LongestBlockFileBytes(JudgeMarksTableType::Count);
+
+const LimitCase LimitCases[] = {
+    {"ProtocolOverItsLimit", ProtocolStart, MaxProtocolFileBytes + 1, ProtocolSays, "Error in: '' | Protocol not loaded"},
+    {"ProtocolOf1070MB", ProtocolStart, OldProtocolLimitSize, ProtocolSays, "Error in: '' | Protocol not loaded"},
+    {"ContentOverItsLimit", {}, MaxBlockFileReadBytes + 1, ContentSays, "Content not loaded 59"},
+    {"SegmentMarksOverItsLimit", {}, MaxBlockFileReadBytes + 1, MarksSays, "Segment Content not loaded 59"},
+    {"SegmentMarksAtTheFormerLimit", {}, OldSegmentMarksLimit, MarksSays, "Segment Content not loaded 59"},
+    {"PointModelOverItsLimit", "ISU\r\nJUMP\t3A\t3\t2\t1\t8.5\r\n", MaxModelFileBytes + 1, ModelSays, "0 - "},
+};
+
+// At its limit a protocol is read: here a block followed by one line of
+// zeros, which the readers pass over.
+TEST_F(OversizedFileTest, AProtocolAtItsLimitIsRead) {
+    const QString file = write(QStringLiteral("limit.txt"), ProtocolStart);
+    ASSERT_TRUE(QFile(file).resize(MaxProtocolFileBytes));
+    const ProtocolReadResult r = LoadProtocolFile(*s, file);
+    ASSERT_TRUE(r.ok) << r.messages.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(s->CompetitionList, QStringList{QStringLiteral("Cup")});
+    EXPECT_EQ(s->SegmentRecord.EventSegment, "lsp");
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, OverTheLimit, ::testing::ValuesIn(LimitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

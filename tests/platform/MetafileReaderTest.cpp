@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TraceCanvas.h"
 #include "platform/MetafileFormat.h"
 #include "platform/MetafileReader.h"
 #include "platform/MetafileWriter.h"
@@ -181,27 +182,6 @@ TEST(MetafileReader, RecordsOfOtherKindsArePassedOver) {
     EXPECT_EQ(text.text, QStringLiteral("abc"));
     EXPECT_EQ(text.points.front(), QPoint(7, 9));
 }
-
-// A canvas that writes down what it is asked to draw.
-class TraceCanvas final : public GraphCanvas {
-public:
-    void setPen(const GraphPen& p) override { pens.push_back(p); }
-    void setBrush(std::optional<QColor>) override {}
-    void setFont(const GraphFont& f) override { fonts.push_back(f); }
-    void setTextColor(const QColor&) override {}
-    void setTextAlign(int) override {}
-    void line(QPoint a, QPoint b) override { lines.push_back({a, b}); }
-    void polyline(std::span<const QPoint>) override {}
-    void polygon(std::span<const QPoint> p) override { polygons.emplace_back(p.begin(), p.end()); }
-    void rectangle(const QRect& r) override { rects.push_back(r); }
-    void text(QPoint at, const QString&) override { texts.push_back(at); }
-    std::vector<GraphPen> pens;
-    std::vector<GraphFont> fonts;
-    std::vector<std::pair<QPoint, QPoint>> lines;
-    std::vector<std::vector<QPoint>> polygons;
-    std::vector<QRect> rects;
-    std::vector<QPoint> texts;
-};
 
 TEST(MetafileReader, DrawingStretchesTheWindowOverTheTarget) {
     MetafileRecorder wmf(QSize(100, 50));

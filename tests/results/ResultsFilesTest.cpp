@@ -3,11 +3,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "ScreenFixture.h"
 #include "model/BinaryFormat.h"
+#include "model/FileIO.h"
 #include "model/Reports.h"
 #include "results/ResultsFiles.h"
+#include "support/ChildProcess.h"
 #include "support/WriteFailure.h"
 
 namespace duv {
@@ -273,6 +277,57 @@ TEST_F(ResultsFilesTest, ShowAnomalyDetailsFollowsItsMark) {
     EXPECT_EQ(form->results().ShowAnomalyDetails, FlagSet);
     form->mnuOptionsItem[3]->trigger();
     EXPECT_EQ(form->results().ShowAnomalyDetails, 0);
+}
+
+// A named pipe in place of a skater list or a score matrix is refused at once,
+// unread, and nothing changes. The read runs in a child process ended after a
+// few seconds, so a reader that waits on the pipe fails instead of hanging.
+TEST(ResultsFilesPipeTest, NamedPipesAreRefusedAtOnce) {
+    const ChildRun run = ReadNamedPipe(QStringLiteral("pipe.txt"), [](const QString& pipe) {
+        auto s = std::make_unique<SharedState>();
+        s->SkaterNames[0] = QStringLiteral("kept");
+        s->SkaterNameCount = 1;
+        const bool list = ReadSkaterList(*s, pipe);
+        auto matrix = std::make_unique<ScoreMatrixTable>();
+        (*matrix)(0, 0).Mark[0] = 4.0f;
+        const int error = ReadScoreMatrix(*matrix, pipe);
+        return QStringLiteral("list %1, LastError %2, names %3; matrix %4, mark %5")
+            .arg(list ? QStringLiteral("read") : QStringLiteral("refused"))
+            .arg(s->LastError)
+            .arg(s->SkaterNames[0] + QLatin1Char('/') + QString::number(s->SkaterNameCount))
+            .arg(error)
+            .arg((*matrix)(0, 0).Mark[0]);
+    });
+    ASSERT_TRUE(run.finished) << run.failure.toStdString();
+    EXPECT_EQ(run.text, "list refused, LastError -1, names kept/1; matrix 75, mark 4");
+}
+
+// The score matrix's limit is one the program holds: a file of a quarter of
+// it, every text at its longest, reads within a quarter of the memory budget
+// (in a child process held to it); a file one byte longer than the limit is
+// refused unread.
+TEST(ResultsFilesMemoryTest, TheScoreMatrixLimitFitsTheMemoryBudget) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto matrix = std::make_unique<ScoreMatrixTable>();
+    const QString longest(MaxRecordStringBytes, QLatin1Char('A'));
+    const qint64 texts = (MaxScoreMatrixBytes / 4 - ScoreMatrixBytes(*matrix).size()) / MaxRecordStringBytes;
+    for (int k = 0; k < texts; ++k) (*matrix)(k % MaxSkaters, k / MaxSkaters % GridRows).SpareText1 = longest;
+    const QString path = dir.filePath(QStringLiteral("long.dvx"));
+    ASSERT_EQ(WriteScoreMatrix(*matrix, path), FileError::None);
+    ASSERT_GT(QFileInfo(path).size(), MaxScoreMatrixBytes / 4 - 2 * MaxRecordStringBytes);
+    if (MemoryLimitsApply()) {
+        const ChildRun run = RunInChild(
+            [&] {
+                auto read = std::make_unique<ScoreMatrixTable>();
+                return QString::number(ReadScoreMatrix(*read, path));
+            },
+            60, ReadMemoryBudget / 4 + (qint64(16) << 20));
+        ASSERT_TRUE(run.finished) << run.failure.toStdString();
+        EXPECT_EQ(run.text, "0");
+    }
+    ASSERT_TRUE(QFile(path).resize(MaxScoreMatrixBytes + 1));
+    EXPECT_EQ(ReadScoreMatrix(*matrix, path), FileError::TooLong);
 }
 
 }  // namespace
