@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <limits>
 
 #include <QFile>
@@ -142,13 +143,11 @@ QString NotPlainFileText(mode_t mode) {
     return QStringLiteral("Is not a plain file");
 }
 
-enum class Links { Follow, Replace };
-
 // The file a save replaces.
 struct SaveTarget {
     QByteArray path;
     bool exists = false;
-    struct stat status {};  // when it exists (a link's own status with Links::Replace)
+    struct stat status {};  // when it exists (a link's own status with Links::AsTheyStand)
 };
 
 // Finds the file a save of `path` replaces, and refuses what may not be
@@ -167,7 +166,7 @@ bool FindTarget(const QString& path, Links links, SaveTarget& target, QString* e
             if (errno != ENOENT) return fail(errno);
             return true;
         }
-        if (links == Links::Replace || !S_ISLNK(target.status.st_mode)) break;
+        if (links == Links::AsTheyStand || !S_ISLNK(target.status.st_mode)) break;
         if (followed == MaxLinksFollowed) return fail(ELOOP);
         QByteArray next;
         if (!ReadLink(name, next)) return fail(errno);
@@ -284,7 +283,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 bool WriteFileAtomicallyNoFollow(const QString& path, const QByteArray& bytes, QString* error) {
     SaveTarget target;
-    if (!FindTarget(path, Links::Replace, target, error)) return false;
+    if (!FindTarget(path, Links::AsTheyStand, target, error)) return false;
     return ReplaceTarget(target, bytes, error);
 }
 
@@ -295,37 +294,6 @@ bool AppendBlock(const QString& path, const QByteArray& block, QString* error) {
     if (target.exists && !ReadWholeFile(QFile::decodeName(target.path), bytes, error)) return false;
     bytes += block;
     return ReplaceTarget(target, bytes, error);
-}
-
-PlainFileOpen OpenPlainFileNoFollow(const QString& path, QFile& file, QString* error) {
-    if (path.isEmpty()) return PlainFileOpen::Missing;
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::lstat(name.constData(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return PlainFileOpen::Missing;
-        SetError(error, SystemErrorText(errno));
-        return PlainFileOpen::Failed;
-    }
-    if (!S_ISREG(status.st_mode)) return PlainFileOpen::NotPlain;
-    // Something else may have taken the file's place since: the open does
-    // not follow a link nor wait on a pipe, and what it opened is checked.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return PlainFileOpen::Missing;
-        if (errno == ELOOP) return PlainFileOpen::NotPlain;
-        SetError(error, SystemErrorText(errno));
-        return PlainFileOpen::Failed;
-    }
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return PlainFileOpen::NotPlain;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        SetError(error, file.errorString());
-        return PlainFileOpen::Failed;
-    }
-    return PlainFileOpen::Opened;
 }
 
 bool AppendToOpenFile(QFileDevice& file, const QByteArray& bytes, QString* error) {
@@ -351,33 +319,50 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
     return ReadPlainFile(path, std::numeric_limits<qsizetype>::max() - 1, bytes, error) == PlainFileStatus::Opened;
 }
 
-PlainFileStatus OpenPlainFile(const QString& path, QFile& file, QString* error) {
-    if (path.isEmpty()) {
-        SetError(error, SystemErrorText(ENOENT));
-        return PlainFileStatus::Missing;
+namespace {
+// Why what stands at a path is not opened for reading; nothing for a plain file.
+std::optional<PlainFileStatus> Unreadable(mode_t mode, QString* error) {
+    if (S_ISREG(mode)) return std::nullopt;
+    if (S_ISDIR(mode)) {
+        SetError(error, SystemErrorText(EISDIR));
+        return PlainFileStatus::Folder;
     }
-    // Without waiting: a pipe opened for reading blocks until a writer comes.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int number = errno;
+    SetError(error, QStringLiteral("not a plain file"));
+    return PlainFileStatus::NotPlain;
+}
+}  // namespace
+
+PlainFileStatus OpenPlainFile(const QString& path, QFile& file, QString* error, Links links) {
+    const bool follow = links == Links::Follow;
+    const auto failed = [error](int number) {
         SetError(error, SystemErrorText(number));
         return number == ENOENT || number == ENOTDIR ? PlainFileStatus::Missing : PlainFileStatus::Failed;
-    }
+    };
+    if (path.isEmpty()) return failed(ENOENT);
+    const QByteArray name = QFile::encodeName(path);
     struct stat info {};
-    const auto refuse = [&](PlainFileStatus status, const QString& text) {
+    if ((follow ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0) return failed(errno);
+    if (const auto refused = Unreadable(info.st_mode, error)) return *refused;
+    // Without waiting: a pipe opened for reading blocks until a writer comes.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        const int number = errno;
+        // A link put in the file's place since it was looked at.
+        if (!follow && number == ELOOP) return *Unreadable(S_IFLNK, error);
+        return failed(number);
+    }
+    const auto refuse = [fd](PlainFileStatus status) {
         ::close(fd);
-        SetError(error, text);
         return status;
     };
-    if (::fstat(fd, &info) != 0) return refuse(PlainFileStatus::Failed, SystemErrorText(errno));
-    if (S_ISDIR(info.st_mode)) return refuse(PlainFileStatus::Folder, SystemErrorText(EISDIR));
-    if (!S_ISREG(info.st_mode)) return refuse(PlainFileStatus::NotPlain, QStringLiteral("not a plain file"));
+    if (::fstat(fd, &info) != 0) return refuse(failed(errno));
+    if (const auto refused = Unreadable(info.st_mode, error)) return refuse(*refused);
     // Reads of a plain file never wait; the flag only matters to pipes.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file.close();
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        const QString text = file.errorString();
-        return refuse(PlainFileStatus::Failed, text);
+        SetError(error, file.errorString());
+        return refuse(PlainFileStatus::Failed);
     }
     return PlainFileStatus::Opened;
 }

@@ -37,20 +37,6 @@ bool WriteFileAtomicallyNoFollow(const QString& path, const QByteArray& bytes, Q
 // files where the file system has them). The tests run the writers both ways.
 void SetNamedTemporaryFilesOnly(bool namedOnly);
 
-// What OpenPlainFileNoFollow found at a path.
-enum class PlainFileOpen {
-    Opened,    // a plain file, now open for reading
-    Missing,   // nothing stands at the path
-    NotPlain,  // a symbolic link, a folder, a pipe, a device or a socket: not opened
-    Failed,    // a plain file that could not be opened (error text set)
-};
-
-// Opens for reading the plain file that stands at the path itself (a file
-// that only the program writes, like a mailbox). A symbolic link is not
-// followed and nothing that is not a plain file is opened at all, so a pipe is
-// never waited on and a device never touched.
-PlainFileOpen OpenPlainFileNoFollow(const QString& path, QFile& file, QString* error = nullptr);
-
 // The name under which a save's temporary file stands beside the target
 // before it is renamed over it: "<file name>.~saving". An unnamed temporary
 // file gets it only for the moment before the rename; a named one has it
@@ -89,11 +75,18 @@ enum class PlainFileStatus {
     Failed,     // cannot be opened or read (the error text says why)
 };
 
-// Opens a file for reading only when it is a plain file. The file is opened
-// without waiting (a named pipe whose other end nobody holds would wait for
-// ever) and then looked at: anything but a plain file is closed unread.
-// A symbolic link counts as the file it names.
-PlainFileStatus OpenPlainFile(const QString& path, QFile& file, QString* error = nullptr);
+// Whether a symbolic link at the path counts as the file it names, or as
+// what stands there itself (a file that only the program writes, like a
+// mailbox: a link there is not a plain file).
+enum class Links { Follow, AsTheyStand };
+
+// Opens a file for reading only when it is a plain file. What stands at the
+// path is looked at before it is opened, so a device is never touched, and
+// again once open, in case something else took its place meanwhile; the
+// open never waits (a named pipe whose other end nobody holds would wait for
+// ever) and, with Links::AsTheyStand, never follows a link.
+PlainFileStatus OpenPlainFile(const QString& path, QFile& file, QString* error = nullptr,
+                              Links links = Links::Follow);
 
 // Reads a plain file whole when it holds at most `limit` bytes. The memory
 // taken is what the file holds, never the limit; a file that grows past the

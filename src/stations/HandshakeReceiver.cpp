@@ -95,14 +95,16 @@ HandshakeReceiver::Mailbox HandshakeReceiver::read(QString& text) const {
     // Only a plain file is a message: a link is not followed, and a folder
     // or a pipe is not opened.
     QFile file;
-    switch (OpenPlainFileNoFollow(*path, file)) {
-    case PlainFileOpen::Missing:
+    switch (OpenPlainFile(*path, file, nullptr, Links::AsTheyStand)) {
+    case PlainFileStatus::Missing:
         return Mailbox::Missing;
-    case PlainFileOpen::NotPlain:
+    case PlainFileStatus::Folder:
+    case PlainFileStatus::NotPlain:
         return Mailbox::NotPlainFile;
-    case PlainFileOpen::Failed:
+    case PlainFileStatus::TooLong:
+    case PlainFileStatus::Failed:
         return Mailbox::Unreadable;
-    case PlainFileOpen::Opened:
+    case PlainFileStatus::Opened:
         break;
     }
     if (file.size() > MaxMailboxBytes) return Mailbox::TooLarge;
