@@ -49,8 +49,6 @@ MESSAGE1::MESSAGE1(Services& services, QWidget* parent) : QMainWindow(parent), s
     font.setStyleHint(QFont::SansSerif);  // the system's sans font where it is missing
     font.setPointSizeF(8.25);
     Text1->setFont(font);
-    // The printed page's tab stops, so that what lines up here lines up on paper.
-    Text1->setTabStopDistance(TabStopTwips / kTwipsPerPixel);
     Text1->setGeometry(0, 0, kFullWidthTwips / kTwipsPerPixel, kFullHeightTwips / kTwipsPerPixel);
     inner->installEventFilter(this);
 
@@ -123,7 +121,9 @@ void MESSAGE1::printText() {
     if (!chosen) return;
     orientation_ = chosen->orientation;
     services_.printers.choose(*chosen);
-    PrintText(text, Text1->font(), orientation_, services_);
+    // On paper the text keeps the box's tab stops, so what lines up here
+    // lines up there.
+    PrintText(text, Text1->font(), Text1->tabStopDistance() * kTwipsPerPixel, orientation_, services_);
 }
 
 }  // namespace duv

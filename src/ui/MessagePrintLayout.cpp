@@ -4,13 +4,14 @@
 
 namespace duv {
 
-double NextTabStop(double xTwips) {
+double NextTabStop(double xTwips, double stopTwips) {
+    if (!(stopTwips > 0)) stopTwips = HalfInchTwips;
     // Counted from the margin, as a text box counts its stops from the start
     // of the line.
-    const double stops = std::floor((xTwips - PrintLeftMarginTwips) / TabStopTwips) + 1;
-    double next = PrintLeftMarginTwips + stops * TabStopTwips;
+    const double stops = std::floor((xTwips - PrintLeftMarginTwips) / stopTwips) + 1;
+    double next = PrintLeftMarginTwips + stops * stopTwips;
     // Rounding must never keep the position where it stands.
-    while (next <= xTwips) next += TabStopTwips;
+    while (next <= xTwips) next += stopTwips;
     return next;
 }
 
@@ -32,7 +33,7 @@ QList<PrintPiece> LayoutMessageText(const QString& text, const PrintMetrics& met
     for (const QChar ch : text) {
         if (ch == QLatin1Char('\t')) {
             printPending();
-            x = NextTabStop(x);
+            x = NextTabStop(x, metrics.tabStopTwips);
         } else if (ch == QLatin1Char('\r')) {
             printPending();
             x = PrintLeftMarginTwips;

@@ -12,12 +12,11 @@ namespace duv {
 
 constexpr double PrintLeftMarginTwips = 1080;  // 0.75 inch
 constexpr double PrintTopMarginTwips = 900;    // 0.625 inch
-// The distance of the tab stops, on paper and in the Message Center's text
-// box alike: half an inch.
-constexpr double TabStopTwips = 720;
+// Tab stops half an inch apart: what a layout takes unless told otherwise.
+constexpr double HalfInchTwips = 720;
 
-// The next tab stop past x: stops every half inch from the left margin.
-double NextTabStop(double xTwips);
+// The next tab stop past x: stops every `stopTwips` from the left margin.
+double NextTabStop(double xTwips, double stopTwips = HalfInchTwips);
 
 struct PrintPiece {
     int page = 0;     // 0 = first page
@@ -30,6 +29,7 @@ struct PrintMetrics {
     std::function<double(const QString&)> widthTwips;  // printed width of a text
     double lineHeightTwips = 0;
     double pageHeightTwips = 0;
+    double tabStopTwips = HalfInchTwips;  // the distance of the tab stops
 };
 
 // Walks the text: TAB prints the pending text and moves on to the next tab

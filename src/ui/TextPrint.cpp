@@ -26,7 +26,8 @@ QFont PrinterFont(const QFont& screenFont, const QPrinter& printer) {
 
 }  // namespace
 
-QList<PrintPiece> LayoutForPrinter(const QString& text, const QFont& screenFont, const QPrinter& printer) {
+QList<PrintPiece> LayoutForPrinter(const QString& text, const QFont& screenFont, double tabStopTwips,
+                                   const QPrinter& printer) {
     const double dpi = printer.resolution();
     const QFontMetricsF fm(PrinterFont(screenFont, printer), &printer);
     const auto toTwips = [dpi](double px) { return px * 1440.0 / dpi; };
@@ -35,6 +36,7 @@ QList<PrintPiece> LayoutForPrinter(const QString& text, const QFont& screenFont,
     metrics.widthTwips = FontTextWidth(screenFont);
     metrics.lineHeightTwips = toTwips(fm.lineSpacing());
     metrics.pageHeightTwips = toTwips(printer.pageLayout().fullRectPixels(printer.resolution()).height());
+    metrics.tabStopTwips = tabStopTwips;
 
     // The walk ends lines at CR.
     QString walk = text;
@@ -43,12 +45,12 @@ QList<PrintPiece> LayoutForPrinter(const QString& text, const QFont& screenFont,
     return LayoutMessageText(walk, metrics);
 }
 
-void PrintText(const QString& text, const QFont& screenFont,
+void PrintText(const QString& text, const QFont& screenFont, double tabStopTwips,
                std::optional<QPageLayout::Orientation> orientation, Services& services) {
     std::unique_ptr<QPrinter> printer = services.printers.create();
     printer->setFullPage(true);  // positions count from the paper's edge
     if (orientation) printer->setPageOrientation(*orientation);
-    const QList<PrintPiece> pieces = LayoutForPrinter(text, screenFont, *printer);
+    const QList<PrintPiece> pieces = LayoutForPrinter(text, screenFont, tabStopTwips, *printer);
 
     QPainter painter;
     if (!BeginPrint(painter, *printer, services.dialogs)) return;

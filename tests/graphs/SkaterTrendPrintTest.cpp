@@ -79,7 +79,8 @@ TEST_F(SkaterTrendPrintTest, OnPaperEveryColumnStartsAtOneX) {
 
     // The pieces on paper, line by line.
     std::map<std::pair<int, double>, Line> byLine;
-    for (const PrintPiece& piece : LayoutForPrinter(text, center.Text1->font(), printer)) {
+    const double stop = center.Text1->tabStopDistance() * 15.0;
+    for (const PrintPiece& piece : LayoutForPrinter(text, center.Text1->font(), stop, printer)) {
         Line& line = byLine[{piece.page, piece.y}];
         line.text += piece.text + QLatin1Char('|');
         line.starts.push_back(piece.x);
@@ -114,9 +115,10 @@ TEST_F(SkaterTrendPrintTest, OnTheScreenEveryColumnStartsAtOneX) {
     expectColumnsLinedUp(lines);
 }
 
-// The text box and the paper share their tab stops: half an inch apart.
-TEST_F(SkaterTrendPrintTest, TheTextBoxHasThePrintedTabStops) {
-    EXPECT_DOUBLE_EQ(MessageCenterLayout(center).tabStop, TabStopTwips);
+// The report is laid out for the text box's own tab stops, which the paper
+// then keeps.
+TEST_F(SkaterTrendPrintTest, TheReportIsLaidOutForTheTextBoxsTabStops) {
+    EXPECT_DOUBLE_EQ(MessageCenterLayout(center).tabStop, center.Text1->tabStopDistance() * 15.0);
 }
 
 }  // namespace

@@ -30,6 +30,14 @@ TEST(NextTabStopTest, StopsEveryHalfInchFromTheLeftMarginAlwaysPastThePosition) 
     }
 }
 
+// A text box's stops of 80 pixels are 1200 twips apart on paper.
+TEST(NextTabStopTest, StopsOfAnotherDistanceCountFromTheMarginToo) {
+    EXPECT_DOUBLE_EQ(NextTabStop(1080, 1200), 2280);
+    EXPECT_DOUBLE_EQ(NextTabStop(2279, 1200), 2280);
+    EXPECT_DOUBLE_EQ(NextTabStop(2280, 1200), 3480);
+    EXPECT_DOUBLE_EQ(NextTabStop(1500, 0), 1800);  // no distance: half an inch
+}
+
 TEST(NextTabStopTest, NeverStaysWhereItStands) {
     // Positions that come from converting printer pixels carry rounding.
     for (int dpi : {72, 96, 300, 600, 1200}) {
@@ -61,6 +69,13 @@ TEST_F(LayoutTest, TabSeparatedColumnsStartAtTheNextStopAfterThePreviousColumn) 
     const auto pieces = LayoutMessageText(QStringLiteral("Name\tScore\r\nAnnabelle Long Name\tX\r\n"), metrics);
     // "Name" ends at 1480: next stop 1800. The long name ends at 2980: next stop 3240.
     EXPECT_EQ(describe(pieces), "0:1080,900:Name 0:1800,900:Score 0:1080,1140:Annabelle Long Name 0:3240,1140:X ");
+}
+
+TEST_F(LayoutTest, TheStopsAreTheOnesTheLayoutIsGiven) {
+    metrics.tabStopTwips = 1200;
+    const auto pieces = LayoutMessageText(QStringLiteral("Name\tScore\r\nAnnabelle Long Name\tX\r\n"), metrics);
+    // "Name" ends at 1480: next stop 2280. The long name ends at 2980: next stop 3480.
+    EXPECT_EQ(describe(pieces), "0:1080,900:Name 0:2280,900:Score 0:1080,1140:Annabelle Long Name 0:3480,1140:X ");
 }
 
 TEST_F(LayoutTest, EachTabMovesToAFurtherStopAndLineFeedsAreIgnored) {
