@@ -13,7 +13,6 @@ namespace duv {
 
 namespace {
 
-constexpr double JumpSequenceFactor = 0.8;
 constexpr double DanceLiftFactor = 0.7;
 constexpr double SecondJumpFactor = 1.1;   // modified rules, combination
 constexpr double ThirdJumpFactor = 1.15;   // modified rules, combination

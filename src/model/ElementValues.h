@@ -29,6 +29,9 @@ namespace duv {
 // gives 0 for it.
 constexpr Integer NoModelRow = -1;
 
+// A jump sequence of the full rules is worth this share of its jumps' values.
+constexpr double JumpSequenceFactor = 0.8;
+
 // "+" parts: jumps, jump combinations ("+comb") and jump sequences ("+seq").
 // Clears both flags first.
 Single JumpPoints(SharedState& s, QString code, Single grade);

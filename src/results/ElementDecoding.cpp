@@ -185,10 +185,12 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
     }
 
     if (oneRow || (r_.UseCurrentPointModel && Val(g.BaseValue(row)) != 0)) {
+        // A sequence decoded in the protocol's convention gets its base as the
+        // protocol gives it, cut already, so the panel does not cut it again.
+        if (sequence && sequenceBasesHoldCut()) baseSum = static_cast<Single>(JumpSequenceFactor * baseSum);
         double shown = 0;
         const QString& base = texts_.general(baseSum, shown);
         storeBaseValue(row, base, shown);
-        g.baseFromProtocol_[r] = false;
     }
     if (oneRow) g.DescrRed[r] = sequence;
     return true;

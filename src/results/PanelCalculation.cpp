@@ -7,13 +7,13 @@
 #include <cmath>
 #include <utility>
 
+#include "model/ElementValues.h"
 #include "model/Numbers.h"
 #include "results/ResultsSession.h"
 
 namespace duv {
 
 namespace {
-constexpr double JumpSequenceFactor = 0.8;
 constexpr double BonusStep = 0.1;
 
 QString Fixed2(double v) { return FormatFixedDouble(v, 2); }
@@ -29,6 +29,10 @@ void ShowFixed(QString& box, bool filled, double v, int decimals, double& shown)
         box.clear();
 }
 }  // namespace
+
+bool ResultsSession::sequenceBasesHoldCut() const {
+    return !r_.UseCurrentPointModel && s_.ProtocolStyle != 2003;
+}
 
 double ResultsSession::baseNumber(int row) {
     const auto r = static_cast<std::size_t>(row);
@@ -220,9 +224,9 @@ void ResultsSession::calcSkater(Recompute scope) {
             sr.Mean = static_cast<Single>((m + b) * f);
             sr.AdjustedBase = static_cast<Single>(b * f);
         }
-        // A jump sequence is cut here unless its base is the protocol's,
-        // which holds the cut already; style 2003 cuts every sequence.
-        if (red(k) && (style2003 || !g.BaseFromProtocol(k))) {
+        // A jump sequence is cut here unless its base box holds the cut
+        // already; style 2003 cuts every sequence.
+        if (red(k) && !sequenceBasesHoldCut()) {
             score *= JumpSequenceFactor;
             sr.Mean = static_cast<Single>(JumpSequenceFactor * sr.Mean);
             sr.AdjustedBase = static_cast<Single>(JumpSequenceFactor * sr.AdjustedBase);

@@ -179,7 +179,6 @@ void ResultsSession::storeCell(int index, const QString& text, double shown) {
 void ResultsSession::setBaseValue(int row, const QString& text) {
     if (row < 0 || row >= GridRows || r_.Grid.baseValue_[static_cast<std::size_t>(row)] == text) return;
     forgetDecoding();
-    if (row < GridElementRows) r_.Grid.baseFromProtocol_[static_cast<std::size_t>(row)] = false;
     storeBaseValue(row, text, Val(text));
 }
 
@@ -264,7 +263,6 @@ void ResultsSession::clearBoxes() {
     for (int row = 0; row < GridElementRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         g.Check3[r] = false;
-        g.baseFromProtocol_[r] = false;
         g.Descr[r].clear();
         g.Class[r].clear();
         g.ETotal[r].clear();
@@ -324,7 +322,6 @@ QStringList ResultsSession::selectSkater(int skater) {
         g.Check2[r] = false;
         const QString& base = texts_.general(e.Base, number);
         refillBaseValue(stale, i, base, number);
-        g.baseFromProtocol_[r] = true;
         g.Descr[r] = e.Code;
         g.Check3[r] = e.SecondHalf == FlagSet;
         if (e.Invalid == FlagSet) g.Check2[r] = true;

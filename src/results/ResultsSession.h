@@ -215,6 +215,11 @@ private:
     SkaterReport decodeRows(int row);  // decodeElements without forgetting the last decoding
     int lookUpPart(const QString& part) const;
     bool decodeRow(int row, bool oneRow, DecodeReport& report);
+    // Whether the base boxes of jump sequences hold the sequence cut already:
+    // the protocol's convention, while "Use Current Point Model" is not
+    // ticked (outside style 2003, which cuts on the panel). Otherwise a base
+    // box holds the plain sum of the jumps and the panel cuts it once.
+    bool sequenceBasesHoldCut() const;
 
     // Panel calculation: the boxes of a row's statistics; `shownMean` and
     // `shownSdm` are set to the numbers the mean and SDM boxes show.

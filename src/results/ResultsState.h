@@ -63,12 +63,6 @@ class ResultsGrid {
 public:
     const QString& Text1(int index) const { return text1_.at(static_cast<std::size_t>(index)); }
     const QString& BaseValue(int row) const { return baseValue_.at(static_cast<std::size_t>(row)); }
-    // True while an element row's base box holds the base value the protocol
-    // gave the element. That value already holds the jump sequence rule; a
-    // base the decoder added up from the point model, or one typed in, does not.
-    bool BaseFromProtocol(int row) const {
-        return row >= 0 && row < GridElementRows && baseFromProtocol_[static_cast<std::size_t>(row)];
-    }
 
     std::array<QString, GridElementRows> Descr{};
     std::array<bool, GridElementRows> DescrRed{};  // the code box's background is red
@@ -91,7 +85,6 @@ private:
     friend class ResultsSession;
     std::array<QString, GridCells + 1> text1_{};  // index 0 is never used
     std::array<QString, GridRows> baseValue_{};
-    std::array<bool, GridElementRows> baseFromProtocol_{};
 };
 
 struct ResultsState {

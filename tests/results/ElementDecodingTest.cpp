@@ -64,12 +64,18 @@ TEST_F(DecodeTest, SingleJumpTakesTheGoeOfEachGrade) {
     EXPECT_FALSE(g.DescrRed[0]);
 }
 
+// With the current point model the base is the plain sum; in the protocol's
+// convention it is given as the protocol gives it, cut already (0.8 x 7.3).
 TEST_F(DecodeTest, SequenceSumsBasesKeepsTheHigherPartsGoeAndTurnsRed) {
-    fillRow(0, "3Lz+2T+seq", {2, -1, 0});
-    session.decodeElements(0);
-    EXPECT_EQ(cells(0), texts({"2.00", "-1.00", "0.00"}));
-    EXPECT_EQ(g.BaseValue(0), QStringLiteral("7.3"));
-    EXPECT_TRUE(g.DescrRed[0]);
+    for (const bool current : {true, false}) {
+        SCOPED_TRACE(current ? "current point model" : "protocol's convention");
+        r.UseCurrentPointModel = current;
+        fillRow(0, "3Lz+2T+seq", {2, -1, 0});
+        session.decodeElements(0);
+        EXPECT_EQ(cells(0), texts({"2.00", "-1.00", "0.00"}));
+        EXPECT_EQ(g.BaseValue(0), current ? QStringLiteral("7.3") : QStringLiteral("5.84"));
+        EXPECT_TRUE(g.DescrRed[0]);
+    }
 }
 
 TEST_F(DecodeTest, HigherSecondPartOverwritesEvenAnEditedCellFromTheStoredGrade) {

@@ -1,7 +1,7 @@
 // A jump sequence is cut once. The protocol's base value of a sequence holds
-// the cut already, so a row showing that base is scored like any other row;
-// a base the decoder adds up from the point model, or one typed in, is the
-// plain sum of the jumps and takes the cut on the panel.
+// the cut already, so while "Use Current Point Model" is not ticked a row is
+// scored like any other row; ticked, the base is the plain sum of the jumps
+// from the point model and takes the cut on the panel.
 
 #include "ResultsTestHelpers.h"
 
@@ -65,24 +65,46 @@ TEST_F(JumpSequenceTest, TheSettingIsReadAtEverySelection) {
     EXPECT_EQ(g.AveTotal, QStringLiteral("21.81"));
 }
 
-// A code the user decodes again gets the plain sum, and a base typed into the
-// box is taken as it stands: both are cut on the panel, as before.
-TEST_F(JumpSequenceTest, ABaseWorkedOutOnTheScreenIsCut) {
-    session.selectSkater(0);
-    session.decodeElements(0);
-    session.calcSkater();
-    EXPECT_EQ(g.BaseValue(0), QStringLiteral("7.3"));
-    EXPECT_EQ(g.AveTotal, QStringLiteral("21.67"));
-
-    session.selectSkater(0);
-    ASSERT_EQ(g.AveTotal, QStringLiteral("21.81"));
-    session.setBaseValue(0, QStringLiteral("5.84"));  // the same text: nothing typed
-    session.calcSkater();
-    EXPECT_EQ(g.AveTotal, QStringLiteral("21.81"));
-    session.setBaseValue(0, QStringLiteral("6"));
-    session.calcSkater();
-    // 0.8 x (6 + 0.667) + 15.3
-    EXPECT_EQ(g.AveTotal, QStringLiteral("20.63"));
+// The cut follows the setting alone. Not ticked, a base box holds the
+// protocol's convention, cut already: a code decoded again on the screen
+// gets its base so (0.8 x 7.3 = 5.84), and a typed base is taken as such.
+// Ticked, a base box holds the plain sum, which the panel cuts once.
+TEST_F(JumpSequenceTest, TheCutFollowsTheSettingWhereverTheBaseCameFrom) {
+    enum class Way { Selected, DecodedAgain, Typed };
+    struct Case {
+        const char* name;
+        bool ticked;
+        Way way;
+        const char* typed;
+        QString base;
+        QString total;
+    };
+    const Case cases[] = {
+        {"protocol base", false, Way::Selected, "", "5.84", "21.81"},
+        {"decoded again, not ticked", false, Way::DecodedAgain, "", "5.84", "21.81"},
+        {"5.84 typed, not ticked", false, Way::Typed, "5.84", "5.84", "21.81"},
+        // 6 + 0.667 + 15.3
+        {"6 typed, not ticked", false, Way::Typed, "6", "6", "21.97"},
+        {"plain sum on selection", true, Way::Selected, "", "7.3", "21.67"},
+        {"decoded again, ticked", true, Way::DecodedAgain, "", "7.3", "21.67"},
+        {"7.3 typed, ticked", true, Way::Typed, "7.3", "7.3", "21.67"},
+        // 0.8 x (6 + 0.667) + 15.3
+        {"6 typed, ticked", true, Way::Typed, "6", "6", "20.63"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.UseCurrentPointModel = c.ticked;
+        session.selectSkater(0);
+        if (c.way == Way::DecodedAgain) session.decodeElements(0);
+        if (c.way == Way::Typed) {
+            session.setBaseValue(0, QString());
+            session.setBaseValue(0, QLatin1String(c.typed));
+        }
+        session.calcSkater();
+        EXPECT_TRUE(g.DescrRed[0]);
+        EXPECT_EQ(g.BaseValue(0), c.base);
+        EXPECT_EQ(g.AveTotal, c.total);
+    }
 }
 
 // Style 2003 keeps its own rule: judges and panel both cut the sequence.

@@ -17,9 +17,10 @@ protected:
     }
 };
 
-// Base 4.0, jump sequence (red), GoE 1, 0, -1, style 0:
-// judges 5, 4, 3 (mean 4.00); panel 0.8 x (4 + 0.000) = 3.20.
+// Base 4.0 as the current point model's plain sum, jump sequence (red),
+// GoE 1, 0, -1, style 0: judges 5, 4, 3 (mean 4.00); panel 0.8 x (4 + 0.000) = 3.20.
 TEST_F(CalcTest, RedRowReducesThePanelButNotTheJudges) {
+    r.UseCurrentPointModel = true;
     handGrid(3, {0});
     session.setBaseValue(0, QStringLiteral("4"));
     typeRow(0, {1, 0, -1});
@@ -38,6 +39,7 @@ struct StyleCase {
     const char* name;
     Single style;
     bool bonus, red;
+    bool currentPointModel;  // "Use Current Point Model": bases are plain sums
     const char* judgeTotal;  // each judge: base 4, GoE 1
     const char* panel;
 };
@@ -47,10 +49,12 @@ void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
 class StyleTest : public CalcTest, public ::testing::WithParamInterface<StyleCase> {};
 
 // 2003: (4 + 1) x 1.1 = 5.5; red 0.8 x 5.5 = 4.4. Other styles: 4 + 1 = 5 for the
-// judges whatever the boxes; the panel takes 0.8 for red under every style.
+// judges whatever the boxes; the panel takes 0.8 for red when the base is the
+// current point model's plain sum, and under style 2003 always.
 TEST_P(StyleTest, BonusAndSequenceRules) {
     const StyleCase& c = GetParam();
     s.ProtocolStyle = c.style;
+    r.UseCurrentPointModel = c.currentPointModel;
     handGrid(2, {0});
     session.setBaseValue(0, QStringLiteral("4"));
     typeRow(0, {1, 1});
@@ -62,12 +66,14 @@ TEST_P(StyleTest, BonusAndSequenceRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, StyleTest,
-                         ::testing::Values(StyleCase{"Plain", 0, false, false, "5.00", "5.00"},
-                                           StyleCase{"BonusIgnored", 0, true, false, "5.00", "5.00"},
-                                           StyleCase{"RedPanelOnly", 0, false, true, "5.00", "4.00"},
-                                           StyleCase{"Bonus2003", 2003, true, false, "5.50", "5.50"},
-                                           StyleCase{"Red2003", 2003, false, true, "4.00", "4.00"},
-                                           StyleCase{"BonusRed2003", 2003, true, true, "4.40", "4.40"}),
+                         ::testing::Values(StyleCase{"Plain", 0, false, false, false, "5.00", "5.00"},
+                                           StyleCase{"BonusIgnored", 0, true, false, false, "5.00", "5.00"},
+                                           StyleCase{"RedProtocolBase", 0, false, true, false, "5.00", "5.00"},
+                                           StyleCase{"RedPanelOnly", 0, false, true, true, "5.00", "4.00"},
+                                           StyleCase{"Bonus2003", 2003, true, false, false, "5.50", "5.50"},
+                                           StyleCase{"Red2003", 2003, false, true, false, "4.00", "4.00"},
+                                           StyleCase{"Red2003Current", 2003, false, true, true, "4.00", "4.00"},
+                                           StyleCase{"BonusRed2003", 2003, true, true, false, "4.40", "4.40"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalcTest, BaseZeroRowAddsNothingButShowsItsStatistics) {
@@ -228,6 +234,7 @@ TEST_F(CalcTest, EqualMarksGiveZeroSpreadNotAFailure) {
 // A skater computed with judges, then the same grid with every judge omitted:
 // nothing of the first run stays.
 TEST_F(CalcTest, NoCountedJudgeLeavesNothingOver) {
+    r.UseCurrentPointModel = true;
     handGrid(2, {0, 15});
     g.Text2 = QStringLiteral("0.50");
     g.DescrRed[0] = true;
