@@ -251,35 +251,51 @@ TEST_P(PanelDesktopTest, EveryTitleBarStaysWithinReachWhateverOrderTheStationsSt
 INSTANTIATE_TEST_SUITE_P(Desktops, PanelDesktopTest, ::testing::ValuesIn(DesktopCases()),
                          [](const ::testing::TestParamInfo<DesktopCase>& info) { return info.param.name; });
 
-// Worked out by hand on the desktop tried, 1600 x 1000, the judges started
-// first and the caller last. Start forms: 666 x 439 with the frame assumed
-// before they show, (1600 - 666) / 4 = 233 apart, the caller's at the right,
-// each judge's 24 lower and 233 further left. Station
-// screens: below the last start form's title bar (96 + 20 = 116), frames of
-// 1 + 20 + 1 and 1 + 8 for a handle: the smallest is 1236 x 801; 884 high
-// leaves 4 steps of 20, across 4 steps of 32. The frame of each is 1472 x
-// 804, the window inside it 1470 x 775, in the order the stations open.
-TEST(PanelPlaces, JudgesFirstThenTheCallerOnAWideScreen) {
-    PanelDesktop panel(QRect(0, 0, 1600, 1000), Tried, 5);
-    const std::vector<QPoint> forms = {{932, 0}, {699, 24}, {466, 48}, {233, 72}, {0, 96}};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(panel.startForm(k).frame, QRect(forms[static_cast<std::size_t>(k)], QSize(660, 426)));
-    std::vector<QRect> got;
-    for (int k : {1, 2, 3, 4, 0}) got.push_back(panel.open(k).geometry());
-    EXPECT_EQ(got, (std::vector<QRect>{QRect(1, 136, 1470, 775), QRect(33, 156, 1470, 775), QRect(65, 176, 1470, 775),
-                                       QRect(97, 196, 1470, 775), QRect(129, 216, 1470, 775)}));
-}
+// Worked out by hand on the desktop tried. Start forms: 666 x 439 with the
+// frame assumed before they show, the caller's at the right, each judge's 24
+// lower and further left; as the desktop frames them, 660 x 426. Station
+// screens: below the last start form's title bar (96 + 20 = 116), with frames
+// of 1 + 20 + 1 and 1 + 8 for a handle, so that the smallest is 1236 x 801;
+// each takes the next step as it opens.
+struct HandWorked {
+    const char* name;
+    QRect area;
+    std::vector<QPoint> startForms;  // the frames' corners, caller first
+    std::vector<int> order;          // the stations as they start
+    std::vector<QRect> screens;      // the windows, in that order
+};
 
-// 1280 x 1024, the caller first: start forms 153 apart; the station screens
-// as small as they can be (1280 - 1236 = 44 across: steps of 11) and 908
-// high below the start forms: steps of 26.
-TEST(PanelPlaces, TheCallerFirstOnATallScreen) {
-    PanelDesktop panel(QRect(0, 0, 1280, 1024), Tried, 5);
-    EXPECT_EQ(panel.startForm(0).frame, QRect(612, 0, 660, 426));
-    EXPECT_EQ(panel.startForm(4).frame, QRect(0, 96, 660, 426));
-    std::vector<QRect> got;
-    for (int k : {0, 3, 1, 4, 2}) got.push_back(panel.open(k).geometry());
-    EXPECT_EQ(got, (std::vector<QRect>{QRect(1, 136, 1234, 775), QRect(12, 162, 1234, 775), QRect(23, 188, 1234, 775),
-                                       QRect(34, 214, 1234, 775), QRect(45, 240, 1234, 775)}));
+const HandWorked HandWorkedCases[] = {
+    // 1600 x 1000, the judges first and the caller last: start forms
+    // (1600 - 666) / 4 = 233 apart; 884 high below them leaves 4 steps of 20,
+    // across 4 steps of 32: frames 1472 x 804, windows 1470 x 775.
+    {"JudgesFirstThenTheCallerOnAWideScreen",
+     QRect(0, 0, 1600, 1000),
+     {{932, 0}, {699, 24}, {466, 48}, {233, 72}, {0, 96}},
+     {1, 2, 3, 4, 0},
+     {QRect(1, 136, 1470, 775), QRect(33, 156, 1470, 775), QRect(65, 176, 1470, 775), QRect(97, 196, 1470, 775),
+      QRect(129, 216, 1470, 775)}},
+    // 1280 x 1024, the caller first, the judges out of order: start forms
+    // 153 apart; the station screens as small as they can be (1280 - 1236 =
+    // 44 across: steps of 11), 908 high below the start forms: steps of 26.
+    {"TheCallerFirstOnATallScreen",
+     QRect(0, 0, 1280, 1024),
+     {{612, 0}, {459, 24}, {306, 48}, {153, 72}, {0, 96}},
+     {0, 3, 1, 4, 2},
+     {QRect(1, 136, 1234, 775), QRect(12, 162, 1234, 775), QRect(23, 188, 1234, 775), QRect(34, 214, 1234, 775),
+      QRect(45, 240, 1234, 775)}},
+};
+
+TEST(PanelPlaces, FramesWorkedOutByHand) {
+    for (const HandWorked& c : HandWorkedCases) {
+        SCOPED_TRACE(c.name);
+        PanelDesktop panel(c.area, Tried, 5);
+        for (std::size_t k = 0; k < c.startForms.size(); ++k)
+            EXPECT_EQ(panel.startForm(static_cast<int>(k)).frame, QRect(c.startForms[k], QSize(660, 426))) << k;
+        std::vector<QRect> got;
+        for (int k : c.order) got.push_back(panel.open(k).geometry());
+        EXPECT_EQ(got, c.screens);
+    }
 }
 
 // A station screen holds its place while it is open. One that opens after
