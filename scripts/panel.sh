@@ -14,8 +14,9 @@
 #
 # Each window's title bar names its station ("DUV Scoring Tool — Judge 1");
 # the start forms stand in a staircase at the top of the screen and the
-# station screens open cascaded below their title bars, so that a start form
-# still waiting can always be brought to the front by its title bar. The
+# station screens open cascaded below their title bars, each in front of
+# and below those opened before it (they share the folder for that), so that
+# every title bar can be clicked whatever order the stations start in. The
 # script prints which process is which station, with its program folder.
 set -euo pipefail
 judges=${1:-3}
@@ -56,7 +57,7 @@ mv "$root/caller/drives.ini.new" "$root/caller/drives.ini"
 stations=$((judges + 1))
 pids=()
 start() {  # name, number, folder
-  DUV_PROGRAM_FOLDER="$3" DUV_STATION_NAME="$1" DUV_STATION_PLACE="$2/$stations" "$bin" &
+  DUV_PROGRAM_FOLDER="$3" DUV_STATION_NAME="$1" DUV_STATION_PLACE="$2/$stations" DUV_PANEL_FOLDER="$root" "$bin" &
   pids+=($!)
   printf '%-8s PID %-7s program folder %s\n' "$1" "$!" "$3"
 }

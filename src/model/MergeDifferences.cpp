@@ -39,12 +39,18 @@ auto BlockRows(const SharedState& s, int skater, int judge) {
     return [&s, skater, judge](int slot) -> const ContentRecord& { return s.JudgeMarksTable(skater, slot, judge); };
 }
 
-QStringList FileElements(const SharedState& s, int i) {
-    const ElementSlots elementSlots = ContentElementSlots(s, i);
+template <typename Row>
+QStringList CodesOf(const ElementSlots& elementSlots, Row row) {
     QStringList codes;
-    for (int k = 0; k < elementSlots.count; ++k)
-        codes << s.ProgramContent(i, elementSlots.slot[static_cast<std::size_t>(k)]).Code;
+    for (int k = 0; k < elementSlots.count; ++k) codes << row(elementSlots.slot[static_cast<std::size_t>(k)]).Code;
     return codes;
+}
+
+QStringList FileElements(const SharedState& s, int i) { return CodesOf(ContentElementSlots(s, i), FileRows(s, i)); }
+
+// The elements judge block j gave the record, in element order.
+QStringList JudgeElements(const SharedState& s, int i, int j) {
+    return CodesOf(JudgeBlockElementSlots(s, i, j), BlockRows(s, i, j));
 }
 
 QStringList RecordElements(const SharedState& s, int i) {
@@ -125,6 +131,85 @@ QString ListText(const MergeDifference& d) {
     return QStringLiteral("this file has %1, the record held %2; the record now holds this file's list").arg(file, record);
 }
 
+// How marks given element by element (`given`) fall on the record's list by
+// position: each element of the list that now has the mark given for another
+// element ("3T (graded for 2A)") or none ("3Lz (no grade, counted as 0)"),
+// and the elements given past the end of the list, whose marks no longer
+// count.
+struct Standing {
+    QStringList against;
+    bool shifted = false;  // some element has the mark given for another
+    QStringList leftOut;
+};
+
+Standing StandingOf(const QStringList& given, const QStringList& list, const QString& givenFor, const QString& none) {
+    Standing st;
+    for (qsizetype k = 0; k < list.size(); ++k) {
+        if (k >= given.size()) {
+            st.against << QStringLiteral("%1 (%2)").arg(list[k], none);
+        } else if (given[k] != list[k]) {
+            st.against << QStringLiteral("%1 (%2 %3)").arg(list[k], givenFor, given[k]);
+            st.shifted = true;
+        }
+    }
+    for (qsizetype k = list.size(); k < given.size(); ++k) st.leftOut << given[k];
+    return st;
+}
+
+// "Judge 2", "Judges 1 and 2", "Judges 1, 2 and 4".
+QString JudgesText(const QList<int>& numbers) {
+    QStringList parts;
+    for (int n : numbers) parts << QString::number(n);
+    if (parts.size() == 1) return QStringLiteral("Judge ") + parts.front();
+    const QString last = parts.takeLast();
+    return QStringLiteral("Judges %1 and %2").arg(parts.join(QStringLiteral(", ")), last);
+}
+
+// The grades of the judges merged before, where the file's list replaces the
+// record's: one line per group of judges who gave the same list. Not told
+// when none of them has marks for the skater (the skater's line says so).
+QStringList EarlierJudgeLines(const MergeDifference& d) {
+    QStringList lines;
+    if (d.caller || d.fileElements == d.recordElements || d.marks == MergeDifference::Marks::NoneBefore) return lines;
+    std::vector<std::pair<QStringList, QList<int>>> groups;
+    for (std::size_t j = 0; j < d.earlierElements.size(); ++j) {
+        const QStringList& given = d.earlierElements[j];
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == given; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {given, {}});
+        group->second << static_cast<int>(j) + 1;
+    }
+    for (const auto& [given, judges] : groups) {
+        const Standing st = StandingOf(given, d.fileElements, QStringLiteral("graded for"),
+                                       QStringLiteral("no grade, counted as 0"));
+        if (st.against.isEmpty()) continue;
+        QString line = SkaterLabel(d) + QStringLiteral(": the grades of ") + JudgesText(judges) +
+                       QStringLiteral(" now stand against: ") + st.against.join(QStringLiteral(", "));
+        const QString codes = st.leftOut.join(QLatin1Char(' '));
+        if (judges.size() > 1 && !st.leftOut.isEmpty())
+            line += QStringLiteral("; their grades for %1 no longer count").arg(codes);
+        else if (st.leftOut.size() == 1)
+            line += QStringLiteral("; its grade for %1 no longer counts").arg(codes);
+        else if (st.leftOut.size() > 1)
+            line += QStringLiteral("; its grades for %1 no longer count").arg(codes);
+        lines << line;
+    }
+    return lines;
+}
+
+// The caller's flags go to the record's elements by position; told where
+// some now stand against an element the caller did not call there.
+QStringList CallerFlagLines(const MergeDifference& d) {
+    if (!d.caller) return {};
+    const Standing st = StandingOf(d.fileElements, d.recordElements, QStringLiteral("called as"),
+                                   QStringLiteral("not called, keeps its flags"));
+    if (!st.shifted) return {};
+    QString line = SkaterLabel(d) + QStringLiteral(": this file's flags (second half, sequence, invalid) now stand against: ") +
+                   st.against.join(QStringLiteral(", "));
+    if (!st.leftOut.isEmpty())
+        line += QStringLiteral("; its flags for %1 no longer count").arg(st.leftOut.join(QLatin1Char(' ')));
+    return {line};
+}
+
 QString DifferenceText(const MergeDifference& d) {
     QStringList clauses;
     if (d.marks != MergeDifference::Marks::Agree) clauses << MarksText(d.marks);
@@ -174,6 +259,7 @@ std::vector<MergeDifference> JudgeFileDifferences(const SharedState& s) {
         if (d.marks == MergeDifference::Marks::Agree && d.fileElements == d.recordElements && !d.factorsChange)
             continue;
         d.name = JudgeMergeName(s, i);
+        for (int j = 0; j < earlier; ++j) d.earlierElements.push_back(JudgeElements(s, i, j));
         found.push_back(d);
     }
     return found;
@@ -201,7 +287,8 @@ QStringList MergeDifferenceLines(const QString& path, const std::vector<MergeDif
     QStringList lines;
     if (differences.empty()) return lines;
     lines << QDir::toNativeSeparators(path) + QStringLiteral(" differs from the files merged before:");
-    for (const MergeDifference& d : differences) lines << DifferenceText(d);
+    for (const MergeDifference& d : differences)
+        lines << DifferenceText(d) << EarlierJudgeLines(d) << CallerFlagLines(d);
     return lines;
 }
 

@@ -5,7 +5,10 @@
 // a skater's marks counts 0 for that skater, and the caller's flags go to the
 // record's elements by position. These checks say, skater by skater, where
 // that rule decided something, so that the start form can tell the
-// accountant once.
+// accountant once. Where a judge's list replaces the record's, the grades of
+// the judges merged before stay by position: the box names each judge whose
+// grades now stand against elements it did not grade, element by element,
+// and likewise the caller's flags.
 //
 // Both checks read ProgramContent (the file just loaded) and the record as it
 // stands before the merge; the earlier judges' files are their blocks of
@@ -40,6 +43,9 @@ struct MergeDifference {
     std::array<Single, ComponentCount> fileFactors{};
     std::array<Single, ComponentCount> recordFactors{};
     bool factorsChange = false;
+    // A judge's merge: the element codes of each judge merged before (judge
+    // block j of JudgeMarksTable), whose grades stay by position.
+    std::vector<QStringList> earlierElements;
 };
 
 // A skater's marks in a judge's content: an element (a grade belongs to one)
@@ -62,7 +68,13 @@ std::vector<MergeDifference> JudgeFileDifferences(const SharedState& s);
 std::vector<MergeDifference> CallerFileDifferences(const SharedState& s);
 
 // The box text, one line each: the file's path first, then one line per
-// skater. Empty when there is no difference.
+// skater, followed, where the record's list is not the one marks were given
+// for, by a line per group of judges merged before whose grades now stand
+// against other elements (for the caller: its flags), such as
+//   "Skater 1, Anna Berg: the grades of Judges 1 and 2 now stand against:
+//    3T (graded for 2A), 3Lz (graded for 3T); their grades for 3Lz no longer
+//    count".
+// Empty when there is no difference.
 QStringList MergeDifferenceLines(const QString& path, const std::vector<MergeDifference>& differences);
 
 }  // namespace duv

@@ -107,11 +107,25 @@ MergeResult LoadFailed(const ContentReadResult& read) {
 
 }  // namespace
 
-ElementSlots ContentElementSlots(const SharedState& s, int i) {
+namespace {
+
+template <typename Row>
+ElementSlots ElementSlotsOf(Row row) {
     ElementSlots found;
     for (int slot = 0; slot < MergedSlots && found.count < MaxSkaterElements; ++slot)
-        if (!s.ProgramContent(i, slot).Code.isEmpty()) found.slot[static_cast<std::size_t>(found.count++)] = slot;
+        if (!row(slot).Code.isEmpty()) found.slot[static_cast<std::size_t>(found.count++)] = slot;
     return found;
+}
+
+}  // namespace
+
+ElementSlots ContentElementSlots(const SharedState& s, int i) {
+    return ElementSlotsOf([&s, i](int slot) -> const ContentRecord& { return s.ProgramContent(i, slot); });
+}
+
+ElementSlots JudgeBlockElementSlots(const SharedState& s, int i, int judgeBlock) {
+    return ElementSlotsOf(
+        [&s, i, judgeBlock](int slot) -> const ContentRecord& { return s.JudgeMarksTable(i, slot, judgeBlock); });
 }
 
 void ClearSegment(SegmentRecordType& segment) {

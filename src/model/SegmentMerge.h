@@ -39,6 +39,9 @@ struct ElementSlots {
     int count = 0;
 };
 ElementSlots ContentElementSlots(const SharedState& s, int i);
+// The same walk over judge block j of JudgeMarksTable: the elements that
+// judge's merge gave the record, element k from slot[k].
+ElementSlots JudgeBlockElementSlots(const SharedState& s, int i, int judgeBlock);
 
 // Empties the record: header counts 0, competition and segment empty, every
 // skater entry 0..40 cleared (element groups "0", judge places -1).

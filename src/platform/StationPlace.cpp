@@ -1,8 +1,12 @@
 #include "platform/StationPlace.h"
 
 #include <algorithm>
+#include <memory>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
@@ -34,11 +38,61 @@ std::optional<StationPlace> ParseStationPlace(const QString& text) {
     const int k = m.captured(1).toInt();
     const int n = m.captured(2).toInt();
     if (k < 1 || n > MaxStations || k > n) return std::nullopt;
-    return StationPlace{k - 1, n};
+    return StationPlace{k - 1, n, {}};
 }
 
 std::optional<StationPlace> StationPlaceFromEnvironment() {
-    return ParseStationPlace(qEnvironmentVariable("DUV_STATION_PLACE"));
+    std::optional<StationPlace> place = ParseStationPlace(qEnvironmentVariable("DUV_STATION_PLACE"));
+    if (place) place->panelFolder = qEnvironmentVariable("DUV_PANEL_FOLDER").trimmed();
+    return place;
+}
+
+namespace {
+
+// Holds a cascade place for as long as its owner lives.
+class HeldPlace : public QObject {
+public:
+    HeldPlace(std::unique_ptr<QLockFile> lock, QObject& owner) : QObject(&owner), lock_(std::move(lock)) {}
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+QString LockName(int place) { return QStringLiteral("station-screen-%1.lock").arg(place + 1); }
+
+std::unique_ptr<QLockFile> PlaceLock(const QDir& folder, int place) {
+    auto lock = std::make_unique<QLockFile>(folder.filePath(LockName(place)));
+    // Held for as long as the station runs: only a lock whose process has
+    // ended is stale, however old.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+}  // namespace
+
+int TakeCascadePlace(const QString& folder, int count, QObject& holder) {
+    if (folder.isEmpty() || count < 1 || count > MaxStations) return -1;
+    const QDir dir(folder);
+    if (!dir.exists()) return -1;
+    // The last place held now: a place is free where it has no lock file, or
+    // one whose process has ended (its lock can be taken).
+    int last = -1;
+    for (int k = count - 1; k >= 0 && last < 0; --k) {
+        if (!QFileInfo::exists(dir.filePath(LockName(k)))) continue;
+        const std::unique_ptr<QLockFile> probe = PlaceLock(dir, k);
+        if (probe->tryLock(0)) continue;  // free (released again here)
+        if (probe->error() != QLockFile::LockFailedError) return -1;
+        last = k;
+    }
+    // The next place after it, else the first free one.
+    for (int step = 1; step <= count; ++step) {
+        const int k = (last + step) % count;
+        std::unique_ptr<QLockFile> lock = PlaceLock(dir, k);
+        if (!lock->tryLock(0)) continue;
+        new HeldPlace(std::move(lock), holder);
+        return k;
+    }
+    return -1;
 }
 
 void ApplyStationName(const QString& name) {
@@ -52,10 +106,12 @@ QRect PanelFrame(const QRect& area, const QMargins& frame, const StationPlace& p
     const int k = std::clamp(place.index, 0, steps);
     const QSize outer = size.grownBy(frame);
     if (kind == PanelWindow::StartForm) {
-        // Side by side where they fit; else each as far right as the width
-        // leaves, so that each shows the right-hand part of its title bar.
+        // Side by side where they fit; else each lower one further left, as
+        // far as the width leaves, so that each shows the left-hand part of
+        // its title bar: the part a user drags, where the window manager's
+        // buttons are not.
         const int across = steps > 0 ? std::clamp((area.width() - outer.width()) / steps, 0, outer.width()) : 0;
-        return MovedInside(QRect(area.topLeft() + QPoint(k * across, k * ShelfStep), outer), area);
+        return MovedInside(QRect(area.topLeft() + QPoint((steps - k) * across, k * ShelfStep), outer), area);
     }
     // The station screens keep below the lowest start form's title bar.
     const int shelf = steps > 0 ? steps * ShelfStep + frame.top() : 0;
@@ -82,8 +138,9 @@ QMargins FrameOf(const QWidget* window) {
                     outer.bottom() - inner.bottom());
 }
 
-void PlaceStartForm(QWidget& form, const StationPlace& place) {
-    const QRect area = AvailableArea(form);
+void PlaceStartForm(QWidget& form, const StationPlace& place) { PlaceStartForm(form, place, AvailableArea(form)); }
+
+void PlaceStartForm(QWidget& form, const StationPlace& place, const QRect& area) {
     if (area.isEmpty()) return;
     form.adjustSize();
     // The frame's corner: the window manager puts the title bar there.
@@ -91,13 +148,19 @@ void PlaceStartForm(QWidget& form, const StationPlace& place) {
 }
 
 void PlaceStationScreen(QWidget& screen, const StationPlace& place, const QWidget* startForm) {
-    const QRect area = AvailableArea(startForm ? *startForm : screen);
+    PlaceStationScreen(screen, place, FrameOf(startForm), AvailableArea(startForm ? *startForm : screen));
+}
+
+void PlaceStationScreen(QWidget& screen, const StationPlace& place, const QMargins& startFormFrame,
+                        const QRect& area) {
     if (area.isEmpty()) return;
     // The start form's frame, with room at the bottom for the handle a window
     // manager may give a window that can be resized.
-    QMargins frame = FrameOf(startForm);
+    QMargins frame = startFormFrame;
     frame.setBottom(frame.bottom() + ResizeHandle);
-    const QRect outer = PanelFrame(area, frame, place, PanelWindow::StationScreen, screen.minimumSize());
+    StationPlace at = place;
+    if (const int taken = TakeCascadePlace(place.panelFolder, place.count, screen); taken >= 0) at.index = taken;
+    const QRect outer = PanelFrame(area, frame, at, PanelWindow::StationScreen, screen.minimumSize());
     screen.setWindowState(screen.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     // The window itself, inside the frame: where the window manager puts the
     // frame of a window moved before it is shown depends on whether Qt has

@@ -6,18 +6,26 @@
 //                      the process carries after its own title
 //   DUV_STATION_PLACE  "k/n": the process is station k of n (1 <= k <= n).
 //                      Its windows take the places PanelFrame gives them.
+//   DUV_PANEL_FOLDER   a folder every station of the panel can write: the
+//                      station screens take the places of the cascade in the
+//                      order they open (see TakeCascadePlace).
 // Without them the windows open as in a single process.
 //
 // The places: the start forms stand at the top of the screen in a staircase,
-// each ShelfStep lower than the one before and as far to the right as the
-// screen's width allows (side by side where they fit), so that a part of
-// every start form's title bar stays in view whichever window is in front.
+// station 1's at the top right, each further one ShelfStep lower than the
+// one before and as far to the left as the screen's width allows (side by
+// side where they fit), so that the left-hand part of every start form's
+// title bar stays in view whichever window is in front.
 // The station screens open below the lowest of those title bars, cascaded,
 // each as large as leaves room for all n (never smaller than the station
 // screen can be). So a station screen never covers the title bar of a start
 // form that has not started its station: clicking it brings the start form to
-// the front. Every window stands wholly inside the screen's available area,
-// title bar included, wherever the area is large enough to hold it.
+// the front. With a panel folder each station screen takes the cascade's next
+// place below those open, whichever station it is: it opens in front of them
+// and below their title bars, so that every title bar shows, whatever order
+// the stations are started in. Every window stands wholly inside the screen's
+// available area, title bar included, wherever the area is large enough to
+// hold it.
 
 #include <optional>
 
@@ -26,6 +34,7 @@
 #include <QSize>
 #include <QString>
 
+class QObject;
 class QWidget;
 
 namespace duv {
@@ -33,6 +42,7 @@ namespace duv {
 struct StationPlace {
     int index = 0;  // from 0
     int count = 1;
+    QString panelFolder;  // where the stations' screens hold their cascade places; none: by index
     bool operator==(const StationPlace&) const = default;
 };
 
@@ -50,7 +60,17 @@ QString StationNameFromEnvironment();
 
 // "k/n" with 1 <= k <= n <= 16; nothing otherwise.
 std::optional<StationPlace> ParseStationPlace(const QString& text);
+// DUV_STATION_PLACE, with DUV_PANEL_FOLDER (trimmed) as the panel folder.
 std::optional<StationPlace> StationPlaceFromEnvironment();
+
+// The place of the cascade (0 .. count - 1) that a station screen opening now
+// takes: the one after the last place held by a station screen open now, or,
+// where that is past the last place, the first place free. The place is held
+// by a lock file in `folder` until `holder` is destroyed (a station's process
+// ends with its screen; the lock of a process that ended without removing it
+// is taken over). -1 where none is taken: no folder, a folder that cannot be
+// written, or every place held.
+int TakeCascadePlace(const QString& folder, int count, QObject& holder);
 
 // Every title bar of the process shows the name after the window's own
 // title ("DUV Scoring Tool — Judge 1"): the name becomes the application's
@@ -75,11 +95,15 @@ QRect TitleBar(const QRect& windowFrame, const QMargins& frame);
 QMargins FrameOf(const QWidget* window);
 
 // Fits the start form (not yet shown) to its contents and moves it to its
-// place on its screen.
+// place on its screen (in `area`, the available area of a screen).
 void PlaceStartForm(QWidget& form, const StationPlace& place);
+void PlaceStartForm(QWidget& form, const StationPlace& place, const QRect& area);
 // Gives the station screen (not yet shown) its place and size on its screen,
 // with the frame of the station's start form (the window of the process on
-// the screen before it).
+// the screen before it): the place of the cascade it takes as it opens
+// (TakeCascadePlace, held while the screen lives), else its station's.
 void PlaceStationScreen(QWidget& screen, const StationPlace& place, const QWidget* startForm);
+void PlaceStationScreen(QWidget& screen, const StationPlace& place, const QMargins& startFormFrame,
+                        const QRect& area);
 
 }  // namespace duv

@@ -1,8 +1,10 @@
 // Station files that disagree, merged on the start form: the merge keeps its
 // order rule (the list of the judge merged last, a judge without marks
 // counted as 0, the caller's flags by position), and the file just merged is
-// named with every skater where it differs from the record. Files that agree
-// say nothing.
+// named with every skater where it differs from the record; where the list
+// changes, so are the judges merged before whose grades now stand against
+// elements they did not grade, and where the caller's list differs, the
+// elements its flags now stand against. Files that agree say nothing.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,7 @@ const Element TwoA{"2A", 3.3f, 1, 0.5f};
 const Element ThreeT{"3T", 4.0f, 0, 0};
 const Element ThreeLz{"3Lz", 6.0f, -1, -1.0f};
 const Element ThreeF{"3F", 5.5f, -1, -1.0f};
+const Element TwoAInSecondHalf{"2A", 3.3f, 1, 0.5f, true};
 
 struct Station {
     Elements anna;
@@ -51,6 +54,7 @@ const std::map<std::string, Station>& Stations() {
         {"CallerAll", {{TwoA, ThreeT, ThreeLz}, false}},
         {"CallerNo2A", {{ThreeT, ThreeLz}, false}},
         {"CallerNoAnna", {{}, false}},
+        {"CallerLate2A", {{TwoAInSecondHalf, ThreeT, ThreeLz}, false}},
     };
     return stations;
 }
@@ -167,20 +171,26 @@ const Case Cases[] = {
       "\t13.30\t12.97",
       "\t1.00\t0.00\t6.00\t6.00\t4.00"}},
     // Without the 2A last: the record holds 3T 3Lz, and the other judges'
-    // 2A and 3T marks stand by position under them (12.80 becomes 10.00).
+    // 2A and 3T marks stand by position under them (12.80 becomes 10.00):
+    // both judges are named, with what each element now has.
     {"OneElementFewerLast",
      {"A", "B", "No2A"},
-     {{}, {}, {No2ALine, "Skater 1, Anna Berg: this file has 2 elements (3T 3Lz), the record held " + AnnaFull + "; the record now holds this file's list"}},
+     {{}, {}, {No2ALine, "Skater 1, Anna Berg: this file has 2 elements (3T 3Lz), the record held " + AnnaFull + "; the record now holds this file's list",
+               "Skater 1, Anna Berg: the grades of Judges 1 and 2 now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
+               "their grades for 3Lz no longer count"}},
      {"1\tAnna\tBerg\tClub A\t40.00\t10.00\t30.00\t0.00",
       "1\t3T\t4.00\t0.33\t1\t1\t0\t4.33",
       "2\t3Lz\t6.00\t-0.33\t0\t0\t-1\t5.67",
       "\t10.00\t10.00"}},
     // Without the 2A first: the next judge's list replaces it; the first
-    // judge's 3T and 3Lz marks stand by position under 2A and 3T.
+    // judge's 3T and 3Lz marks stand by position under 2A and 3T, and it has
+    // none for the 3Lz. The third file agrees with the record: no box.
     {"OneElementFewerFirst",
      {"No2A", "A", "B"},
      {{}, {"{dir}/A.duv differs from the files merged before:",
-           "Skater 1, Anna Berg: this file has " + AnnaFull + ", the record held 2 elements (3T 3Lz); the record now holds this file's list"},
+           "Skater 1, Anna Berg: this file has " + AnnaFull + ", the record held 2 elements (3T 3Lz); the record now holds this file's list",
+           "Skater 1, Anna Berg: the grades of Judge 1 now stand against: 2A (graded for 3T), 3T (graded for 3Lz), "
+           "3Lz (no grade, counted as 0)"},
       {}},
      {"1\tAnna\tBerg\tClub A\t42.63\t12.63\t30.00\t0.00",
       "1\t2A\t3.30\t0.33\t0\t1\t1\t3.63",
@@ -190,11 +200,67 @@ const Case Cases[] = {
     {"DifferentCode",
      {"A", "B", "With3F"},
      {{}, {}, {"{dir}/With3F.duv differs from the files merged before:",
-               "Skater 1, Anna Berg: this file has 3 elements (2A 3T 3F), the record held " + AnnaFull + "; the record now holds this file's list"}},
+               "Skater 1, Anna Berg: this file has 3 elements (2A 3T 3F), the record held " + AnnaFull + "; the record now holds this file's list",
+               "Skater 1, Anna Berg: the grades of Judges 1 and 2 now stand against: 3F (graded for 3Lz)"}},
      {"1\tAnna\tBerg\tClub A\t42.30\t12.30\t30.00\t0.00",
       "1\t2A\t3.30\t0.50\t1\t1\t1\t3.80",
       "2\t3T\t4.00\t0.00\t0\t0\t0\t4.00",
       "3\t3F\t5.50\t-1.00\t-1\t-1\t-1\t4.50"}},
+    // The longer list after two judges without the 2A: both are named, their
+    // 3T and 3Lz grades now under 2A and 3T, none under the 3Lz.
+    {"OneElementMoreAfterTwoJudges",
+     {"No2A", "No2A", "A"},
+     {{}, {}, {"{dir}/A.duv differs from the files merged before:",
+               "Skater 1, Anna Berg: this file has " + AnnaFull + ", the record held 2 elements (3T 3Lz); the record now holds this file's list",
+               "Skater 1, Anna Berg: the grades of Judges 1 and 2 now stand against: 2A (graded for 3T), 3T (graded for 3Lz), "
+               "3Lz (no grade, counted as 0)"}},
+     {"1\tAnna\tBerg\tClub A\t42.47\t12.47\t30.00\t0.00",
+      "1\t2A\t3.30\t0.17\t0\t0\t1\t3.47",
+      "2\t3T\t4.00\t-0.67\t-1\t-1\t0\t3.33",
+      "3\t3Lz\t6.00\t-0.33\t0\t0\t-1\t5.67",
+      "\t13.30\t12.47"}},
+    // The list changes back and forth: at each change only the judges whose
+    // own list is not the new one are named, judges with the same list on
+    // one line, each with what its grades now stand against and what no
+    // longer counts.
+    {"EarlierJudgesWithDifferentLists",
+     {"A", "With3F", "B", "No2A"},
+     {{},
+      {"{dir}/With3F.duv differs from the files merged before:",
+       "Skater 1, Anna Berg: this file has 3 elements (2A 3T 3F), the record held " + AnnaFull + "; the record now holds this file's list",
+       "Skater 1, Anna Berg: the grades of Judge 1 now stand against: 3F (graded for 3Lz)"},
+      {"{dir}/B.duv differs from the files merged before:",
+       "Skater 1, Anna Berg: this file has " + AnnaFull + ", the record held 3 elements (2A 3T 3F); the record now holds this file's list",
+       "Skater 1, Anna Berg: the grades of Judge 2 now stand against: 3Lz (graded for 3F)"},
+      {No2ALine,
+       "Skater 1, Anna Berg: this file has 2 elements (3T 3Lz), the record held " + AnnaFull + "; the record now holds this file's list",
+       "Skater 1, Anna Berg: the grades of Judges 1 and 3 now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
+       "their grades for 3Lz no longer count",
+       "Skater 1, Anna Berg: the grades of Judge 2 now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
+       "its grade for 3F no longer counts"}},
+     // 3T: grades 1 1 1 0, GoE (0.5 + 0.5 + 0.5 + 0) / 4; 3Lz: 0 0 0 -1.
+     {"1\tAnna\tBerg\tClub A\t40.13\t10.13\t30.00\t0.00",
+      "1\t3T\t4.00\t0.38\t1\t1\t1\t0\t4.38",
+      "2\t3Lz\t6.00\t-0.25\t0\t0\t0\t-1\t5.75",
+      "\t10.00\t10.13"}},
+    // A judge whose list another replaced, then the first list again: the
+    // judge that agrees with it is not named, the one that does not is.
+    {"OneJudgeOfTwoAffected",
+     {"A", "No2A", "B"},
+     {{},
+      {No2ALine,
+       "Skater 1, Anna Berg: this file has 2 elements (3T 3Lz), the record held " + AnnaFull + "; the record now holds this file's list",
+       "Skater 1, Anna Berg: the grades of Judge 1 now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
+       "its grade for 3Lz no longer counts"},
+      {"{dir}/B.duv differs from the files merged before:",
+       "Skater 1, Anna Berg: this file has " + AnnaFull + ", the record held 2 elements (3T 3Lz); the record now holds this file's list",
+       "Skater 1, Anna Berg: the grades of Judge 2 now stand against: 2A (graded for 3T), 3T (graded for 3Lz), "
+       "3Lz (no grade, counted as 0)"}},
+     {"1\tAnna\tBerg\tClub A\t42.63\t12.63\t30.00\t0.00",
+      "1\t2A\t3.30\t0.33\t1\t0\t1\t3.63",
+      "2\t3T\t4.00\t-0.33\t0\t-1\t0\t3.67",
+      "3\t3Lz\t6.00\t-0.67\t-1\t0\t-1\t5.33",
+      "\t13.30\t12.63"}},
     // Elements without component marks: the column counts 0 for them, and
     // merged last its factors of 0 are the record's.
     {"JudgeWithoutComponentMarksLast",
@@ -210,12 +276,25 @@ const Case Cases[] = {
            "the component factors are now 1.00 instead of 0.00"},
       {}},
      {"1\tAnna\tBerg\tClub A\t32.80\t12.80\t20.00\t0.00"}},
-    // The caller's list never replaces the judges'.
+    // The caller's list never replaces the judges': no judge is named, but
+    // its flags go by position to the record's elements, and the box says
+    // where they now stand.
     {"CallerWithOneElementFewer",
      {"A", "B", "C", "CallerNo2A"},
      {{}, {}, {}, {"{dir}/CallerNo2A.duv differs from the files merged before:",
-                   "Skater 1, Anna Berg: this file has 2 elements (3T 3Lz), the record holds " + AnnaFull + "; the record keeps its list"}},
+                   "Skater 1, Anna Berg: this file has 2 elements (3T 3Lz), the record holds " + AnnaFull + "; the record keeps its list",
+                   "Skater 1, Anna Berg: this file's flags (second half, sequence, invalid) now stand against: "
+                   "2A (called as 3T), 3T (called as 3Lz), 3Lz (not called, keeps its flags)"}},
      AgreedAnna},
+    // The caller called a 2A in the second half that the judges did not see:
+    // the flag lands on the 3T (4.00 x 1.1 = 4.40).
+    {"CallerWithOneElementMore",
+     {"No2A", "No2A", "CallerLate2A"},
+     {{}, {}, {"{dir}/CallerLate2A.duv differs from the files merged before:",
+               "Skater 1, Anna Berg: this file has 3 elements (2A 3T 3Lz), the record holds 2 elements (3T 3Lz); the record keeps its list",
+               "Skater 1, Anna Berg: this file's flags (second half, sequence, invalid) now stand against: "
+               "3T (called as 2A), 3Lz (called as 3T); its flags for 3Lz no longer count"}},
+     {"1\tAnna\tBerg\tClub A\t39.40\t9.40\t30.00\t0.00", "1\t3T\t4.40x\t0.00\t0\t0\t4.40", "2\t3Lz\t6.00\t-1.00\t-1\t-1\t5.00"}},
     {"CallerWithoutSkater",
      {"A", "B", "C", "CallerNoAnna"},
      {{}, {}, {}, {"{dir}/CallerNoAnna.duv differs from the files merged before:",

@@ -124,6 +124,55 @@ TEST_F(HelloFormMergeTest, AFileThatDisagreesIsToldOnceAndKeptInTheInputHistory)
     EXPECT_TRUE(file.contains("\t0.00\t4.00\t4.00\t0.00\t2.67\r\n")) << file.toStdString();
 }
 
+// A judge who missed Anna's 2A, merged first, then two who saw it: the
+// record takes the longer list and the first judge's +1 for the spin stands
+// under the 2A. The box names that judge and what each of its grades now
+// stands against; the other judge and the caller agree and show nothing.
+TEST_F(HelloFormMergeTest, AJudgeWhoseGradesNowStandAgainstOtherElementsIsNamed) {
+    const auto write = [this](const char* file, std::initializer_list<Element> anna, bool caller) {
+        auto station = std::make_unique<SharedState>();
+        SetEvent(*station, "Spring Cup", "SENIOR", "LSP", 7, {{"Anna Berg", "Club A"}, {"Eva Lind", "Club B"}});
+        int slot = 0;
+        for (const Element& e : anna) SetElement(*station, 0, slot++, e);
+        SetElement(*station, 1, 0, {"3T", caller ? 0.0f : 4.0f, 0, 0});
+        if (!caller) {
+            SetComponents(*station, 0, {5, 5, 5, 5, 5});
+            SetComponents(*station, 1, {4, 4, 4, 4, 4});
+        }
+        WriteContentFile(*station, ts.path(file));
+    };
+    write("missed2A.duv", {{"CCoSp3", 3.0f, 1, 0.5f}}, false);
+    write("sawB.duv", {{"2A", 3.3f, 0, 0}, {"CCoSp3", 3.0f, 0, 0}}, false);
+    write("sawC.duv", {{"2A", 3.3f, 0, 0}, {"CCoSp3", 3.0f, 0, 0}}, false);
+    write("caller2A.duv", {{"2A", 0, 0, 0}, {"CCoSp3", 0, 0, 0}}, true);
+
+    HelloForm form(ctx);
+    merge(form.Command30, "missed2A.duv");
+    const QStringList box = {
+        QDir::toNativeSeparators(ts.path("sawB.duv")) + " differs from the files merged before:",
+        "Skater 1, Anna Berg: this file has 2 elements (2A CCoSp3), the record held 1 element (CCoSp3); "
+        "the record now holds this file's list",
+        "Skater 1, Anna Berg: the grades of Judge 1 now stand against: 2A (graded for CCoSp3), "
+        "CCoSp3 (no grade, counted as 0)"};
+    merge(form.Command29, "sawB.duv", box);
+    merge(form.Command29, "sawC.duv");
+    merge(form.Command31, "caller2A.duv");
+    ASSERT_TRUE(ts.dialogs.allAnswered());
+
+    const QString time = LogTime(ts.clock.now().time());
+    QString logged;
+    for (const QString& line : box) logged += time + "  " + line + "\n";
+    EXPECT_EQ(ctx.inputHistory().content->toPlainText(), logged);
+
+    // The order rule holds: the 2A has grades 1 0 0, GoE 0.5 / 3 = 0.17; the
+    // spin 0 0 0.
+    ts.dialogs.answerSave("Save Segment Protocol File", ts.path("protocol.txt"));
+    form.Command2->click();
+    const QByteArray file = ts.readFile("protocol.txt");
+    EXPECT_TRUE(file.contains("\r\n1\t2A\t3.30\t0.17\t1\t0\t0\t3.47\r\n2\tCCoSp3\t3.00\t0.00\t0\t0\t0\t3.00\r\n"))
+        << file.toStdString();
+}
+
 TEST_F(HelloFormMergeTest, CancelledChoicesAreSilentAndAFifteenthJudgeIsRefused) {
     HelloForm form(ctx);
     ts.dialogs.cancelOpen("Open Content");
