@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -13,7 +14,6 @@
 #include <QStringList>
 
 #include "platform/Printers.h"
-#include "platform/ProgramFolder.h"
 
 namespace duv {
 
@@ -92,20 +92,20 @@ std::optional<PrinterChoice> DesktopDialogs::printerSetup() {
     if (printers_ && !printers_->printerName().isEmpty()) printer.setPrinterName(printers_->printerName());
     // Qt's own "Print to File (PDF)" destination: with no printer installed
     // it is the one the dialog offers.
-    if (!lastPdf_.isEmpty())
-        printer.setOutputFileName(lastPdf_);
-    else if (!pdfFolder_.isEmpty())
-        printer.setOutputFileName(ProgramFolder(pdfFolder_).freshFilePath(
-            QStringLiteral("Print"), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")),
-            QStringLiteral(".pdf")));
+    // A new name every time, in the folder of the file picked last: the
+    // dialog never proposes a file a print has written.
+    const QString folder = lastPdfFolder_.isEmpty() ? pdfFolder_ : lastPdfFolder_;
+    if (!folder.isEmpty()) printer.setOutputFileName(ProposedPdfFile(folder, QDateTime::currentDateTime()));
+    if (printers_ && printers_->pageSize().isValid()) printer.setPageSize(printers_->pageSize());
     QPrintDialog dialog(&printer, parent_);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     PrinterChoice choice;
     choice.orientation = printer.pageLayout().orientation();
+    choice.pageSize = printer.pageLayout().pageSize();
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         choice.pdfFile = printer.outputFileName();
-        lastPdf_ = choice.pdfFile;
+        lastPdfFolder_ = QFileInfo(choice.pdfFile).absolutePath();
     } else {
         choice.printerName = printer.printerName();
     }

@@ -58,7 +58,8 @@ public:
     explicit DesktopDialogs(Printers* printers = nullptr, QWidget* parent = nullptr)
         : printers_(printers), parent_(parent) {}
     // The folder a PDF file is proposed in, as every file dialog opens in the
-    // program folder: "Print<date>_<time>.pdf" there until one was picked.
+    // program folder: a new "Print<date>_<time>.pdf" there, or in the folder
+    // of the PDF file picked last.
     void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
     void message(const QString& text, const QString& title = {}) override;
     bool ask(const QString& text, const QString& title = {}) override;
@@ -71,7 +72,7 @@ private:
     Printers* printers_;
     QWidget* parent_;
     QString pdfFolder_;
-    QString lastPdf_;  // the PDF file picked last, proposed again
+    QString lastPdfFolder_;  // the folder of the PDF file picked last
 };
 
 // The program's title, shown on message boxes without a title of their own.

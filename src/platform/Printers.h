@@ -6,7 +6,10 @@
 #include <memory>
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
+
+class QDateTime;
 
 class QPainter;
 class QPrinter;
@@ -25,7 +28,13 @@ struct PrinterChoice {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QString printerName;  // empty: the system's default printer
     QString pdfFile;      // not empty: the job goes into this PDF file
+    QPageSize pageSize;   // the paper picked (not valid: the printer's own)
 };
+
+// The PDF file the printer dialog proposes: "Print<date>_<time>.pdf" in
+// `folder`, with "_2", "_3" before the extension when a file of that name is
+// there already, so that a print never proposes a file written before.
+QString ProposedPdfFile(const QString& folder, const QDateTime& now);
 
 class Printers {
 public:
@@ -34,7 +43,8 @@ public:
     // this one job: the next job asks again rather than overwrite it.
     virtual std::unique_ptr<QPrinter> create();
 
-    // Takes the destination picked in the printer set-up dialog.
+    // Takes the destination and the paper picked in the printer set-up
+    // dialog; the paper stays for later jobs, as the printer does.
     void choose(const PrinterChoice& choice);
 
     // Whether a job can start without asking where it goes: an output file
@@ -48,6 +58,8 @@ public:
     const QString& printerName() const { return printerName_; }
     // The PDF file picked for the next job (empty: none).
     const QString& chosenPdf() const { return chosenPdf_; }
+    // The paper picked (not valid: the printer's own).
+    const QPageSize& pageSize() const { return pageSize_; }
 
     // Print to this PDF file instead of a printer (empty: the real printer).
     // It overrides whatever the dialog picks.
@@ -61,6 +73,7 @@ protected:
 private:
     QString printerName_;
     QString chosenPdf_;
+    QPageSize pageSize_;
     QString pdfOutput_ = qEnvironmentVariable("DUV_PRINT_TO_PDF");
 };
 

@@ -14,6 +14,9 @@ constexpr double PrintLeftMarginTwips = 1080;  // 0.75 inch
 constexpr double PrintTopMarginTwips = 900;    // 0.625 inch
 // Tab stops half an inch apart: what a layout takes unless told otherwise.
 constexpr double HalfInchTwips = 720;
+// The smallest a job's type is made to fit a table to the paper: an 8-point
+// screen font prints at about 5 points. A table wider still wraps instead.
+constexpr double MinimumPrintScale = 0.6;
 
 // The next tab stop past x: stops every `stopTwips` from the left margin.
 double NextTabStop(double xTwips, double stopTwips = HalfInchTwips);
@@ -26,16 +29,38 @@ struct PrintPiece {
 };
 
 struct PrintMetrics {
-    std::function<double(const QString&)> widthTwips;  // printed width of a text
+    // The width of a text as the text box measures it, which places the
+    // pieces and the tab stops as on the screen.
+    std::function<double(const QString&)> widthTwips;
+    // How far a text reaches when it is printed at full size (none: as far
+    // as widthTwips says).
+    std::function<double(const QString&)> printedWidthTwips;
     double lineHeightTwips = 0;
     double pageHeightTwips = 0;
     double tabStopTwips = HalfInchTwips;  // the distance of the tab stops
+    // Where the printable width ends, from the paper's left edge (0: no end).
+    double rightEdgeTwips = 0;
+};
+
+// A print job laid out: its type is printed at `scale` times the full size
+// about the top left margin, and the pieces stand where they are printed.
+struct PrintJob {
+    double scale = 1;
+    QList<PrintPiece> pieces;
 };
 
 // Walks the text: TAB prints the pending text and moves on to the next tab
 // stop, CR prints it and ends the line (starting a new page when the line
 // reaches the page height less the top margin), LF is ignored. A pending text
 // left at the end is printed where the walk stands.
-QList<PrintPiece> LayoutMessageText(const QString& text, const PrintMetrics& metrics);
+//
+// Nothing is printed past the right edge. When a line that holds a TAB (a
+// table's line, whose columns must stay where they are) reaches past it, the
+// whole job is scaled down, every page alike, until the widest such line
+// fits, but not below MinimumPrintScale. A line still too wide continues on
+// the next line from the left margin, at its last blank or TAB that fits
+// (the blanks there are not printed), or where a character no longer fits;
+// what follows keeps its place relative to the break.
+PrintJob LayoutMessageText(const QString& text, const PrintMetrics& metrics);
 
 }  // namespace duv

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
@@ -26,17 +27,24 @@ QFont PrinterFont(const QFont& screenFont, const QPrinter& printer) {
 
 }  // namespace
 
-QList<PrintPiece> LayoutForPrinter(const QString& text, const QFont& screenFont, double tabStopTwips,
-                                   const QPrinter& printer) {
+PrintJob LayoutForPrinter(const QString& text, const QFont& screenFont, double tabStopTwips, const QPrinter& printer) {
     const double dpi = printer.resolution();
     const QFontMetricsF fm(PrinterFont(screenFont, printer), &printer);
     const auto toTwips = [dpi](double px) { return px * 1440.0 / dpi; };
+    const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
+    // As far from the right edge as the left margin is from the left, or
+    // further where the printer cannot print so near the edge.
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const double rightMargin = std::max(PrintLeftMarginTwips, layout.minimumMargins().right() * 20.0);
 
     PrintMetrics metrics;
     metrics.widthTwips = FontTextWidth(screenFont);
+    metrics.printedWidthTwips = [fm, toTwips](const QString& s) { return toTwips(fm.horizontalAdvance(s)); };
     metrics.lineHeightTwips = toTwips(fm.lineSpacing());
-    metrics.pageHeightTwips = toTwips(printer.pageLayout().fullRectPixels(printer.resolution()).height());
+    metrics.pageHeightTwips = toTwips(paper.height());
     metrics.tabStopTwips = tabStopTwips;
+    metrics.rightEdgeTwips = toTwips(paper.width()) - rightMargin;
 
     // The walk ends lines at CR.
     QString walk = text;
@@ -50,7 +58,7 @@ void PrintText(const QString& text, const QFont& screenFont, double tabStopTwips
     std::unique_ptr<QPrinter> printer = services.printers.create();
     printer->setFullPage(true);  // positions count from the paper's edge
     if (orientation) printer->setPageOrientation(*orientation);
-    const QList<PrintPiece> pieces = LayoutForPrinter(text, screenFont, tabStopTwips, *printer);
+    const PrintJob job = LayoutForPrinter(text, screenFont, tabStopTwips, *printer);
 
     QPainter painter;
     if (!BeginPrint(painter, *printer, services.dialogs)) return;
@@ -60,12 +68,22 @@ void PrintText(const QString& text, const QFont& screenFont, double tabStopTwips
     const double dpi = printer->resolution();
     const auto toPixels = [dpi](double twips) { return twips * dpi / 1440.0; };
     int page = 0;
-    for (const PrintPiece& piece : pieces) {
+    for (const PrintPiece& piece : job.pieces) {
         while (page < piece.page) {
             printer->newPage();
             ++page;
         }
-        painter.drawText(QPointF(toPixels(piece.x), toPixels(piece.y) + fm.ascent()), piece.text);
+        const QPointF at(toPixels(piece.x), toPixels(piece.y));
+        if (job.scale == 1) {
+            painter.drawText(at + QPointF(0, fm.ascent()), piece.text);
+            continue;
+        }
+        // The type made smaller for the whole job, each piece at its place.
+        painter.save();
+        painter.translate(at);
+        painter.scale(job.scale, job.scale);
+        painter.drawText(QPointF(0, fm.ascent()), piece.text);
+        painter.restore();
     }
     painter.end();  // the document goes to the printer
 }

@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include <QList>
 #include <QPageLayout>
 #include <QString>
 
@@ -23,9 +22,10 @@ struct Services;
 // tab stops are the text box's (`tabStopTwips` apart), so that a TAB reaches
 // on paper the stop it reaches on the screen, and a report whose columns
 // line up in the Message Center lines them up on paper; lines and pages
-// follow the printer's font and paper.
-QList<PrintPiece> LayoutForPrinter(const QString& text, const QFont& screenFont, double tabStopTwips,
-                                   const QPrinter& printer);
+// follow the printer's font and paper. Nothing reaches into the right margin
+// (as wide as the left one): a table too wide is made smaller, a line still
+// too wide goes on in the next line (LayoutMessageText).
+PrintJob LayoutForPrinter(const QString& text, const QFont& screenFont, double tabStopTwips, const QPrinter& printer);
 
 // Lines end with CR LF or LF. A job that cannot start says so once through
 // the dialogs and prints nothing.

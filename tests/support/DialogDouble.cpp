@@ -52,14 +52,15 @@ void DialogDouble::answerSave(const QString& title, const QString& path) {
     script_.push_back(s);
 }
 void DialogDouble::cancelSave(const QString& title) { script_.push_back(make(Kind::Save, title)); }
-void DialogDouble::answerPrinterSetup(std::optional<QPageLayout::Orientation> orientation) {
+void DialogDouble::answerPrinterSetup(std::optional<QPageLayout::Orientation> orientation, const QPageSize& paper) {
     Step s = make(Kind::PrinterSetup, {});
-    if (orientation) s.printer = PrinterChoice{*orientation, {}, {}};
+    if (orientation) s.printer = PrinterChoice{*orientation, {}, {}, paper};
     script_.push_back(s);
 }
-void DialogDouble::answerPrinterSetupToPdf(const QString& path, QPageLayout::Orientation orientation) {
+void DialogDouble::answerPrinterSetupToPdf(const QString& path, QPageLayout::Orientation orientation,
+                                           const QPageSize& paper) {
     Step s = make(Kind::PrinterSetup, {});
-    s.printer = PrinterChoice{orientation, {}, path};
+    s.printer = PrinterChoice{orientation, {}, path, paper};
     script_.push_back(s);
 }
 void DialogDouble::answerFont(std::optional<QFont> font) {

@@ -28,11 +28,12 @@ public:
     // dialog gives it.
     void answerSave(const QString& title, const QString& path);
     void cancelSave(const QString& title);
-    // The printer set-up dialog: the orientation on the default printer, or
-    // a cancel (nothing).
-    void answerPrinterSetup(std::optional<QPageLayout::Orientation> orientation);
+    // The printer set-up dialog: the orientation (and the paper, when one is
+    // given) on the default printer, or a cancel (nothing).
+    void answerPrinterSetup(std::optional<QPageLayout::Orientation> orientation, const QPageSize& paper = {});
     // The printer set-up dialog with a PDF file picked as the destination.
-    void answerPrinterSetupToPdf(const QString& path, QPageLayout::Orientation orientation = QPageLayout::Portrait);
+    void answerPrinterSetupToPdf(const QString& path, QPageLayout::Orientation orientation = QPageLayout::Portrait,
+                                 const QPageSize& paper = {});
     void answerFont(std::optional<QFont> font);
 
     // While on, a message box that no script step expects is recorded

@@ -1,14 +1,18 @@
 #include "ui/MESSAGE1.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPageSize>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include "support/PdfWords.h"
 #include "support/TestServices.h"
 
 namespace duv {
@@ -174,6 +178,97 @@ TEST_F(MESSAGE1Test, ALongTextIsPrintedOnSeveralPages) {
     // An 8-point line is about 0.15 inch: some 60 to 70 lines fit on a page.
     EXPECT_GE(pageCount(out), 3);
     EXPECT_LE(pageCount(out), 5);
+}
+
+// The words as a reader of the paper reads them, line by line, run together.
+QString PrintedCharacters(const PdfWords& paper) {
+    QString out;
+    for (const QList<PdfWord>& line : paper.lines())
+        for (const PdfWord& w : line) out += w.text;
+    return out;
+}
+
+// The tallest word box: the size of the type.
+double TypeHeight(const PdfWords& paper) {
+    double h = 0;
+    for (const PdfWord& w : paper.words) h = std::max(h, w.yMax - w.yMin);
+    return h;
+}
+
+// Lines of 200 characters, one with blanks and one without, beside a table
+// that fits: on A4 and on Letter, portrait, every character is printed
+// inside the margins, the long lines going on in the next lines, and the
+// type keeps its size.
+TEST_F(MESSAGE1Test, LinesOf200CharactersGoOnInTheNextLinesWithNothingLost) {
+    if (!PdfToTextAvailable()) GTEST_SKIP() << "pdftotext is not installed";
+    QString notice = QStringLiteral("ELEMENT NOT FOUND: 3Lz+3T (Kaetlyn OSMOND, LSP, ISU GP 2017 Skate Canada International)");
+    for (int i = 0; notice.size() < 200; ++i) notice += QStringLiteral(" ccosp%1").arg(i % 10);
+    notice.truncate(200);
+    QString digits;
+    while (digits.size() < 200) digits += QStringLiteral("0123456789");
+    const QString table = QStringLiteral("Judge\tMean\tDeviation\r\n1\t0.50\t0.12\r\n");
+    const QString text = table + notice + QStringLiteral("\r\n") + digits + QStringLiteral("\r\n");
+    ASSERT_EQ(notice.size(), 200);
+
+    struct Paper {
+        const char* name;
+        QPageSize::PageSizeId id;
+    };
+    for (const Paper& paper : {Paper{"A4", QPageSize::A4}, Paper{"Letter", QPageSize::Letter}}) {
+        SCOPED_TRACE(paper.name);
+        // The table alone, then with the long lines.
+        w.Text1->setPlainText(table);
+        t.dialogs.answerPrinterSetup(QPageLayout::Portrait, QPageSize(paper.id));
+        w.PrintItem->trigger();
+        const PdfWords alone = ReadPdfWords(t.path(QStringLiteral("print.pdf")));
+        ASSERT_TRUE(alone.read) << alone.error.toStdString();
+
+        w.Text1->setPlainText(text);
+        t.dialogs.answerPrinterSetup(QPageLayout::Portrait, QPageSize(paper.id));
+        w.PrintItem->trigger();
+        KeepPrint(t.path(QStringLiteral("print.pdf")), QStringLiteral("long-lines-") + QLatin1String(paper.name));
+        const PdfWords printed = ReadPdfWords(t.path(QStringLiteral("print.pdf")));
+        ASSERT_TRUE(printed.read) << printed.error.toStdString();
+        ASSERT_EQ(printed.pages.size(), 1);
+        const QSizeF size = QPageSize(paper.id).size(QPageSize::Point);
+        EXPECT_NEAR(printed.pages[0].width, size.width(), 0.5);
+        EXPECT_NEAR(printed.pages[0].height, size.height(), 0.5);
+
+        // Inside the left and right margins of three quarters of an inch.
+        for (const PdfWord& word : printed.words)
+            EXPECT_TRUE(word.xMin >= 54 - 0.5 && word.xMax <= size.width() - 54 + 0.5 && word.yMin >= 36)
+                << word.text.toStdString() << " " << word.xMin << " - " << word.xMax;
+        QString expected = text;
+        expected.remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_EQ(PrintedCharacters(printed), expected);
+        // Each long line takes more than one printed line, the table one each.
+        EXPECT_GE(printed.lines().size(), 2 + 2 * 2);
+        EXPECT_EQ(printed.lines().value(0).size(), 3);
+        EXPECT_NEAR(TypeHeight(printed), TypeHeight(alone), 0.01) << "the type keeps its size";
+    }
+}
+
+// A report that fits the paper prints as it always did: from the margin,
+// the type at full size, the columns the text box's tab stops apart.
+TEST_F(MESSAGE1Test, AReportThatFitsPrintsAtFullSizeFromTheMargin) {
+    if (!PdfToTextAvailable()) GTEST_SKIP() << "pdftotext is not installed";
+    w.appendText(QStringLiteral("Judge\tMean\r\n1\t0.50\r\n"));
+    t.dialogs.answerPrinterSetup(QPageLayout::Portrait, QPageSize(QPageSize::A4));
+    w.PrintItem->trigger();
+    const PdfWords printed = ReadPdfWords(t.path(QStringLiteral("print.pdf")));
+    ASSERT_TRUE(printed.read) << printed.error.toStdString();
+    const QList<QList<PdfWord>> lines = printed.lines();
+    ASSERT_EQ(lines.size(), 2);
+    // The screen's tab stops in points: 15 twips a pixel, 20 twips a point.
+    const double stop = w.Text1->tabStopDistance() * 15.0 / 20.0;
+    for (const QList<PdfWord>& line : lines) {
+        ASSERT_EQ(line.size(), 2);
+        EXPECT_NEAR(line[0].xMin, 54, 0.5);
+        EXPECT_NEAR(line[1].xMin, 54 + stop, 0.5);
+    }
+    // 8.25-point type: a box of about that height, as the paper gives it.
+    EXPECT_GT(TypeHeight(printed), 8.25);
+    EXPECT_LT(TypeHeight(printed), 8.25 * 1.5);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "support/PdfWords.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace duv {
+
+bool PdfToTextAvailable() {
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return true;
+    if (qEnvironmentVariable("DUV_REQUIRE_PDFTOTEXT") == QLatin1String("1"))
+        ADD_FAILURE() << "pdftotext (poppler-utils) is not installed, and DUV_REQUIRE_PDFTOTEXT=1 requires it";
+    return false;
+}
+
+PdfWords ReadPdfWords(const QString& pdfFile) {
+    PdfWords result;
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfFile, QStringLiteral("-")});
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        result.error = QStringLiteral("pdftotext: ") + QString::fromLocal8Bit(tool.readAllStandardError());
+        return result;
+    }
+    QXmlStreamReader xml(tool.readAllStandardOutput());
+    int page = -1;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const auto number = [&a](const char* name) { return a.value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+            result.pages.append({number("width"), number("height")});
+        } else if (xml.name() == QLatin1String("word")) {
+            PdfWord word{page, {}, number("xMin"), number("yMin"), number("xMax"), number("yMax")};
+            word.text = xml.readElementText();
+            result.words.append(word);
+        }
+    }
+    if (xml.hasError()) {
+        result.error = QStringLiteral("pdftotext output: ") + xml.errorString();
+        return result;
+    }
+    result.read = true;
+    return result;
+}
+
+QList<QList<PdfWord>> PdfWords::lines() const {
+    QList<PdfWord> sorted = words;
+    std::sort(sorted.begin(), sorted.end(), [](const PdfWord& a, const PdfWord& b) {
+        if (a.page != b.page) return a.page < b.page;
+        if (a.yMax != b.yMax) return a.yMax < b.yMax;
+        return a.xMin < b.xMin;
+    });
+    // A line's words share a baseline: the bottoms of their boxes lie within
+    // a fraction of a point of each other.
+    QList<QList<PdfWord>> out;
+    for (const PdfWord& w : sorted) {
+        if (out.isEmpty() || out.back().front().page != w.page || w.yMax - out.back().front().yMax > 0.5)
+            out.append(QList<PdfWord>{});
+        out.back().append(w);
+    }
+    for (QList<PdfWord>& line : out)
+        std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+    return out;
+}
+
+QList<PdfWord> PdfWords::outside(double margin) const {
+    QList<PdfWord> out;
+    for (const PdfWord& w : words) {
+        const PdfPageSize size = pages.value(w.page);
+        if (w.xMin < margin || w.yMin < margin || w.xMax > size.width - margin || w.yMax > size.height - margin)
+            out.append(w);
+    }
+    return out;
+}
+
+bool KeepPrint(const QString& pdfFile, const QString& name) {
+    const QString folder = qEnvironmentVariable("DUV_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return true;
+    const QString target = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    QFile::remove(target);
+    return QDir().mkpath(folder) && QFile::copy(pdfFile, target);
+}
+
+}  // namespace duv
