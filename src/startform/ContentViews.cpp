@@ -141,6 +141,39 @@ QList<ContentPrintRow> ContentPrintRows(const SharedState& s) {
     return rows;
 }
 
+QList<std::pair<int, int>> ContentPrintBands(const QList<ContentPrintRow>& rows, const ContentPrintZones& zones,
+                                             const std::function<double(const QString&)>& advance) {
+    qsizetype skaters = 0;
+    for (const ContentPrintRow& row : rows) skaters = std::max(skaters, row.entries.size());
+    QList<std::pair<int, int>> bands;
+    const double zone = zones.zone > 0 ? zones.zone : 1;
+    // Each row's pen, from the band's first skater on.
+    QList<double> x(rows.size(), zones.left);
+    int first = 0;
+    for (int i = 0; i < skaters;) {
+        // Where each row's entry of skater i would end, and the pen after it.
+        QList<double> next(rows.size());
+        bool fits = true;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QStringList& entries = rows.at(r).entries;
+            const double end = x.at(r) + (i < entries.size() ? advance(entries.at(i)) : 0);
+            if (end > zones.right) fits = false;
+            next[r] = zones.left + (std::floor((end - zones.left) / zone) + 1) * zone;
+        }
+        if (!fits && i > first) {
+            // Skater i starts the next band, at the left.
+            bands << std::pair{first, i};
+            first = i;
+            x.fill(zones.left);
+            continue;
+        }
+        x = next;
+        ++i;
+    }
+    bands << std::pair{first, static_cast<int>(skaters)};
+    return bands;
+}
+
 void PrintContent(const SharedState& s, Services& services) {
     // With no printer installed the user picks a PDF file, or cancels.
     if (!EnsurePrintDestination(services.printers, services.dialogs)) return;
@@ -160,25 +193,34 @@ void PrintContent(const SharedState& s, Services& services) {
     // h: the printed height of "sample", a full line of the font.
     const double h = fm.height();
     const double top = 4 * h;
-    const double left = 6 * h;
-    const double zone = PrintZoneChars * fm.averageCharWidth();
+    ContentPrintZones zones;
+    zones.left = 6 * h;
+    zones.right = printer->width();
+    zones.zone = PrintZoneChars * fm.averageCharWidth();
 
-    int page = 0;
-    double y = top;
-    for (const ContentPrintRow& row : ContentPrintRows(s)) {
-        if (row.page != page) {
-            printer->newPage();
-            page = row.page;
-            y = top;
+    const QList<ContentPrintRow> rows = ContentPrintRows(s);
+    const auto advance = [&fm](const QString& entry) { return fm.horizontalAdvance(entry); };
+    bool firstSheet = true;
+    for (const auto& [first, end] : ContentPrintBands(rows, zones, advance)) {
+        int page = -1;
+        double y = top;
+        for (const ContentPrintRow& row : rows) {
+            if (row.page != page) {
+                if (!firstSheet) printer->newPage();
+                firstSheet = false;
+                page = row.page;
+                y = top;
+            }
+            double x = zones.left;
+            for (int i = first; i < end && i < row.entries.size(); ++i) {
+                const QString& entry = row.entries.at(i);
+                painter.drawText(QPointF(x, y + fm.ascent()), entry);
+                // On to the next print zone past the end of the entry.
+                const double past = x + fm.horizontalAdvance(entry);
+                x = zones.left + (std::floor((past - zones.left) / zones.zone) + 1) * zones.zone;
+            }
+            y += h;
         }
-        double x = left;
-        for (const QString& entry : row.entries) {
-            painter.drawText(QPointF(x, y + fm.ascent()), entry);
-            // On to the next print zone past the end of the entry.
-            const double end = x + fm.horizontalAdvance(entry);
-            x = left + (std::floor((end - left) / zone) + 1) * zone;
-        }
-        y += h;
     }
     painter.end();  // the job goes to the printer
 }

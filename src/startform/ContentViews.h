@@ -4,6 +4,9 @@
 // sheets ("Print Content" of the start form) and the lines of the Content
 // Matrix cells. None of them changes any data.
 
+#include <functional>
+#include <utility>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -55,9 +58,27 @@ QList<ContentPrintRow> ContentPrintRows(const SharedState& s);
 // A print zone is this many average character widths wide.
 constexpr int PrintZoneChars = 14;
 
+// Where each row's entries go across the paper: an entry starts at the next
+// print zone past the end of the one before it.
+struct ContentPrintZones {
+    double left = 0;   // where every row starts
+    double right = 0;  // where the printable width ends
+    double zone = 0;   // the width of a print zone
+};
+
+// The skaters, as ranges [first, end) of the rows' entries, that the sheets
+// take side by side: as many as fit across the paper in every row, so that no
+// entry runs past the right edge (a single entry too wide for the paper takes
+// a band of its own). One range, however many skaters, where they all fit;
+// one empty range without skaters.
+QList<std::pair<int, int>> ContentPrintBands(const QList<ContentPrintRow>& rows, const ContentPrintZones& zones,
+                                             const std::function<double(const QString&)>& advance);
+
 // Prints the content sheets, landscape, in an 8 point font: with h the line
 // height of that font, rows start 4 h from the top and 6 h from the left of
-// the printable area. With no printer installed the printer dialog offers a
+// the printable area. Skaters that do not fit across the paper are printed on
+// further sheets (ContentPrintBands), each band of skaters on sheets of its own
+// with its heading row. With no printer installed the printer dialog offers a
 // PDF file (a cancel prints nothing); a print that cannot start says so.
 void PrintContent(const SharedState& s, Services& services);
 

@@ -11,6 +11,7 @@
 #include "model/Dates.h"
 #include "ui/AppContext.h"
 #include "startform/ContentGrid.h"
+#include "support/PdfWords.h"
 #include "support/TestServices.h"
 
 namespace duv {
@@ -159,7 +160,9 @@ PdfPages ReadPdfPages(const QByteArray& pdf) {
     return pages;
 }
 
-TEST_F(ContentFixture, PrintContentMakesTwoLandscapePagesAlsoWithoutSkaters) {
+// A list that fits across the paper takes two landscape sheets, also an
+// empty one; skaters beyond the paper's width go on further pairs of sheets.
+TEST_F(ContentFixture, PrintContentMakesTwoLandscapePagesPerBandOfSkaters) {
     for (const int skaters : {3, 0, 40}) {
         setSkaters({});
         QStringList names;
@@ -172,10 +175,70 @@ TEST_F(ContentFixture, PrintContentMakesTwoLandscapePagesAlsoWithoutSkaters) {
         const QByteArray pdf = t.readFile(t.printers.pdfOutput());
         ASSERT_TRUE(pdf.startsWith("%PDF")) << skaters;
         const PdfPages pages = ReadPdfPages(pdf);
-        EXPECT_EQ(pages.count, 2) << skaters;
+        if (skaters <= 3)
+            EXPECT_EQ(pages.count, 2) << skaters;
+        else
+            EXPECT_TRUE(pages.count > 2 && pages.count % 2 == 0) << pages.count;
         EXPECT_TRUE(pages.allLandscape) << skaters;
     }
     EXPECT_TRUE(t.dialogs.messages().isEmpty());
+}
+
+// Bands worked out with a stand-in measure: every character 1 wide, zones
+// 10 wide from 0. An entry ends the band where some row's entry would pass
+// the right edge; the next band starts at the left again.
+TEST(ContentPrintBandsTest, SkatersTakeBandsThatFitAcrossThePaper) {
+    const auto advance = [](const QString& entry) { return static_cast<double>(entry.size()); };
+    const auto rows = [](std::initializer_list<QStringList> lists) {
+        QList<ContentPrintRow> out;
+        for (const QStringList& l : lists) out << ContentPrintRow{0, l};
+        return out;
+    };
+    struct Case {
+        const char* name;
+        QList<ContentPrintRow> rows;
+        double right;
+        QList<std::pair<int, int>> bands;
+    };
+    const QStringList four{"aaaa", "bbbb", "cccc", "dddd"};
+    const Case cases[] = {
+        {"all fit", rows({four, four}), 40, {{0, 4}}},
+        {"three zones wide", rows({four, four}), 25, {{0, 3}, {3, 4}}},
+        // A 15-character entry takes two zones: skater 1 then ends at 24.
+        {"a long entry pushes the rest on", rows({four, {"aaaa", "bbbbbbbbbbbbbbb", "c", "d"}}), 30,
+         {{0, 2}, {2, 4}}},
+        {"an entry too wide for the paper", rows({{"a", "bbbbbbbbbbbbbbbbbbbbbbbbb", "c"}}), 20,
+         {{0, 1}, {1, 2}, {2, 3}}},
+        {"rows of unequal length", rows({{"a", "b", "c"}, {}}), 15, {{0, 2}, {2, 3}}},
+        {"no skaters", rows({{}, {}}), 20, {{0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ContentPrintBands(c.rows, {0, c.right, 10}, advance), c.bands);
+    }
+}
+
+// What the paper shows of a full event: every skater's heading and codes,
+// all inside the page.
+TEST_F(ContentFixture, EverySkaterOfALongListIsOnThePaper) {
+    if (!PdfToTextAvailable()) GTEST_SKIP() << "pdftotext is not installed";
+    QStringList names;
+    for (int i = 0; i < 30; ++i) names << QStringLiteral("Name%1 Surname%1").arg(i + 1);
+    setSkaters(names);
+    for (int i = 0; i < 30; ++i) s.ProgramContent(i, 0).Code = QStringLiteral("code%1").arg(i + 1);
+
+    PrintContent(s, t.services);
+
+    KeepPrint(t.printers.pdfOutput(), QStringLiteral("content-30-skaters"));
+    const PdfWords paper = ReadPdfWords(t.printers.pdfOutput());
+    ASSERT_TRUE(paper.read) << paper.error.toStdString();
+    EXPECT_TRUE(paper.outside().isEmpty()) << paper.outside().first().text.toStdString();
+    QStringList words;
+    for (const PdfWord& w : paper.words) words << w.text;
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_TRUE(words.contains(QStringLiteral("Surname%1").arg(i + 1))) << i;
+        EXPECT_TRUE(words.contains(QStringLiteral("DESCRP00='code%1'").arg(i + 1))) << i;
+    }
 }
 
 TEST_F(ContentFixture, PrintContentWithoutAPrinterSaysSoAndPrintsNothing) {
