@@ -1,0 +1,162 @@
+// A protocol file at the readers' limit. Save Protocol adds a segment only
+// while the file stays within MaxProtocolFileBytes; an append that would pass
+// it is refused before anything is written, naming the file, the size it
+// would reach and the limit, and the old file stays byte for byte. After
+// every save, the file still opens.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include "ProtocolFixtures.h"
+#include "model/Clock.h"
+#include "model/ProtocolCompute.h"
+#include "model/ProtocolReader.h"
+#include "model/ProtocolWriter.h"
+#include "model/Reports.h"
+#include "model/SegmentMerge.h"
+#include "support/TestServices.h"
+#include "support/WriteFailure.h"
+
+namespace duv {
+
+using namespace fixtures;
+
+namespace {
+
+// A segment of one skater that reads as a protocol on its own; its
+// competition name is lengthened to make a file of an exact size.
+const QByteArray ShortSegment =
+    "Competition\tCup\t2005-03-01 10:00:00\r\n"
+    "Segment\tLSP\t1\t07\t1\t1\r\n"
+    "1\tAnn\tA\tClub\t10.00\t4.00\t6.00\t0.00\r\n"
+    "1\t3T\t4.00\t0.00\t0\t4.00\r\n"
+    "\t4.00\t4.00\r\n"
+    "\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n"
+    "\t6.00\r\n"
+    "\t0.00\t0.00\t0.00\t0.00\r\n"
+    "\t0.00\t0.00\t0.00\r\n";
+
+// A season of `size` bytes: the real championship's eight segments again and
+// again, then one short segment whose competition name makes up the rest.
+QByteArray SeasonOfSize(qint64 size) {
+    const QByteArray championship = ReadBytes(RealEventFile(QStringLiteral("gpcan2017.txt")));
+    EXPECT_TRUE(championship.endsWith("\r\n"));
+    const qint64 copies = (size - ShortSegment.size()) / championship.size();
+    QByteArray season = championship.repeated(copies);
+    QByteArray last = ShortSegment;
+    last.insert(last.indexOf("Cup") + 3, QByteArray(size - season.size() - ShortSegment.size(), 'x'));
+    season += last;
+    EXPECT_EQ(season.size(), size);
+    return season;
+}
+
+class ProtocolLimitTest : public TempFilesTest {
+protected:
+    void SetUp() override {
+        TempFilesTest::SetUp();
+        ClearContent(*s);
+        SetEvent(*s, QStringLiteral("Appended Cup"), QStringLiteral("SENIOR"), QStringLiteral("LSP"), 7,
+                 {{"Ann A", "Club"}, {"Bea B", "Club"}});
+        ClearSegment(*s);
+        ASSERT_TRUE(AddJudgeContent(*s).merged);
+        ComputeProtocol(*s, clock);
+        block = ComposeProtocolBlock(*s).toLatin1();
+    }
+
+    ManualClock clock{QDateTime(QDate(2017, 10, 28), QTime(14, 35, 2))};
+    QByteArray block;  // the segment a save appends
+};
+
+struct LimitCase {
+    const char* name;
+    // The old file's size, from the limit and the size of the segment added.
+    qint64 (*oldSize)(qint64 segment);
+    bool saved;
+    // When refused: the box, with the size the file would reach.
+    const char* says;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class ProtocolAtTheLimit : public ProtocolLimitTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(ProtocolAtTheLimit, AppendsWithinTheLimitRefusesBeyondItAndTheFileOpens) {
+    const LimitCase& c = GetParam();
+    // The segment's size fixes the sizes the boxes name.
+    ASSERT_EQ(block.size(), 422);
+    const QString path = write(QStringLiteral("season.txt"), SeasonOfSize(c.oldSize(block.size())));
+    const QByteArray old = ReadBytes(path);
+
+    const ProtocolWriteResult r = AppendProtocol(*s, path);
+
+    if (c.saved) {
+        ASSERT_TRUE(r.ok) << r.messages.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(s->LastError, 0);
+        EXPECT_LE(QFileInfo(path).size(), MaxProtocolFileBytes);
+        EXPECT_TRUE(ReadBytes(path) == old + block) << "the old bytes and the segment, as written";
+    } else {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.messages, QStringList{QString::fromUtf8(c.says)});
+        EXPECT_EQ(s->LastError, ErrorFileAccess);
+        EXPECT_TRUE(ReadBytes(path) == old) << "the old file, byte for byte";
+    }
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("season.txt")}) << "no temporary file is left";
+
+    // Open Protocol reads what is there: the last competition is the
+    // segment saved, or the old file's own.
+    auto reader = std::make_unique<SharedState>();
+    const ProtocolReadResult opened = OpenProtocol(*reader, path);
+    ASSERT_TRUE(opened.ok) << opened.messages.join(QLatin1Char(' ')).toStdString();
+    ASSERT_FALSE(reader->CompetitionList.isEmpty());
+    EXPECT_EQ(reader->CompetitionList.last() == QLatin1String("Appended Cup"), c.saved);
+    EXPECT_EQ(reader->CompetitionList.first(), "ISU GP 2017 Skate Canada International");
+}
+
+const LimitCase LimitCases[] = {
+    {"JustUnder", [](qint64 segment) { return MaxProtocolFileBytes - segment - 1; }, true, ""},
+    {"ExactlyAtTheLimit", [](qint64 segment) { return MaxProtocolFileBytes - segment; }, true, ""},
+    {"OneByteOver", [](qint64 segment) { return MaxProtocolFileBytes - segment + 1; }, false,
+     "season.txt not saved: it would be 33,554,433 bytes; a protocol may be at most 33,554,432 bytes"},
+    // The file of the report: 17 bytes under the limit before one more segment.
+    {"SeventeenBytesUnderBeforeOneMoreSegment", [](qint64) { return MaxProtocolFileBytes - 17; }, false,
+     "season.txt not saved: it would be 33,554,837 bytes; a protocol may be at most 33,554,432 bytes"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProtocolAtTheLimit, ::testing::ValuesIn(LimitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file over the limit that the program did not write (copied together by
+// hand) is named with its size when it is opened, and a save to it says the
+// size it would reach; neither changes it.
+TEST_F(ProtocolLimitTest, AFileOverTheLimitIsNamedWhenOpenedAndWhenSavedTo) {
+    const QString path = write(QStringLiteral("2017.txt"), SeasonOfSize(qint64(40.2 * (1 << 20))));
+    const QByteArray old = ReadBytes(path);
+    s->CompetitionList = QStringList{QStringLiteral("kept")};
+
+    EXPECT_EQ(LoadProtocolFile(*s, path).messages,
+              QStringList({QStringLiteral("2017.txt is 40.2 MB; a protocol may be at most 32 MB"), ProtocolNotLoadedText}));
+    EXPECT_EQ(s->CompetitionList, QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(AppendProtocol(*s, path).messages,
+              QStringList{QStringLiteral("2017.txt not saved: it would be 40.2 MB; a protocol may be at most 32 MB")});
+    EXPECT_TRUE(ReadBytes(path) == old);
+}
+
+// The stations' performance trend file goes through the same append.
+TEST_F(ProtocolLimitTest, ATrendBlockThatWouldPassTheLimitIsRefusedAlike) {
+    const QString path = write(QStringLiteral("Trend.txt"), SeasonOfSize(MaxProtocolFileBytes - 10));
+    const QByteArray old = ReadBytes(path);
+    const ProtocolWriteResult r = AppendProtocolText(*s, path, QString::fromLatin1(ShortSegment));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral(
+                              "Trend.txt not saved: it would be 33,554,682 bytes; a protocol may be at most "
+                              "33,554,432 bytes")});
+    EXPECT_TRUE(ReadBytes(path) == old);
+}
+
+}  // namespace
+
+}  // namespace duv
