@@ -18,7 +18,7 @@
 #include "model/ProtocolWriter.h"
 #include "model/Reports.h"
 #include "model/SegmentMerge.h"
-#include "support/TestServices.h"
+#include "support/BigFiles.h"
 #include "support/WriteFailure.h"
 
 namespace duv {
@@ -27,29 +27,8 @@ using namespace fixtures;
 
 namespace {
 
-// A segment of one skater that reads as a protocol on its own; its
-// competition name is lengthened to make a file of an exact size.
-const QByteArray ShortSegment =
-    "Competition\tCup\t2005-03-01 10:00:00\r\n"
-    "Segment\tLSP\t1\t07\t1\t1\r\n"
-    "1\tAnn\tA\tClub\t10.00\t4.00\t6.00\t0.00\r\n"
-    "1\t3T\t4.00\t0.00\t0\t4.00\r\n"
-    "\t4.00\t4.00\r\n"
-    "\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n\t1.00\t1.20\t1.20\r\n"
-    "\t6.00\r\n"
-    "\t0.00\t0.00\t0.00\t0.00\r\n"
-    "\t0.00\t0.00\t0.00\r\n";
-
-// A season of `size` bytes: the real championship's eight segments again and
-// again, then one short segment whose competition name makes up the rest.
 QByteArray SeasonOfSize(qint64 size) {
-    const QByteArray championship = ReadBytes(RealEventFile(QStringLiteral("gpcan2017.txt")));
-    EXPECT_TRUE(championship.endsWith("\r\n"));
-    const qint64 copies = (size - ShortSegment.size()) / championship.size();
-    QByteArray season = championship.repeated(copies);
-    QByteArray last = ShortSegment;
-    last.insert(last.indexOf("Cup") + 3, QByteArray(size - season.size() - ShortSegment.size(), 'x'));
-    season += last;
+    QByteArray season = ProtocolSeasonOfSize(size);
     EXPECT_EQ(season.size(), size);
     return season;
 }
@@ -149,7 +128,8 @@ TEST_F(ProtocolLimitTest, AFileOverTheLimitIsNamedWhenOpenedAndWhenSavedTo) {
 TEST_F(ProtocolLimitTest, ATrendBlockThatWouldPassTheLimitIsRefusedAlike) {
     const QString path = write(QStringLiteral("Trend.txt"), SeasonOfSize(MaxProtocolFileBytes - 10));
     const QByteArray old = ReadBytes(path);
-    const ProtocolWriteResult r = AppendProtocolText(*s, path, QString::fromLatin1(ShortSegment));
+    const QByteArray trend = ProtocolSeasonOfSize(260);  // one short segment
+    const ProtocolWriteResult r = AppendProtocolText(*s, path, QString::fromLatin1(trend));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.messages, QStringList{QStringLiteral(
                               "Trend.txt not saved: it would be 33,554,682 bytes; a protocol may be at most "
