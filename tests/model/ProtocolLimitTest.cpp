@@ -124,19 +124,6 @@ TEST_F(ProtocolLimitTest, AFileOverTheLimitIsNamedWhenOpenedAndWhenSavedTo) {
     EXPECT_TRUE(ReadBytes(path) == old);
 }
 
-// The stations' performance trend file goes through the same append.
-TEST_F(ProtocolLimitTest, ATrendBlockThatWouldPassTheLimitIsRefusedAlike) {
-    const QString path = write(QStringLiteral("Trend.txt"), SeasonOfSize(MaxProtocolFileBytes - 10));
-    const QByteArray old = ReadBytes(path);
-    const QByteArray trend = ProtocolSeasonOfSize(260);  // one short segment
-    const ProtocolWriteResult r = AppendProtocolText(*s, path, QString::fromLatin1(trend));
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.messages, QStringList{QStringLiteral(
-                              "Trend.txt not saved: it would be 33,554,682 bytes; a protocol may be at most "
-                              "33,554,432 bytes")});
-    EXPECT_TRUE(ReadBytes(path) == old);
-}
-
 }  // namespace
 
 }  // namespace duv

@@ -5,10 +5,11 @@
 
 namespace duv {
 
-// A protocol of exactly `size` bytes (at least 260) that reads whole: the
+// A protocol of exactly `size` bytes (at least 264) that reads whole: the
 // real championship's eight segments ("ISU GP 2017 Skate Canada
 // International") again and again, then one short segment of the
-// competition "Cup", its name lengthened with "x" to make up the rest.
+// competition "Cup" (OneSkaterProtocol), its name lengthened with "x" to
+// make up the rest.
 QByteArray ProtocolSeasonOfSize(qint64 size);
 
 }  // namespace duv
