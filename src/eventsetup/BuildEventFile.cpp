@@ -41,12 +41,17 @@ void BuildEvent::saveClicked() {
 
     CursorGuard busy;
     // Written beside the chosen file and renamed over it: an old file of the
-    // name is replaced whole, and kept as it was when the write fails.
-    if (!WriteFileAtomically(*path, EncodeEventSetup(setup()))) {
-        const int number = QFileInfo(*path).absoluteDir().exists() ? FileError::AccessError
-                                                                   : FileError::PathNotFound;
+    // name is replaced whole, and kept as it was when the write fails. No
+    // record is longer than the reader takes; a pipe or a device chosen is
+    // refused before anything is written, and named.
+    const QByteArray bytes = EncodeEventSetup(setup());
+    const std::optional<QString> refusal = FileSaveRefusal(*path, bytes.size(), EventSetupFileLimit);
+    if (refusal || !WriteFileAtomically(*path, bytes)) {
+        const int number = refusal || QFileInfo(*path).absoluteDir().exists() ? FileError::AccessError
+                                                                              : FileError::PathNotFound;
         busy.release();
         sv.dialogs.message(BuildMessages::SetupNotSaved + QString::number(number));
+        if (refusal) sv.dialogs.message(*refusal);
         return;
     }
     markSaved();
@@ -58,11 +63,14 @@ void BuildEvent::loadClicked() {
     if (!path) return;
 
     CursorGuard busy;
-    // The record is replaced only by a whole, valid record.
-    const int number = ReadEventSetupFile(*path, setup());
+    // The record is replaced only by a whole, valid record. A file refused
+    // unread for its size or kind is named, with why, after the number.
+    QString refusal;
+    const int number = ReadEventSetupFile(*path, setup(), nullptr, &refusal);
     busy.release();
     if (number != FileError::None) {
         sv.dialogs.message(BuildMessages::SetupNotLoaded + QString::number(number));
+        if (!refusal.isEmpty()) sv.dialogs.message(refusal);
         return;
     }
     FillForm();

@@ -6,16 +6,22 @@
 
 namespace duv {
 
-int ReadEventSetupFile(const QString& path, EventSetupRecord& setup, QByteArray* bytes) {
+int ReadEventSetupFile(const QString& path, EventSetupRecord& setup, QByteArray* bytes, QString* refusal) {
+    if (refusal) refusal->clear();
     // Only as much as the file holds, and no record is longer than the
     // limit: a larger file is no event setup and is refused unread.
     QByteArray read;
-    switch (ReadPlainFile(path, MaxEventSetupFileBytes, read)) {
+    QString error;
+    switch (ReadPlainFile(path, EventSetupFileLimit, read, &error)) {
     case PlainFileStatus::Opened: break;
     case PlainFileStatus::Missing:
-    case PlainFileStatus::Folder:
-    case PlainFileStatus::NotPlain: return FileError::NotFound;  // no file to read there
-    case PlainFileStatus::TooLong: return FileError::TooLong;
+    case PlainFileStatus::Folder: return FileError::NotFound;  // no file to read there
+    case PlainFileStatus::NotPlain:
+        if (refusal) *refusal = error;
+        return FileError::AccessError;
+    case PlainFileStatus::TooLong:
+        if (refusal) *refusal = error;
+        return FileError::TooLong;
     case PlainFileStatus::Failed: return FileError::AccessError;
     }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "model/FileRefusals.h"
 #include "model/Records.h"
 
 namespace duv {
@@ -15,12 +16,19 @@ namespace duv {
 // event setup and is refused unread.
 constexpr qint64 MaxEventSetupFileBytes = 204LL * (2 + 65535) + 2 + 2 + 80 + 80 + 2 + 20 + 10 + 10;
 
+constexpr FileLimit EventSetupFileLimit{"an event setup file", MaxEventSetupFileBytes};
+
 // Reads the file's record into `setup`. The record is replaced only by a
 // whole, valid record; otherwise it is unchanged. Answers FileError::None, or
-// the error number: NotFound (no plain file there: nothing, a folder, a pipe
-// or a device, which is never waited on), TooLong (larger than any
-// record), AccessError (cannot be read), or the decoder's (PastEnd, CountOutOfRange, BadVariantType). `bytes`, when
-// given, receives what was read (at most MaxEventSetupFileBytes).
-int ReadEventSetupFile(const QString& path, EventSetupRecord& setup, QByteArray* bytes = nullptr);
+// the error number: NotFound (nothing there, or a folder), AccessError
+// (cannot be read, or no plain file: a pipe or a device, which is never
+// waited on), TooLong (larger than any record), or the decoder's (PastEnd,
+// CountOutOfRange, BadVariantType). `bytes`, when given, receives what was
+// read (at most MaxEventSetupFileBytes). `refusal`, when given, receives the
+// words naming the file and why, when it was refused unread for its size
+// (FileTooLargeText) or because it is no plain file (NotPlainFileText), and
+// is emptied otherwise.
+int ReadEventSetupFile(const QString& path, EventSetupRecord& setup, QByteArray* bytes = nullptr,
+                       QString* refusal = nullptr);
 
 }  // namespace duv

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <limits>
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,9 +24,9 @@ void SetError(QString* error, const QString& text) {
 // The system's text for an error number ("No space left on device").
 QString SystemErrorText(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
 
-// Sets the system's text for the error number; false.
+// Sets the system's text for the error number, when it is asked for; false.
 bool FailWith(QString* error, int number) {
-    SetError(error, SystemErrorText(number));
+    if (error) *error = SystemErrorText(number);
     return false;
 }
 
@@ -135,14 +134,6 @@ bool ReadLink(const QByteArray& link, QByteArray& target) {
     }
 }
 
-// What a path that is not a plain file holds, in the words of an error text.
-QString NotPlainFileText(mode_t mode) {
-    if (S_ISFIFO(mode)) return QStringLiteral("Is a named pipe, not a plain file");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("Is a device, not a plain file");
-    if (S_ISSOCK(mode)) return QStringLiteral("Is a socket, not a plain file");
-    return QStringLiteral("Is not a plain file");
-}
-
 // The file a save replaces.
 struct SaveTarget {
     QByteArray path;
@@ -178,7 +169,7 @@ bool FindTarget(const QString& path, Links links, SaveTarget& target, QString* e
         // A file that may not be written is not replaced.
         if (::access(target.path.constData(), W_OK) != 0) return fail(errno);
     } else if (links == Links::Follow) {
-        SetError(error, NotPlainFileText(mode));
+        SetError(error, NotPlainFileText(path));
         return false;
     }
     return true;
@@ -287,15 +278,6 @@ bool WriteFileAtomicallyNoFollow(const QString& path, const QByteArray& bytes, Q
     return ReplaceTarget(target, bytes, error);
 }
 
-bool AppendBlock(const QString& path, const QByteArray& block, QString* error) {
-    SaveTarget target;
-    if (!FindTarget(path, Links::Follow, target, error)) return false;
-    QByteArray bytes;
-    if (target.exists && !ReadWholeFile(QFile::decodeName(target.path), bytes, error)) return false;
-    bytes += block;
-    return ReplaceTarget(target, bytes, error);
-}
-
 bool AppendToOpenFile(QFileDevice& file, const QByteArray& bytes, QString* error) {
     const qint64 before = file.size();
     if (!file.seek(before)) {
@@ -315,40 +297,38 @@ bool AppendToOpenFile(QFileDevice& file, const QByteArray& bytes, QString* error
     return false;
 }
 
-bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
-    return ReadPlainFile(path, std::numeric_limits<qsizetype>::max() - 1, bytes, error) == PlainFileStatus::Opened;
-}
-
 namespace {
-// Why what stands at a path is not opened for reading; nothing for a plain file.
-std::optional<PlainFileStatus> Unreadable(mode_t mode, QString* error) {
+// Why what stands at a path is not opened for reading; nothing for a plain
+// file. The error text is made only when it is asked for.
+std::optional<PlainFileStatus> Unreadable(const QString& path, mode_t mode, QString* error) {
     if (S_ISREG(mode)) return std::nullopt;
     if (S_ISDIR(mode)) {
-        SetError(error, SystemErrorText(EISDIR));
+        if (error) *error = SystemErrorText(EISDIR);
         return PlainFileStatus::Folder;
     }
-    SetError(error, QStringLiteral("not a plain file"));
+    if (error) *error = NotPlainFileText(path);
     return PlainFileStatus::NotPlain;
 }
 }  // namespace
 
 PlainFileStatus OpenPlainFile(const QString& path, QFile& file, QString* error, Links links) {
     const bool follow = links == Links::Follow;
+    // A poll of a mailbox that is not there asks for no text: none is made.
     const auto failed = [error](int number) {
-        SetError(error, SystemErrorText(number));
+        if (error) *error = SystemErrorText(number);
         return number == ENOENT || number == ENOTDIR ? PlainFileStatus::Missing : PlainFileStatus::Failed;
     };
     if (path.isEmpty()) return failed(ENOENT);
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if ((follow ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0) return failed(errno);
-    if (const auto refused = Unreadable(info.st_mode, error)) return *refused;
+    if (const auto refused = Unreadable(path, info.st_mode, error)) return *refused;
     // Without waiting: a pipe opened for reading blocks until a writer comes.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         const int number = errno;
         // A link put in the file's place since it was looked at.
-        if (!follow && number == ELOOP) return *Unreadable(S_IFLNK, error);
+        if (!follow && number == ELOOP) return *Unreadable(path, S_IFLNK, error);
         return failed(number);
     }
     const auto refuse = [fd](PlainFileStatus status) {
@@ -356,7 +336,7 @@ PlainFileStatus OpenPlainFile(const QString& path, QFile& file, QString* error, 
         return status;
     };
     if (::fstat(fd, &info) != 0) return refuse(failed(errno));
-    if (const auto refused = Unreadable(info.st_mode, error)) return refuse(*refused);
+    if (const auto refused = Unreadable(path, info.st_mode, error)) return refuse(*refused);
     // Reads of a plain file never wait; the flag only matters to pipes.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file.close();
@@ -367,16 +347,21 @@ PlainFileStatus OpenPlainFile(const QString& path, QFile& file, QString* error, 
     return PlainFileStatus::Opened;
 }
 
-PlainFileStatus ReadPlainFile(const QString& path, qint64 limit, QByteArray& bytes, QString* error) {
+namespace {
+
+// ReadPlainFile; `seen` is set to the size the file was seen to have when it
+// was longer than the limit.
+PlainFileStatus ReadWithin(const QString& path, qint64 limit, QByteArray& bytes, QString* error, qint64& seen) {
     QFile file;
     const PlainFileStatus status = OpenPlainFile(path, file, error);
     if (status != PlainFileStatus::Opened) return status;
-    const auto tooLong = [&] {
+    const auto tooLong = [&](qint64 size) {
+        seen = size;
         SetError(error, QStringLiteral("the file is longer than %1 bytes").arg(limit));
         return PlainFileStatus::TooLong;
     };
     const qint64 size = file.size();
-    if (size > limit) return tooLong();
+    if (size > limit) return tooLong(size);
     const auto failed = [&] {
         SetError(error, file.errorString());
         return PlainFileStatus::Failed;
@@ -397,14 +382,36 @@ PlainFileStatus ReadPlainFile(const QString& path, qint64 limit, QByteArray& byt
         const qint64 n = file.read(more, sizeof more);
         if (n < 0) return failed();
         if (n == 0) break;
-        if (read.size() + n > limit) return tooLong();
+        if (read.size() + n > limit) return tooLong(std::max(file.size(), read.size() + n));
         read.append(more, static_cast<qsizetype>(n));
     }
     bytes = std::move(read);
     return PlainFileStatus::Opened;
 }
 
-QString NotPlainFileText(const QString& file) { return QStringLiteral("%1 is not a plain file").arg(file); }
+}  // namespace
+
+PlainFileStatus ReadPlainFile(const QString& path, qint64 limit, QByteArray& bytes, QString* error) {
+    qint64 seen = 0;
+    return ReadWithin(path, limit, bytes, error, seen);
+}
+
+PlainFileStatus ReadPlainFile(const QString& path, const FileLimit& limit, QByteArray& bytes, QString* error) {
+    qint64 seen = 0;
+    const PlainFileStatus status = ReadWithin(path, limit.bytes, bytes, error, seen);
+    if (status == PlainFileStatus::TooLong) SetError(error, FileTooLargeText(path, seen, limit));
+    return status;
+}
+
+std::optional<QString> FileSaveRefusal(const QString& path, qint64 size, const FileLimit& limit) {
+    SaveTarget target;
+    if (!FindTarget(path, Links::Follow, target, nullptr)) {
+        const mode_t mode = target.status.st_mode;
+        if (target.exists && !S_ISREG(mode) && !S_ISDIR(mode) && !S_ISLNK(mode)) return NotPlainFileText(path);
+    }
+    if (size > limit.bytes) return SaveTooLargeText(path, size, limit);
+    return std::nullopt;
+}
 
 QString SafeFileStem(const QString& text) {
     QString out;

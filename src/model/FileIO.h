@@ -7,6 +7,10 @@
 #include <QIODevice>
 #include <QString>
 
+#include <optional>
+
+#include "model/FileRefusals.h"
+
 namespace duv {
 
 // Writes every byte to an open device and, for a file, flushes its buffer to
@@ -21,8 +25,9 @@ bool WriteWhole(QIODevice& device, const QByteArray& bytes, QString* error = nul
 // target taken from the link's own folder) to the file at its end, which is
 // replaced; every link stays a link. Refused, with the error text and nothing
 // changed: a target that exists but may not be written, a folder, anything
-// else that is not a plain file (a named pipe, a device, a socket), and a
-// chain of links that does not end (a loop).
+// else that is not a plain file (a named pipe, a device, a socket:
+// NotPlainFileText of the path), and a chain of links that does not end (a
+// loop).
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // The same save of a file whose name belongs to the program alone (a
@@ -44,19 +49,10 @@ void SetNamedTemporaryFilesOnly(bool namedOnly);
 // save of the same file removes it.
 QString SavingFileName(const QString& path);
 
-// Appends one composed block: the file is rewritten whole with the block at
-// its end (WriteFileAtomically), so a failure or a kill leaves the file as it
-// was or with the whole block. A missing file is created with the block.
-bool AppendBlock(const QString& path, const QByteArray& block, QString* error = nullptr);
-
 // Appends the bytes at the end of a file that stays open (a log): whole or
 // not at all. When any byte does not get through, the file is cut back to the
 // length it had before, and false is returned with the error text.
 bool AppendToOpenFile(QFileDevice& file, const QByteArray& bytes, QString* error = nullptr);
-
-// Reads a whole plain file; false (with the error text) when it cannot be
-// read or is no plain file.
-bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error = nullptr);
 
 // The most memory one read of a file may take, whatever the file holds: an
 // ordinary machine of 4 GB holds it beside the program and the desktop. Each
@@ -84,7 +80,9 @@ enum class Links { Follow, AsTheyStand };
 // path is looked at before it is opened, so a device is never touched, and
 // again once open, in case something else took its place meanwhile; the
 // open never waits (a named pipe whose other end nobody holds would wait for
-// ever) and, with Links::AsTheyStand, never follows a link.
+// ever) and, with Links::AsTheyStand, never follows a link. The error text is
+// made only when `error` is given: NotPlainFileText for NotPlain, the
+// system's text otherwise.
 PlainFileStatus OpenPlainFile(const QString& path, QFile& file, QString* error = nullptr,
                               Links links = Links::Follow);
 
@@ -93,9 +91,18 @@ PlainFileStatus OpenPlainFile(const QString& path, QFile& file, QString* error =
 // limit while it is read is TooLong.
 PlainFileStatus ReadPlainFile(const QString& path, qint64 limit, QByteArray& bytes, QString* error = nullptr);
 
-// "<file> is not a plain file": what a reader says of a pipe, a device or a
-// socket, naming the file as it is given.
-QString NotPlainFileText(const QString& file);
+// The same read for a reader whose limit comes with its kind of file: the
+// error text of TooLong is FileTooLargeText (with the size the file was seen
+// to have) and of NotPlain NotPlainFileText, the words every reader shows.
+PlainFileStatus ReadPlainFile(const QString& path, const FileLimit& limit, QByteArray& bytes,
+                              QString* error = nullptr);
+
+// Why a save of `size` bytes to path must not be written, known before
+// anything is written: what stands at the end of the path's chain of links
+// is not a plain file (NotPlainFileText), or the file would be longer than
+// its reader takes (SaveTooLargeText). Nothing when the save may go ahead; a
+// failure of any other kind is left to the save itself to report.
+std::optional<QString> FileSaveRefusal(const QString& path, qint64 size, const FileLimit& limit);
 
 // Makes a text taken from a file or a message safe as part of a file name:
 // letters, digits, blank, "-" and "_" stay, anything else becomes "_", and

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include "model/Ansi.h"
@@ -55,12 +54,16 @@ ModelFileResult Failure(int rowsStored, const QString& line) {
 }
 
 // Reads a model file whole: what it holds, never more than the limit. On
-// failure sets the result the reader ends with: no line, or for a pipe or a
-// device its name and what it is.
-bool ReadModelFile(const QString& path, QByteArray& bytes, ModelFileResult& failure) {
-    const PlainFileStatus read = ReadPlainFile(path, MaxModelFileBytes, bytes);
+// failure sets the result the reader ends with: no rows and no line, or for
+// a file refused for its size or kind the words that name it and why.
+bool ReadModelFile(const QString& path, const FileLimit& limit, QByteArray& bytes, ModelFileResult& failure) {
+    QString error;
+    const PlainFileStatus read = ReadPlainFile(path, limit, bytes, &error);
     if (read == PlainFileStatus::Opened) return true;
-    failure = Failure(0, read == PlainFileStatus::NotPlain ? NotPlainFileText(QFileInfo(path).fileName()) : QString());
+    if (read == PlainFileStatus::NotPlain || read == PlainFileStatus::TooLong)
+        failure = {false, error, true};
+    else
+        failure = Failure(0, QString());
     return false;
 }
 
@@ -142,7 +145,7 @@ ModelFileResult LoadPointModel(PointModelModule& pm, PointModelTable& rows, cons
                                QString* modelType) {
     QByteArray bytes;
     ModelFileResult failure;
-    if (!ReadModelFile(path, bytes, failure)) return failure;
+    if (!ReadModelFile(path, PointModelFileLimit, bytes, failure)) return failure;
     TextLines lines(bytes);
     QString line;
     if (!lines.next(line)) return Failure(0, QString());
@@ -187,7 +190,7 @@ ModelFileResult LoadPointModel(PointModelModule& pm, PointModelTable& rows, cons
 ModelFileResult LoadEventModels(PointModelModule& pm, const QString& path) {
     QByteArray bytes;
     ModelFileResult failure;
-    if (!ReadModelFile(path, bytes, failure)) return failure;
+    if (!ReadModelFile(path, EventModelFileLimit, bytes, failure)) return failure;
     TextLines lines(bytes);
     QString line;
     if (!lines.next(line)) return Failure(0, QString());  // the header line is passed over
@@ -262,8 +265,10 @@ ModelFileResult SavePointModel(const PointModelTable& rows, int count, const QSt
         }
         text += QStringLiteral("\r\n");
     }
+    const QByteArray bytes = ToAnsi(text);
+    if (const auto refusal = FileSaveRefusal(path, bytes.size(), PointModelFileLimit)) return {false, *refusal, true};
     QString error;
-    if (!WriteFileAtomically(path, ToAnsi(text), &error)) return {false, error};
+    if (!WriteFileAtomically(path, bytes, &error)) return {false, error};
     return {};
 }
 

@@ -4,11 +4,13 @@
 // A reader parses into temporaries and replaces the tables only when the whole
 // file was read; on failure the tables and counts stay as they were and the
 // result carries the text the start form shows before "Point Model not loaded".
-// Only a plain file is read: a pipe or a device is refused unread, and the
-// text names it.
+// Only a plain file of at most MaxModelFileBytes is read: a pipe, a device
+// or a longer file is refused unread, and the text names the file and why
+// (NotPlainFileText, FileTooLargeText) in place of rows and line.
 
 #include <QString>
 
+#include "model/FileRefusals.h"
 #include "model/SharedState.h"
 
 namespace duv {
@@ -19,11 +21,17 @@ namespace duv {
 // line at a time, so even a file of one line this long stays far inside
 // ReadMemoryBudget (model/FileIO.h).
 constexpr qint64 MaxModelFileBytes = qint64(16) << 20;
+constexpr FileLimit PointModelFileLimit{"a point model", MaxModelFileBytes};
+constexpr FileLimit EventModelFileLimit{"an event model file", MaxModelFileBytes};
 
 struct ModelFileResult {
     bool ok = true;
     // On a failed read: rows stored so far, " - " and the line being read.
+    // On a failed save: why.
     QString failureText;
+    // The file was refused, before it was read or written, for its size or
+    // because it is not a plain file: failureText names the file and why.
+    bool refused = false;
 };
 
 // Reads a point model into rows; sets LoadedRowCount and refills
@@ -38,7 +46,9 @@ ModelFileResult LoadEventModels(PointModelModule& pm, const QString& path);
 
 // Writes count rows of a point model as type "ISU", "MCOP" or "DUV" (the ISU
 // and MCOP forms also write Extra as a tenth field). Rewrites the file
-// atomically; on failure the old file is untouched.
+// atomically; on failure the old file is untouched. A model whose file would
+// be longer than the reader takes, or a path where no plain file stands, is
+// refused before anything is written (FileSaveRefusal).
 ModelFileResult SavePointModel(const PointModelTable& rows, int count, const QString& path,
                                const QString& modelType);
 

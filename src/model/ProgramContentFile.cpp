@@ -16,11 +16,6 @@ namespace duv {
 
 namespace {
 
-// The longest the four blocks can be: every string at its longest. A file
-// saved over a longer earlier save keeps that save's last bytes, but never
-// more than this, so a longer file is no content file.
-constexpr qint64 LongestContentFile = LongestBlockFileBytes(ProgramContentTable::Count);
-
 struct ContentBlocks {
     EventSetupRecord setup;
     ProgramContentTable content;
@@ -45,6 +40,12 @@ QString ContentReadResult::message() const {
     return QStringLiteral("Content not loaded ") + QString::number(errorNumber);
 }
 
+QStringList ContentReadResult::messages() const {
+    if (ok) return {};
+    if (refused) return {message(), errorText};
+    return {message()};
+}
+
 QByteArray EncodeProgramContent(const SharedState& s) {
     QByteArray bytes;
     BinaryWriter out(bytes);
@@ -55,8 +56,17 @@ QByteArray EncodeProgramContent(const SharedState& s) {
     return bytes;
 }
 
-ContentSaveResult SaveContentBytes(SharedState& s, const QString& path, const QByteArray& bytes) {
+ContentSaveResult SaveContentBytes(SharedState& s, const QString& path, const QByteArray& bytes,
+                                   const FileLimit& limit) {
     ContentSaveResult result;
+    const auto failed = [&](int number, const QString& text) {
+        result.ok = false;
+        result.errorNumber = number;
+        result.errorText = text;
+        s.LastError = number;
+        return result;
+    };
+    if (const auto refusal = FileSaveRefusal(path, bytes.size(), limit)) return failed(FileError::AccessError, *refusal);
     QString error;
     if (WriteFileAtomically(path, bytes, &error)) {
         result.written = true;
@@ -64,23 +74,23 @@ ContentSaveResult SaveContentBytes(SharedState& s, const QString& path, const QB
         return result;
     }
     const QFileInfo info(path);
-    result.ok = false;
-    result.errorNumber = !path.isEmpty() && !info.absoluteDir().exists() ? FileError::PathNotFound
-                                                                         : FileError::AccessError;
-    result.errorText = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
-    s.LastError = result.errorNumber;
-    return result;
+    return failed(!path.isEmpty() && !info.absoluteDir().exists() ? FileError::PathNotFound : FileError::AccessError,
+                  QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error));
 }
 
 ContentSaveResult SaveContentFile(SharedState& s) {
     if (s.ContentFileReady != FlagSet) return {};
-    return SaveContentBytes(s, s.ContentFilePath, EncodeProgramContent(s));
+    return SaveContentBytes(s, s.ContentFilePath, EncodeProgramContent(s), ContentFileLimit);
 }
 
-ContentReadResult ReadContentFileBytes(const QString& path, qint64 longest, const QString& what,
-                                       QByteArray& bytes) {
+ContentReadResult ReadContentFileBytes(const QString& path, const FileLimit& limit, QByteArray& bytes) {
     QString error;
-    switch (ReadPlainFile(path, std::min(longest, MaxBlockFileReadBytes), bytes, &error)) {
+    const auto refused = [&](int number) {
+        ContentReadResult r = Failure(number, error);
+        r.refused = true;
+        return r;
+    };
+    switch (ReadPlainFile(path, limit, bytes, &error)) {
     case PlainFileStatus::Opened:
         return {};
     case PlainFileStatus::Missing:
@@ -88,12 +98,9 @@ ContentReadResult ReadContentFileBytes(const QString& path, qint64 longest, cons
     case PlainFileStatus::Folder:
         return Failure(FileError::AccessError, QStringLiteral("%1 is a folder").arg(path));
     case PlainFileStatus::NotPlain:
-        return Failure(FileError::AccessError, NotPlainFileText(path));
+        return refused(FileError::AccessError);
     case PlainFileStatus::TooLong:
-        return Failure(FileError::TooLong, QStringLiteral("%1: %2 bytes, more than a %3 can hold")
-                                               .arg(path)
-                                               .arg(QFileInfo(path).size())
-                                               .arg(what));
+        return refused(FileError::TooLong);
     case PlainFileStatus::Failed:
         break;
     }
@@ -102,8 +109,7 @@ ContentReadResult ReadContentFileBytes(const QString& path, qint64 longest, cons
 
 ContentReadResult ReadProgramContentFile(const QString& path, SharedState& s) {
     QByteArray bytes;
-    const ContentReadResult fileRead =
-        ReadContentFileBytes(path, LongestContentFile, QStringLiteral("content file"), bytes);
+    const ContentReadResult fileRead = ReadContentFileBytes(path, ContentFileLimit, bytes);
     if (!fileRead.ok) return fileRead;
 
     auto read = std::make_unique<ContentBlocks>();

@@ -17,17 +17,23 @@
 //    9  the number of judges or skaters in the event setup is outside 0..14 / 0..40
 //   13  a variant cell with a type code other than 0, 5 or 7
 //    6  a date cell outside the calendar (or not a number)
-//   59  the file is longer than the four blocks can be, or than
-//       MaxBlockFileReadBytes
+//   59  the file is longer than MaxBlockFileReadBytes (and so than the
+//       four blocks can be with strings of any length a real event has)
+// A file refused unread for its size or kind (75 for a pipe or a device, 59)
+// also has the words that name it and why.
 // Error numbers of a failed save:
 //   76  the folder of the file does not exist
-//   75  the file cannot be written for any other reason
+//   75  the file cannot be written for any other reason, among them a save
+//       refused before writing: the file would be longer than
+//       MaxBlockFileReadBytes, or no plain file stands there
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "model/BinaryFormat.h"
 #include "model/EventSetupFile.h"
+#include "model/FileRefusals.h"
 #include "model/SharedState.h"
 
 namespace duv {
@@ -43,9 +49,15 @@ struct ContentReadResult {
     bool ok = true;
     int errorNumber = 0;
     QString errorText;
+    // Refused unread for its size or because it is no plain file: errorText
+    // names the file and why.
+    bool refused = false;
 
     // "Content not loaded " followed by the error number.
     QString message() const;
+    // The boxes a failed read of a content file shows: message(), and after
+    // it, for a file refused unread, errorText.
+    QStringList messages() const;
 };
 
 // The four blocks of the file for the state's EventSetup, ProgramContent,
@@ -79,20 +91,26 @@ constexpr qint64 LongestBlockFileBytes(qint64 contentRecords) {
 // (a content file takes about 60 KB, a segment marks file about 800 KB, with
 // names and codes of a few dozen characters), and small enough that the
 // worst file of this size stays inside ReadMemoryBudget (model/FileIO.h).
-// Only strings thousands of characters long could make a longer file.
+// Only strings thousands of characters long could make a longer file; a save
+// that would is refused before anything is written.
 constexpr qint64 MaxBlockFileReadBytes = qint64(32) << 20;
+static_assert(LongestBlockFileBytes(ProgramContentTable::Count) > MaxBlockFileReadBytes,
+              "the read limit, not the blocks, bounds a content file");
+constexpr FileLimit ContentFileLimit{"a content file", MaxBlockFileReadBytes};
 
 // The pieces the files made of content blocks share.
 // Rewrites the file at path whole with the bytes (WriteFileAtomically) and
 // sets LastError: 0 after a save; after a failure 76 when the folder is
-// missing, 75 otherwise, with the description in errorText.
-ContentSaveResult SaveContentBytes(SharedState& s, const QString& path, const QByteArray& bytes);
+// missing, 75 otherwise, with the description in errorText. Bytes longer
+// than the limit, or a path where no plain file stands, are refused before
+// anything is written (75, errorText FileSaveRefusal's words).
+ContentSaveResult SaveContentBytes(SharedState& s, const QString& path, const QByteArray& bytes,
+                                   const FileLimit& limit);
 // Reads the whole file into bytes when it exists, is a plain file, can be
-// read and is at most `longest` bytes (and MaxBlockFileReadBytes) long;
-// otherwise fails with 53, 75 or 59 (the text names `what`, the kind of file
-// the size was checked for). A pipe or a device is refused unread (75).
-ContentReadResult ReadContentFileBytes(const QString& path, qint64 longest, const QString& what,
-                                       QByteArray& bytes);
+// read and is at most limit.bytes long; otherwise fails with 53, 75 or 59. A
+// pipe or a device is refused unread (75), as is a longer file (59), each
+// with the words that name it and why.
+ContentReadResult ReadContentFileBytes(const QString& path, const FileLimit& limit, QByteArray& bytes);
 
 // Creates the file empty, replacing a file of that name.
 bool CreateEmptyFile(const QString& path, QString* error = nullptr);

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include <QBuffer>
-#include <QFileInfo>
 
 #include "model/FileIO.h"
 #include "model/Numbers.h"
@@ -155,13 +154,14 @@ ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path) {
     auto index = std::make_shared<ProtocolFileIndex>();
     index->path = path;
     index->file = std::make_unique<QFile>();
+    // A missing file, or one that cannot be opened, fails as a damaged one;
+    // a refusal for a reason of the program's own names the file and why.
     const PlainFileStatus opened = OpenPlainFile(path, *index->file);
-    if (opened == PlainFileStatus::NotPlain) {
-        const QString name = QLatin1Char('\'') + QFileInfo(path).fileName() + QLatin1Char('\'');
-        return {false, {NotPlainFileText(name), ProtocolNotLoadedText}};
-    }
+    if (opened == PlainFileStatus::NotPlain) return {false, {NotPlainFileText(path), ProtocolNotLoadedText}};
     if (opened != PlainFileStatus::Opened) return Failure({});
-    if (index->file->size() > MaxProtocolFileBytes) return Failure({});
+    const qint64 size = index->file->size();
+    if (size > MaxProtocolFileBytes)
+        return {false, {FileTooLargeText(path, size, ProtocolFileLimit), ProtocolNotLoadedText}};
     if (!IndexProtocolFile(*index->file, index->entries)) return Failure({});
     // The whole file reads as a protocol, as an append requires, or no
     // segment of it is loaded.

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/FileRefusals.h"
 #include "model/SharedState.h"
 
 namespace duv {
@@ -28,8 +29,10 @@ struct ProtocolReadResult {
 // real one (a segment of 40 skaters takes about 40 KB, a championship of
 // eight segments about 70 KB), and small enough that the worst file of this
 // size, read or appended to, stays inside ReadMemoryBudget (model/FileIO.h).
-// A longer file is not loaded.
+// A longer file is not loaded, and an append that would make a longer one is
+// refused before anything is written.
 constexpr qint64 MaxProtocolFileBytes = qint64(32) << 20;
+constexpr FileLimit ProtocolFileLimit{"a protocol", MaxProtocolFileBytes};
 
 inline const QString ProtocolNotLoadedText = QStringLiteral("Protocol not loaded");
 inline const QString SegmentNotFoundText = QStringLiteral("Event Segment Not Found");
@@ -55,7 +58,9 @@ void CloseProtocolFile(SharedState& s);
 // Only a plain file that reads whole as a protocol (ReadsAsProtocol) has a
 // segment loaded: for a damaged one the record stays as it was, and the list
 // holds the competitions read before the damaged line. A pipe or a device
-// is refused unread.
+// (NotPlainFileText) and a file longer than MaxProtocolFileBytes
+// (FileTooLargeText) are refused unread, each with its reason and then
+// "Protocol not loaded".
 ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path);
 
 // Loads the first segment with the code (compared ignoring case) that stands

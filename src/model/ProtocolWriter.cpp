@@ -130,20 +130,29 @@ ProtocolWriteResult AppendProtocolText(SharedState& s, const QString& path, cons
     const QString notProtocol = QLatin1Char('\'') + name + QStringLiteral("' is not a protocol file");
     if (IsReservedFileName(path)) return Failed(s, notProtocol);
 
+    // The readers take a protocol of at most MaxProtocolFileBytes: an append
+    // that would make a longer file is refused before anything is written,
+    // and one that already cannot fit is refused before the file is read.
+    const QByteArray block = ToAnsi(text);
+    const auto tooLong = [&](qint64 size) { return Failed(s, SaveTooLargeText(path, size, ProtocolFileLimit)); };
+
     // The old contents and the new block are written together to a new file
     // that replaces the old one: killed at any moment, the file holds the old
     // blocks and at most the whole new one.
     QByteArray bytes;
     const QFileInfo info(path);
     if (info.exists() && info.size() > 0) {
+        if (info.size() + block.size() > MaxProtocolFileBytes) return tooLong(info.size() + block.size());
         QString error;
-        const PlainFileStatus read = ReadPlainFile(path, MaxProtocolFileBytes, bytes, &error);
-        if (read == PlainFileStatus::TooLong) return Failed(s, notProtocol);  // the readers refuse it
+        const PlainFileStatus read = ReadPlainFile(path, ProtocolFileLimit, bytes, &error);
+        // Grown past the limit since it was measured.
+        if (read == PlainFileStatus::TooLong) return tooLong(QFileInfo(path).size() + block.size());
         if (read != PlainFileStatus::Opened) return Failed(s, error);
         if (!ReadsAsProtocol(bytes)) return Failed(s, notProtocol);
         if (!bytes.endsWith('\n')) bytes += "\r\n";
     }
-    bytes += ToAnsi(text);
+    if (bytes.size() + block.size() > MaxProtocolFileBytes) return tooLong(bytes.size() + block.size());
+    bytes += block;
     QString error;
     if (!WriteFileAtomically(path, bytes, &error)) return Failed(s, error);
     s.LastError = 0;

@@ -54,8 +54,11 @@ inline const QString SetBiasRefusalText =
 // Appends the block to the file at path, whole or not at all, also when the
 // program is killed part way (the file is rewritten with the block added and
 // renamed into place). Refuses the configuration files, any non-empty file
-// that does not read as a protocol and a record changed by "Set Bias". Sets
-// LastError: 0 after a save, 75 after a failure.
+// that does not read as a protocol, a record changed by "Set Bias", and,
+// before anything is written, an append that would make the file longer
+// than the readers take (SaveTooLargeText with MaxProtocolFileBytes): the
+// old file stays as it was. Sets LastError: 0 after a save, 75 after a
+// failure.
 ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path);
 
 // Appends a block composed elsewhere in the protocol grammar (the stations'

@@ -12,9 +12,6 @@ namespace {
 
 constexpr int RecordsPerJudge = ProgramContentTable::Count;  // 1,040
 
-// The longest the seventeen blocks can be: every string at its longest.
-constexpr qint64 LongestSegmentFile = LongestBlockFileBytes(JudgeMarksTableType::Count);
-
 struct SegmentBlocks {
     EventSetupRecord setup;
     JudgeMarksTableType marks;
@@ -48,13 +45,12 @@ QByteArray EncodeSegmentMarks(const SharedState& s) {
 }
 
 ContentSaveResult SaveSegmentMarksFile(SharedState& s, const QString& path) {
-    return SaveContentBytes(s, path, EncodeSegmentMarks(s));
+    return SaveContentBytes(s, path, EncodeSegmentMarks(s), SegmentMarksFileLimit);
 }
 
 ContentReadResult ReadSegmentMarksFile(const QString& path, SharedState& s) {
     QByteArray bytes;
-    const ContentReadResult fileRead =
-        ReadContentFileBytes(path, LongestSegmentFile, QStringLiteral("segment marks file"), bytes);
+    const ContentReadResult fileRead = ReadContentFileBytes(path, SegmentMarksFileLimit, bytes);
     if (!fileRead.ok) return fileRead;
 
     auto read = std::make_unique<SegmentBlocks>();

@@ -14,9 +14,11 @@
 // (model/ProgramContentFile.h): 53 missing, 62 the file ends inside a block
 // (a program content file ends inside judge 1's block), 75 unreadable,
 // 9 a count outside its table, 13 an unknown variant type code, 6 a date
-// cell outside the calendar, 59 longer than the seventeen blocks can be or
-// than MaxBlockFileReadBytes;
-// a failed save: 76 the folder is missing, 75 any other failure.
+// cell outside the calendar, 59 longer than MaxBlockFileReadBytes (the
+// second box then names the file, its size and the limit);
+// a failed save: 76 the folder is missing, 75 any other failure, among them
+// a save refused before writing because the file would be longer than
+// MaxBlockFileReadBytes.
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +27,8 @@
 #include "model/SharedState.h"
 
 namespace duv {
+
+constexpr FileLimit SegmentMarksFileLimit{"a segment marks file", MaxBlockFileReadBytes};
 
 // Blocks 1..17 of the file for the state's EventSetup, JudgeMarksTable,
 // IntegerTable and MiscDeductions.

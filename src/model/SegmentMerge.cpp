@@ -101,7 +101,7 @@ void MergeJudgeSkater(SharedState& s, int i, int j) {
 
 MergeResult LoadFailed(const ContentReadResult& read) {
     MergeResult result;
-    result.messages << read.message();
+    result.messages << read.messages();
     return result;
 }
 

@@ -129,11 +129,14 @@ void ROREzivodu::OpenSkaterList() {
     request.initialName = QStringLiteral("*.txt");
     request.folder = ctx_.services.folder.path();
     const std::optional<QString> path = ctx_.services.dialogs.openFile(request);
+    // A file refused unread for its size or kind is named, with why, first.
+    QString refusal;
     if (path) {
         CursorGuard hourglass;
-        if (ReadSkaterList(s, *path)) return;
+        if (ReadSkaterList(s, *path, &refusal)) return;
     }
     s.LastError = -1;
+    if (!refusal.isEmpty()) ctx_.services.dialogs.message(refusal);
     ctx_.services.dialogs.message(QStringLiteral("Skater List not loaded"));
 }
 
@@ -163,12 +166,14 @@ void ROREzivodu::LoadScoreMatrix() {
     request.folder = ctx_.services.folder.path();
     const std::optional<QString> path = ctx_.services.dialogs.openFile(request);
     int error = static_cast<int>(ErrorCancelled);
+    QString refusal;
     if (path) {
         CursorGuard hourglass;
-        error = ReadScoreMatrix(state_->ScoreMatrix, *path);
+        error = ReadScoreMatrix(state_->ScoreMatrix, *path, &refusal);
     }
     s.LastError = error;
     if (error != FileError::None) {
+        if (!refusal.isEmpty()) ctx_.services.dialogs.message(refusal);
         ctx_.services.dialogs.message(QStringLiteral("Error loading program content"));
         return;
     }

@@ -19,12 +19,22 @@ QString FixedName(const QString& line) {
     return line.left(SkaterNameLength).leftJustified(SkaterNameLength, QLatin1Char(' '));
 }
 
+// ReadPlainFile, with `refusal` set to the words naming a file refused
+// unread for its size or kind (emptied otherwise); the status.
+PlainFileStatus ReadFileWithin(const QString& path, const FileLimit& limit, QByteArray& bytes, QString* refusal) {
+    QString error;
+    const PlainFileStatus status = ReadPlainFile(path, limit, bytes, &error);
+    const bool refused = status == PlainFileStatus::NotPlain || status == PlainFileStatus::TooLong;
+    if (refusal) *refusal = refused ? error : QString();
+    return status;
+}
+
 }  // namespace
 
-bool ReadSkaterList(SharedState& s, const QString& path) {
+bool ReadSkaterList(SharedState& s, const QString& path, QString* refusal) {
     s.LastError = -1;
     QByteArray bytes;
-    if (ReadPlainFile(path, MaxSkaterListBytes, bytes) != PlainFileStatus::Opened) return false;
+    if (ReadFileWithin(path, SkaterListFileLimit, bytes, refusal) != PlainFileStatus::Opened) return false;
     QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the last line's end
     if (lines.size() > MaxSkaters) return false;
@@ -56,22 +66,25 @@ QByteArray ScoreMatrixBytes(const ScoreMatrixTable& matrix) {
 }
 
 int WriteScoreMatrix(const ScoreMatrixTable& matrix, const QString& path) {
-    if (WriteFileAtomically(path, ScoreMatrixBytes(matrix))) return FileError::None;
+    const QByteArray bytes = ScoreMatrixBytes(matrix);
+    if (FileSaveRefusal(path, bytes.size(), ScoreMatrixFileLimit)) return FileError::AccessError;
+    if (WriteFileAtomically(path, bytes)) return FileError::None;
     return QFileInfo::exists(QFileInfo(path).absolutePath()) ? FileError::AccessError : FileError::PathNotFound;
 }
 
 namespace {
 
 // The longest a score row can be in the file: both texts at their longest,
-// 37 Singles and the row type. A longer file is refused before it is read.
+// 37 Singles and the row type. Rows this long would pass the read limit, so
+// the limit alone decides which file is read.
 constexpr qint64 LongestScoreRowBytes = 2 * (2 + MaxRecordStringBytes) + 37 * 4 + 2;
-constexpr qint64 LongestScoreMatrixBytes = static_cast<qint64>(MaxSkaters) * GridRows * LongestScoreRowBytes;
+static_assert(static_cast<qint64>(MaxSkaters) * GridRows * LongestScoreRowBytes > MaxScoreMatrixBytes);
 
 }  // namespace
 
-int ReadScoreMatrix(ScoreMatrixTable& matrix, const QString& path) {
+int ReadScoreMatrix(ScoreMatrixTable& matrix, const QString& path, QString* refusal) {
     QByteArray bytes;
-    switch (ReadPlainFile(path, std::min(LongestScoreMatrixBytes, MaxScoreMatrixBytes), bytes)) {
+    switch (ReadFileWithin(path, ScoreMatrixFileLimit, bytes, refusal)) {
     case PlainFileStatus::Opened: break;
     case PlainFileStatus::Missing: return FileError::NotFound;
     case PlainFileStatus::TooLong: return FileError::TooLong;

@@ -196,6 +196,14 @@ void HelloForm::showModelFailure(const QString& failureText) {
     ctx_.services.dialogs.message(kNotLoaded);
 }
 
+// A save that failed says "Point Model not loaded"; one refused before
+// writing (too long for the reader, no plain file there) first says why.
+void HelloForm::showModelSaveFailure(const ModelFileResult& r) {
+    if (r.ok) return;
+    if (r.refused) ctx_.services.dialogs.message(r.failureText);
+    ctx_.services.dialogs.message(kNotLoaded);
+}
+
 void HelloForm::fillChoices() {
     SharedState& s = ctx_.state;
 
@@ -241,7 +249,7 @@ void HelloForm::saveDuvPointModelClicked() {
     const ModelFileResult r = SavePointModel(s.DuvPointModel, s.DuvModelCount,
                                              ctx_.services.folder.filePath(kDuvModelFile),
                                              QStringLiteral("DUV"));
-    if (!r.ok) ctx_.services.dialogs.message(kNotLoaded);
+    showModelSaveFailure(r);
 }
 
 void HelloForm::saveIsuPointModelClicked() {
@@ -251,7 +259,7 @@ void HelloForm::saveIsuPointModelClicked() {
         s.IsuModelType == QLatin1String("MCOP") ? QStringLiteral("MCOP") : QStringLiteral("ISU");
     const ModelFileResult r = SavePointModel(s.IsuPointModel, s.IsuModelCount,
                                              ctx_.services.folder.filePath(kIsuModelFile), type);
-    if (!r.ok) ctx_.services.dialogs.message(kNotLoaded);
+    showModelSaveFailure(r);
 }
 
 // Unloads the form and ends the program at once; other windows close without

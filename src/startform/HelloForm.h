@@ -21,6 +21,7 @@ namespace duv {
 
 class AppContext;
 struct MergeResult;
+struct ModelFileResult;
 struct Services;
 struct SharedState;
 
@@ -91,6 +92,7 @@ private:
     void loadModelFiles();
     void fillChoices();
     void showModelFailure(const QString& failureText);
+    void showModelSaveFailure(const ModelFileResult& r);
 
     // Handlers of the controls that work now.
     void levelChosen(int index);

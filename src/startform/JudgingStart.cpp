@@ -58,13 +58,17 @@ SetupLoad LoadSetupFile(SharedState& s, Services& services) {
     CursorGuard busy;
     // Read whole into a fresh record; nothing is taken before the whole
     // record has been read and found valid and its copy made.
+    // A file refused unread for its size or kind is named, with why, after
+    // the number.
     QByteArray bytes;
     EventSetupRecord setup;
-    int number = ReadEventSetupFile(*path, setup, &bytes);
+    QString refusal;
+    int number = ReadEventSetupFile(*path, setup, &bytes, &refusal);
     if (number == FileError::None) number = CopySetupFile(bytes, services.drives);
     if (number != FileError::None) {
         busy.release();
         services.dialogs.message(JudgingMessages::SetupNotLoaded + QString::number(number));
+        if (!refusal.isEmpty()) services.dialogs.message(refusal);
         return SetupLoad::Failed;
     }
 

@@ -1,5 +1,7 @@
 #include "stations/HandshakeReceiver.h"
 
+#include <algorithm>
+
 #include <QFile>
 
 #include "model/Ansi.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int MaxPollMs = 60000;
 const QString MailboxPath = QStringLiteral("c:\\handshake.txt");
+constexpr FileLimit MailboxLimit{"a message", HandshakeReceiver::MaxMailboxBytes};
 // A refused line is quoted in the log up to this length.
 constexpr int QuotedLength = 60;
 
@@ -89,7 +92,7 @@ void HandshakeReceiver::poll() {
     applying_ = false;
 }
 
-HandshakeReceiver::Mailbox HandshakeReceiver::read(QString& text) const {
+HandshakeReceiver::Mailbox HandshakeReceiver::read(QString& text, qint64& size) const {
     const std::optional<QString> path = drives_.resolve(MailboxPath);
     if (!path) return Mailbox::Missing;
     // Only a plain file is a message: a link is not followed, and a folder
@@ -107,10 +110,14 @@ HandshakeReceiver::Mailbox HandshakeReceiver::read(QString& text) const {
     case PlainFileStatus::Opened:
         break;
     }
-    if (file.size() > MaxMailboxBytes) return Mailbox::TooLarge;
+    size = file.size();
+    if (size > MaxMailboxBytes) return Mailbox::TooLarge;
     // The file may have grown since it was measured.
     const QByteArray bytes = file.read(MaxMailboxBytes + 1);
-    if (bytes.size() > MaxMailboxBytes) return Mailbox::TooLarge;
+    if (bytes.size() > MaxMailboxBytes) {
+        size = std::max(file.size(), qint64(bytes.size()));
+        return Mailbox::TooLarge;
+    }
     if (bytes.isEmpty()) return Mailbox::Empty;
     text = FromAnsi(bytes);
     return Mailbox::Text;
@@ -118,8 +125,9 @@ HandshakeReceiver::Mailbox HandshakeReceiver::read(QString& text) const {
 
 void HandshakeReceiver::take() {
     QString text;
-    const Mailbox condition = read(text);
-    note(condition);
+    qint64 size = 0;
+    const Mailbox condition = read(text, size);
+    note(condition, size);
     if (condition != Mailbox::Text) return;
     const QString line = FirstHandshakeLine(text);
     lastRead_ = line;
@@ -140,30 +148,30 @@ void HandshakeReceiver::take() {
 // A mailbox that is missing, empty, too large, not a plain file or unreadable
 // is logged once when it becomes so. The mailbox of a station that has just
 // opened is missing: nothing to say.
-void HandshakeReceiver::note(Mailbox condition) {
+void HandshakeReceiver::note(Mailbox condition, qint64 size) {
     if (condition == lastCondition_) return;
     lastCondition_ = condition;
     QString what;
     switch (condition) {
     case Mailbox::Missing:
-        what = QStringLiteral("is missing");
+        what = MailboxPath + QStringLiteral(" is missing");
         break;
     case Mailbox::Empty:
-        what = QStringLiteral("is empty");
+        what = MailboxPath + QStringLiteral(" is empty");
         break;
     case Mailbox::TooLarge:
-        what = QStringLiteral("is too large for a message (over %1 bytes): ignored").arg(MaxMailboxBytes);
+        what = FileTooLargeText(MailboxPath, size, MailboxLimit) + QStringLiteral(": ignored");
         break;
     case Mailbox::Unreadable:
-        what = QStringLiteral("cannot be read");
+        what = MailboxPath + QStringLiteral(" cannot be read");
         break;
     case Mailbox::NotPlainFile:
-        what = QStringLiteral("is not a plain file (a link, a folder or a pipe): not read");
+        what = NotPlainFileText(MailboxPath) + QStringLiteral(": not read");
         break;
     case Mailbox::Text:
         return;
     }
-    target_.receiverLog(QStringLiteral("Handshake: the mailbox ") + MailboxPath + QLatin1Char(' ') + what);
+    target_.receiverLog(QStringLiteral("Handshake: the mailbox ") + what);
 }
 
 void HandshakeReceiver::refuse(const QString& reason, const QString& line) {

@@ -96,9 +96,10 @@ private:
         QString line;
     };
 
-    Mailbox read(QString& text) const;
+    // The mailbox's condition; its text, or for TooLarge the size seen.
+    Mailbox read(QString& text, qint64& size) const;
     void take();
-    void note(Mailbox condition);
+    void note(Mailbox condition, qint64 size);
     void refuse(const QString& reason, const QString& line);
     void applyQueued();
     void applyOne(const Taken& taken);

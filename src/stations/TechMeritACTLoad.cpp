@@ -92,7 +92,7 @@ bool TechMeritACT::readCallerContent() {
          ctx_.services.folder.path()});
     if (!path) return false;
     const ContentReadResult r = ReadProgramContentFile(*path, s_);
-    if (!r.ok) ctx_.services.dialogs.message(r.message());
+    for (const QString& m : r.messages()) ctx_.services.dialogs.message(m);
     return r.ok;
 }
 

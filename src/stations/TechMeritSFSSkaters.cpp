@@ -176,7 +176,7 @@ void TechMeritSFS::LoadContentClick() {
         // event, skaters and marks.
         const ContentReadResult r = ReadProgramContentFile(*path, s_);
         if (!r.ok) {
-            ctx_.services.dialogs.message(r.message());
+            for (const QString& m : r.messages()) ctx_.services.dialogs.message(m);
             return;
         }
     }

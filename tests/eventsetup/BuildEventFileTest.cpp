@@ -12,6 +12,7 @@
 #include "BuilderFixture.h"
 #include "model/EventSetupCodec.h"
 #include "model/EventSetupFile.h"
+#include "support/NotPlainFiles.h"
 
 namespace duv {
 
@@ -248,6 +249,17 @@ TEST_F(BuildEventFileTest, LoadCommitsOnlyAWholeValidRecord) {
     ASSERT_TRUE(QFile(t.path("huge.evt")).resize(MaxEventSetupFileBytes + 1));
     t.dialogs.answerOpen("Load Setup File", t.path("huge.evt"));
     t.dialogs.expectMessage("Setup not loaded 59");
+    t.dialogs.expectMessage("huge.evt is 13,369,755 bytes; an event setup file may be at most 13,369,754 bytes");
+    b->Command2->click();
+    EXPECT_TRUE(rec() == before);
+    EXPECT_EQ(b->Combo4->count(), 12);
+    EXPECT_TRUE(t.dialogs.allAnswered());
+
+    // A named pipe is no event setup file: it is named, unread.
+    ASSERT_TRUE(MakeNamedPipe(t.path("pipe.evt")));
+    t.dialogs.answerOpen("Load Setup File", t.path("pipe.evt"));
+    t.dialogs.expectMessage("Setup not loaded 75");
+    t.dialogs.expectMessage("pipe.evt is not a plain file");
     b->Command2->click();
     EXPECT_TRUE(rec() == before);
     EXPECT_EQ(b->Combo4->count(), 12);
@@ -297,6 +309,15 @@ TEST_F(BuildEventFileTest, SaveFailuresShowTheErrorNumberAndKeepWhatWasThere) {
     saveAs(*b, t.path("taken.evt"), "Setup not Saved 75");
     EXPECT_TRUE(QFileInfo(t.path("taken.evt")).isDir());
     EXPECT_EQ(t.readFile("kept.evt"), kept);
+
+    // A named pipe chosen is refused before anything is written, and named.
+    ASSERT_TRUE(MakeNamedPipe(t.path("pipe.evt")));
+    t.dialogs.answerSave("Save Setup File", t.path("pipe.evt"));
+    t.dialogs.expectMessage("Setup not Saved 75");
+    t.dialogs.expectMessage("pipe.evt is not a plain file");
+    b->Command1->click();
+    EXPECT_EQ(EntryKind(t.path("pipe.evt")), "pipe");
+    EXPECT_TRUE(t.dialogs.allAnswered());
 }
 
 // The refusals of SAVE on the form: each shows its message and opens no dialog.

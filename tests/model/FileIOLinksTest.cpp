@@ -126,7 +126,7 @@ TEST_P(FileIOLinkChainTest, ASaveReplacesTheFileAtTheEndOfTheChainAndEveryLinkSt
 
     QString writeError, appendError;
     const bool written = WriteFileAtomically(save, bytes, &writeError);
-    const bool appended = AppendBlock(save, block, &appendError);
+    const bool appended = AppendBySaving(save, block, &appendError);
 
     Tree expected = before;
     if (c.file) {
@@ -159,17 +159,13 @@ struct NotPlainCase {
     const char* name;
     const char* kind;  // "pipe", "socket" or "device"
     bool throughLink;
-    const char* error;
 };
 void PrintTo(const NotPlainCase& c, std::ostream* os) { *os << c.name; }
 
 const NotPlainCase NotPlainCases[] = {
-    {"NamedPipe", "pipe", false, "Is a named pipe, not a plain file"},
-    {"NamedPipeThroughALink", "pipe", true, "Is a named pipe, not a plain file"},
-    {"Socket", "socket", false, "Is a socket, not a plain file"},
-    {"SocketThroughALink", "socket", true, "Is a socket, not a plain file"},
-    {"Device", "device", false, "Is a device, not a plain file"},
-    {"DeviceThroughALink", "device", true, "Is a device, not a plain file"},
+    {"NamedPipe", "pipe", false},   {"NamedPipeThroughALink", "pipe", true},
+    {"Socket", "socket", false},    {"SocketThroughALink", "socket", true},
+    {"Device", "device", false},    {"DeviceThroughALink", "device", true},
 };
 
 class FileIONotPlainTest : public ::testing::TestWithParam<std::tuple<NotPlainCase, TemporaryFiles>> {
@@ -207,15 +203,19 @@ TEST_P(FileIONotPlainTest, ASaveIsRefusedWithTheReasonAndNothingChanges) {
         5000,
         [&] {
             written = WriteFileAtomically(save, "new bytes\r\n", &writeError);
-            appended = AppendBlock(save, "a block\r\n", &appendError);
+            appended = AppendBySaving(save, "a block\r\n", &appendError);
         },
         QLatin1String(c.kind) == QLatin1String("pipe") ? thing : dir.filePath(QStringLiteral("no pipe")));
 
     EXPECT_TRUE(prompt) << "the save waited on the pipe";
     EXPECT_FALSE(written);
     EXPECT_FALSE(appended);
-    EXPECT_EQ(writeError, QLatin1String(c.error));
-    EXPECT_EQ(appendError, QLatin1String(c.error));
+    // The path saved through is named, as the user chose it.
+    const QString error = QFileInfo(save).fileName() + QStringLiteral(" is not a plain file");
+    EXPECT_EQ(writeError, error);
+    EXPECT_EQ(appendError, error);
+    // The check a writer makes before it writes says the same.
+    EXPECT_EQ(FileSaveRefusal(save, 10, {"a test file", 100}), error);
     EXPECT_EQ(EntryKind(thing), QLatin1String(c.kind));
     const Tree after = TreeOf(dir.path());
     EXPECT_EQ(after, before) << "after:" << Show(after) << "\nbefore:" << Show(before);
@@ -239,7 +239,8 @@ TEST(FileIONotPlainCallerTest, APointModelSavedOverAPipeFailsWithTheReason) {
     ModelFileResult result;
     EXPECT_TRUE(FinishesWithin(5000, [&] { result = SavePointModel(*rows, 1, path, QStringLiteral("ISU")); }, path));
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.failureText, QStringLiteral("Is a named pipe, not a plain file"));
+    EXPECT_EQ(result.failureText, QStringLiteral("ISUPointModel.txt is not a plain file"));
+    EXPECT_TRUE(result.refused);
     EXPECT_EQ(EntryKind(path), QStringLiteral("pipe"));
 }
 

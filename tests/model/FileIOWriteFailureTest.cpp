@@ -89,7 +89,7 @@ TEST_P(FileIOSizeLimitTest, AppendThatMeetsTheLimitCutsTheFileBackAndSaysWhy) {
     // The limit counts from the start of the file: the old bytes and part of
     // the block fit.
     expectCappedWriteFails(c.oldSize + c.limit, [&c](const QString& path, QString* error) {
-        return AppendBlock(path, Pattern(c.newSize, 'A'), error);
+        return AppendBySaving(path, Pattern(c.newSize, 'A'), error);
     });
 }
 
@@ -125,7 +125,7 @@ TEST_P(FileIOSaveTest, WritesThatFitReplaceOrAppendWhole) {
         ASSERT_TRUE(limit.active());
         EXPECT_TRUE(WriteFileAtomically(path, block));
         EXPECT_EQ(FileBytes(path), block);
-        EXPECT_TRUE(AppendBlock(path, "tail"));
+        EXPECT_TRUE(AppendBySaving(path, "tail"));
     }
     EXPECT_EQ(FileBytes(path), block + "tail");
     EXPECT_EQ(FilesIn(dir.path()), QStringList{"target.bin"});
@@ -226,7 +226,7 @@ TEST_P(FileIOSaveTest, MissingFolderFailsWithoutCreatingAnything) {
     EXPECT_FALSE(WriteFileAtomically(dir.filePath("none/file.bin"), "x", &error));
     EXPECT_FALSE(error.isEmpty());
     error.clear();
-    EXPECT_FALSE(AppendBlock(dir.filePath("none/file.bin"), "x", &error));
+    EXPECT_FALSE(AppendBySaving(dir.filePath("none/file.bin"), "x", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(FilesIn(dir.path()).isEmpty());
 }

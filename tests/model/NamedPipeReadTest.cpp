@@ -2,7 +2,8 @@
 // it at once with its own message, unread, and changes nothing. Each read
 // runs in a child process that is ended after a few seconds, so a reader
 // that waits on the pipe fails its case instead of hanging the tests.
-// (The event setup reader already read only plain files: its "not found".)
+// A refusal for a reason the file's format does not name has words of its
+// own, the same in every reader: "<name> is not a plain file".
 
 #include <gtest/gtest.h>
 
@@ -66,34 +67,34 @@ QString Joined(const QStringList& messages) { return messages.join(QLatin1String
 
 const PipeCase PipeCases[] = {
     {"ProtocolFile", [](SharedState& s, const QString& p) { return Joined(LoadProtocolFile(s, p).messages); },
-     "'NAME' is not a plain file | Protocol not loaded"},
+     "NAME is not a plain file | Protocol not loaded"},
     {"PointModel",
      [](SharedState& s, const QString& p) { return LoadPointModel(s, s.IsuPointModel, p).failureText; },
-     "0 - NAME is not a plain file"},
+     "NAME is not a plain file"},
     {"EventModels", [](SharedState& s, const QString& p) { return LoadEventModels(s, p).failureText; },
-     "0 - NAME is not a plain file"},
-    {"ContentFile",
-     [](SharedState& s, const QString& p) {
-         const ContentReadResult r = ReadProgramContentFile(p, s);
-         return r.message() + QLatin1String(" | ") + r.errorText;
-     },
-     "Content not loaded 75 | PIPE is not a plain file"},
+     "NAME is not a plain file"},
+    {"ContentFile", [](SharedState& s, const QString& p) { return Joined(ReadProgramContentFile(p, s).messages()); },
+     "Content not loaded 75 | NAME is not a plain file"},
     {"SegmentMarks",
      [](SharedState& s, const QString& p) {
          const ContentReadResult r = ReadSegmentMarksFile(p, s);
          return SegmentReadFailureText(r) + QLatin1String(" | ") + SegmentReadFailureReason(r);
      },
-     "Segment Content not loaded 75 | PIPE is not a plain file"},
+     "Segment Content not loaded 75 | NAME is not a plain file"},
     {"EventSetup",
-     [](SharedState& s, const QString& p) { return QString::number(ReadEventSetupFile(p, s.EventSetup)); },
-     "53"},
-    {"WholeFile",
+     [](SharedState& s, const QString& p) {
+         QString refusal;
+         return QString::number(ReadEventSetupFile(p, s.EventSetup, nullptr, &refusal)) + QLatin1String(" | ") +
+                refusal;
+     },
+     "75 | NAME is not a plain file"},
+    {"PlainFileWithALimit",
      [](SharedState&, const QString& p) {
          QByteArray bytes;
          QString error;
-         return ReadWholeFile(p, bytes, &error) ? QStringLiteral("read") : error;
+         return ReadPlainFile(p, 1000, bytes, &error) == PlainFileStatus::Opened ? QStringLiteral("read") : error;
      },
-     "not a plain file"},
+     "NAME is not a plain file"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Readers, NamedPipeRead, ::testing::ValuesIn(PipeCases),

@@ -1,6 +1,7 @@
 // A file far longer than its format can hold (2.5 GB, made sparse so it
-// costs no disk) fails each reader with that reader's message and changes
-// nothing, without the reader taking the file into memory.
+// costs no disk) fails each reader and changes nothing, without the reader
+// taking the file into memory. The reader names the file, its size and the
+// limit, then gives its own outcome.
 
 #include <gtest/gtest.h>
 
@@ -50,10 +51,10 @@ TEST_F(OversizedFileTest, PointAndEventModelsAreNotLoaded) {
     makeHuge("ISU\r\nJUMP\t3A\t3\t2\t1\t8.5\r\n");
     const auto r = LoadPointModel(*s, s->IsuPointModel, path);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.failureText, "0 - ");
+    EXPECT_EQ(r.failureText, "huge.txt is 2.3 GB; a point model may be at most 16 MB");
     const auto e = LoadEventModels(*s, path);
     EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.failureText, "0 - ");
+    EXPECT_EQ(e.failureText, "huge.txt is 2.3 GB; an event model file may be at most 16 MB");
     EXPECT_EQ(s->IsuPointModel[0].Code, "kept");
     EXPECT_EQ(s->LoadedRowCount, 7);
     EXPECT_EQ(s->LevelCount, 2);
@@ -65,7 +66,8 @@ TEST_F(OversizedFileTest, AProtocolIsNotLoaded) {
     makeHuge("Competition\tCup\t2005-03-01 14:35:02\r\nSegment\tlsp\t0\t07\t1\t1\r\n");
     const ProtocolReadResult r = LoadProtocolFile(*s, path);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.messages, QStringList({QStringLiteral("Error in: ''"), ProtocolNotLoadedText}));
+    EXPECT_EQ(r.messages, QStringList({QStringLiteral("huge.txt is 2.3 GB; a protocol may be at most 32 MB"),
+                                       ProtocolNotLoadedText}));
     EXPECT_EQ(s->SegmentRecord.Competition, "kept");
     EXPECT_EQ(s->CompetitionList, QStringList{QStringLiteral("kept")});
     EXPECT_FALSE(s->ProtocolFile);
@@ -76,7 +78,8 @@ TEST_F(OversizedFileTest, AProtocolIsNotAppendedTo) {
     s->SegmentRecord.Competition = QStringLiteral("Cup");
     const ProtocolWriteResult r = AppendProtocol(*s, path);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.messages, QStringList{QStringLiteral("'huge.txt' is not a protocol file")});
+    EXPECT_EQ(r.messages,
+              QStringList{QStringLiteral("huge.txt not saved: it would be 2.3 GB; a protocol may be at most 32 MB")});
     EXPECT_EQ(QFileInfo(path).size(), Huge);
 }
 
@@ -87,7 +90,8 @@ TEST_F(OversizedFileTest, AContentFileIsNotLoaded) {
     const ContentReadResult r = ReadProgramContentFile(path, *s);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, FileError::TooLong);
-    EXPECT_EQ(r.message(), "Content not loaded 59");
+    EXPECT_EQ(r.messages(), QStringList({QStringLiteral("Content not loaded 59"),
+                                         QStringLiteral("huge.txt is 2.3 GB; a content file may be at most 32 MB")}));
     EXPECT_EQ(s->EventSetup.Competition, "kept");
     EXPECT_FLOAT_EQ(s->MiscDeductions.flat(0), 1.5f);
 }
@@ -95,7 +99,9 @@ TEST_F(OversizedFileTest, AContentFileIsNotLoaded) {
 // A file one byte over a reader's limit, and one of the size that reader
 // took before (far more than the program can hold: a protocol of 1.07 GB and
 // a segment marks file of 1.9 GB ended in an allocation failure), is refused
-// with the reader's message, unread. The files are sparse.
+// unread, named with its size and the limit (one byte over: in bytes, as
+// megabytes would read alike), then with the reader's own outcome. The files
+// are sparse.
 struct LimitCase {
     const char* name;
     QByteArray start;  // the file's first bytes; zeros follow
@@ -122,8 +128,13 @@ TEST_P(OverTheLimit, IsRefusedUnreadWithTheReadersMessage) {
 }
 
 QString ProtocolSays(SharedState& s, const QString& path) { return LoadProtocolFile(s, path).messages.join(QLatin1String(" | ")); }
-QString ContentSays(SharedState& s, const QString& path) { return ReadProgramContentFile(path, s).message(); }
-QString MarksSays(SharedState& s, const QString& path) { return SegmentReadFailureText(ReadSegmentMarksFile(path, s)); }
+QString ContentSays(SharedState& s, const QString& path) {
+    return ReadProgramContentFile(path, s).messages().join(QLatin1String(" | "));
+}
+QString MarksSays(SharedState& s, const QString& path) {
+    const ContentReadResult r = ReadSegmentMarksFile(path, s);
+    return SegmentReadFailureText(r) + QLatin1String(" | ") + SegmentReadFailureReason(r);
+}
 QString ModelSays(SharedState& s, const QString& path) { return LoadPointModel(s, s.IsuPointModel, path).failureText; }
 
 const QByteArray ProtocolStart = "Competition\tCup\t2005-03-01 14:35:02\r\nSegment\tlsp\t0\t07\t1\t1\r\n";
@@ -131,12 +142,19 @@ constexpr qint64 OldProtocolLimitSize = 1070LL * 1000 * 1000;  // under the form
 constexpr qint64 OldSegmentMarksLimit = LongestBlockFileBytes(JudgeMarksTableType::Count);
 
 const LimitCase LimitCases[] = {
-    {"ProtocolOverItsLimit", ProtocolStart, MaxProtocolFileBytes + 1, ProtocolSays, "Error in: '' | Protocol not loaded"},
-    {"ProtocolOf1070MB", ProtocolStart, OldProtocolLimitSize, ProtocolSays, "Error in: '' | Protocol not loaded"},
-    {"ContentOverItsLimit", {}, MaxBlockFileReadBytes + 1, ContentSays, "Content not loaded 59"},
-    {"SegmentMarksOverItsLimit", {}, MaxBlockFileReadBytes + 1, MarksSays, "Segment Content not loaded 59"},
-    {"SegmentMarksAtTheFormerLimit", {}, OldSegmentMarksLimit, MarksSays, "Segment Content not loaded 59"},
-    {"PointModelOverItsLimit", "ISU\r\nJUMP\t3A\t3\t2\t1\t8.5\r\n", MaxModelFileBytes + 1, ModelSays, "0 - "},
+    {"ProtocolOverItsLimit", ProtocolStart, MaxProtocolFileBytes + 1, ProtocolSays,
+     "long.bin is 33,554,433 bytes; a protocol may be at most 33,554,432 bytes | Protocol not loaded"},
+    {"ProtocolOf1070MB", ProtocolStart, OldProtocolLimitSize, ProtocolSays,
+     "long.bin is 1020.4 MB; a protocol may be at most 32 MB | Protocol not loaded"},
+    {"ContentOverItsLimit", {}, MaxBlockFileReadBytes + 1, ContentSays,
+     "Content not loaded 59 | long.bin is 33,554,433 bytes; a content file may be at most 33,554,432 bytes"},
+    {"SegmentMarksOverItsLimit", {}, MaxBlockFileReadBytes + 1, MarksSays,
+     "Segment Content not loaded 59 | long.bin is 33,554,433 bytes; a segment marks file may be at most "
+     "33,554,432 bytes"},
+    {"SegmentMarksAtTheFormerLimit", {}, OldSegmentMarksLimit, MarksSays,
+     "Segment Content not loaded 59 | long.bin is 1.8 GB; a segment marks file may be at most 32 MB"},
+    {"PointModelOverItsLimit", "ISU\r\nJUMP\t3A\t3\t2\t1\t8.5\r\n", MaxModelFileBytes + 1, ModelSays,
+     "long.bin is 16,777,217 bytes; a point model may be at most 16,777,216 bytes"},
 };
 
 // At its limit a protocol is read: here a block followed by one line of

@@ -92,8 +92,7 @@ TEST_P(BadSkaterListTest, IsRefusedAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadSkaterListTest,
-                         ::testing::Values(BadList{"FortyOneLines", Lines(41)}, BadList{"Missing", {}},
-                                           BadList{"Huge", QByteArray(MaxSkaterListBytes + 1, 'a')}),
+                         ::testing::Values(BadList{"FortyOneLines", Lines(41)}, BadList{"Missing", {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsFilesTest, CancelledSkaterListDialogIsAFailure) {
@@ -190,8 +189,25 @@ TEST_F(ResultsFilesTest, AHugeScoreMatrixFileIsRefusedUnreadAndTheMatrixStays) {
     }
     auto matrix = std::make_unique<ScoreMatrixTable>();
     (*matrix)(0, 0).Mark[0] = 4.0f;
-    EXPECT_EQ(ReadScoreMatrix(*matrix, path), FileError::TooLong);
+    QString refusal;
+    EXPECT_EQ(ReadScoreMatrix(*matrix, path, &refusal), FileError::TooLong);
+    EXPECT_EQ(refusal, "huge.dvx is 2.8 GB; a score matrix file may be at most 32 MB");
     EXPECT_EQ((*matrix)(0, 0).Mark[0], 4.0f);
+}
+
+// A matrix whose file would be longer than the reader takes (texts of 42,000
+// characters in every row) is not written: the file there stays as it was.
+TEST_F(ResultsFilesTest, AScoreMatrixWhoseFileWouldPassTheLimitIsNotWritten) {
+    auto matrix = std::make_unique<ScoreMatrixTable>();
+    const QString path = ts.path(QStringLiteral("kept.dvx"));
+    ASSERT_EQ(WriteScoreMatrix(*matrix, path), FileError::None);
+    const QByteArray kept = ts.readFile(QStringLiteral("kept.dvx"));
+    const QString text(42000, QLatin1Char('A'));
+    for (ScoreRow& row : *matrix) row.SpareText1 = text;
+    ASSERT_GT(ScoreMatrixBytes(*matrix).size(), MaxScoreMatrixBytes);
+    EXPECT_EQ(WriteScoreMatrix(*matrix, path), FileError::AccessError);
+    EXPECT_TRUE(ts.readFile(QStringLiteral("kept.dvx")) == kept);
+    EXPECT_EQ(FilesIn(ts.dir.path()), QStringList{QStringLiteral("kept.dvx")});
 }
 
 TEST_F(ResultsFilesTest, ScoreMatrixLoadCancelledOrMissingShowsTheMessage) {

@@ -24,6 +24,7 @@
 #include "model/SharedState.h"
 #include "ui/AppContext.h"
 #include "startform/HelloForm.h"
+#include "support/NotPlainFiles.h"
 #include "support/TestServices.h"
 
 namespace duv {
@@ -354,19 +355,24 @@ TEST_F(JudgingStartTest, ASetupThatCannotBeLoadedShowsItsErrorNumberAndStops) {
     EventSetupRecord tooMany = good;
     tooMany.NumSkaters = 41;
     const QByteArray goodBytes = EncodeEventSetup(good);
+    enum class There { File, Nothing, Pipe, LongerThanAnyRecord };
     struct Case {
         const char* what;
         QByteArray bytes;  // written to the chosen file
-        bool fileThere;
+        There there;
         bool cUnmapped;
         int number;
+        const char* why;  // the box after the number, for a file refused unread
     };
     const Case cases[] = {
-        {"a damaged file", goodBytes.left(100), true, false, 62},
-        {"an empty file", QByteArray(), true, false, 62},
-        {"more than 40 skaters", EncodeEventSetup(tooMany), true, false, 9},
-        {"a file that is not there", QByteArray(), false, false, 53},
-        {"no drive C: for the copy", goodBytes, true, true, 76},
+        {"a damaged file", goodBytes.left(100), There::File, false, 62, nullptr},
+        {"an empty file", QByteArray(), There::File, false, 62, nullptr},
+        {"more than 40 skaters", EncodeEventSetup(tooMany), There::File, false, 9, nullptr},
+        {"a file that is not there", QByteArray(), There::Nothing, false, 53, nullptr},
+        {"no drive C: for the copy", goodBytes, There::File, true, 76, nullptr},
+        {"a named pipe", QByteArray(), There::Pipe, false, 75, "event.evt is not a plain file"},
+        {"a file longer than any record", goodBytes, There::LongerThanAnyRecord, false, 59,
+         "event.evt is 20 MB; an event setup file may be at most 12.8 MB"},
     };
     choose(QStringLiteral("SENIOR"), QStringLiteral("LSP"));
     form->CallerFlag->setChecked(true);
@@ -380,12 +386,20 @@ TEST_F(JudgingStartTest, ASetupThatCannotBeLoadedShowsItsErrorNumberAndStops) {
         SCOPED_TRACE(c.what);
         const QString path = ts.path(QStringLiteral("event.evt"));
         QFile::remove(path);
-        if (c.fileThere) ts.writeFile(QStringLiteral("event.evt"), c.bytes);
+        if (c.there == There::File || c.there == There::LongerThanAnyRecord)
+            ts.writeFile(QStringLiteral("event.evt"), c.bytes);
+        if (c.there == There::LongerThanAnyRecord) {
+            ASSERT_TRUE(QFile(path).resize(20 << 20));
+        }
+        if (c.there == There::Pipe) {
+            ASSERT_TRUE(MakeNamedPipe(path));
+        }
         ts.services.drives.map(QLatin1Char('C'), ts.dir.path());
         if (c.cUnmapped) ts.services.drives.unmap(QLatin1Char('C'));
         const QStringList before = files();
         ts.dialogs.answerOpen(QStringLiteral("Load Setup File"), path);
         ts.dialogs.expectMessage(QStringLiteral("Setup not loaded %1").arg(c.number));
+        if (c.why) ts.dialogs.expectMessage(QString::fromUtf8(c.why));
         form->Command1->click();
 
         EXPECT_TRUE(ts.dialogs.allAnswered());

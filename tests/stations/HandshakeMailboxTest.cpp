@@ -179,8 +179,7 @@ TEST_P(ReceiverMailboxTest, WhatIsNotAPlainFileIsNoMessageAndIsNotOpened) {
     EXPECT_EQ(receiver.queued(), 0);
     ASSERT_EQ(judge.log.size(), 1) << judge.log.join('\n').toStdString();
     EXPECT_EQ(judge.log.at(0),
-              QStringLiteral("Handshake: the mailbox c:\\handshake.txt is not a plain file (a link, a folder or a "
-                             "pipe): not read"));
+              QStringLiteral("Handshake: the mailbox c:\\handshake.txt is not a plain file: not read"));
 
     // A plain mailbox in its place is read again.
     if (c.stands == Stands::Folder)

@@ -128,7 +128,8 @@ const RefusedCase RefusedCases[] = {
     {"EmptyFirstLine", "\r\nstart\r\n", false, "not a message"},
     {"EmptyMailbox", "", false, "is empty"},
     {"MissingMailbox", "", true, "is missing"},
-    {"OneMegabyteMailbox", Huge(), false, "too large"},
+    {"OneMegabyteMailbox", Huge(), false,
+     "the mailbox c:\\handshake.txt is 1 MB; a message may be at most 64 KB: ignored"},
 };
 
 class RefusedTest : public ReceiverTest, public ::testing::WithParamInterface<RefusedCase> {};

@@ -4,6 +4,7 @@
 // fails part way keeping the old file.
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -11,6 +12,7 @@
 #include "model/EventModelLookup.h"
 #include "model/ProgramContentFile.h"
 #include "model/Reports.h"
+#include "support/NotPlainFiles.h"
 #include "support/WriteFailure.h"
 
 namespace duv {
@@ -138,6 +140,57 @@ TEST_F(StationContentFilesTest, ASaveCutShortKeepsTheOldFileAndSaysSoWithoutBloc
     station->SaveContentCommand->click();
     EXPECT_TRUE(station->SaveStatus->text().isEmpty());
     EXPECT_EQ(FileBytes(path), EncodeProgramContent(s));
+}
+
+// Codes long enough that the file would be longer than the reader takes:
+// the save is refused before anything is written, said without blocking
+// like any failed save, and the earlier file stays.
+TEST_F(StationContentFilesTest, ASaveThatWouldPassTheReadersLimitKeepsTheOldFileAndSaysWhy) {
+    openPractice();
+    const QString path = ts.path(QStringLiteral("big.duv"));
+    ts.dialogs.answerSave(SaveTitle, path);
+    station->SaveContentCommand->click();
+    const QByteArray earlier = FileBytes(path);
+    ASSERT_FALSE(earlier.isEmpty());
+
+    const QString code(40000, QLatin1Char('A'));
+    for (int k = 0; k < 900; ++k) s.ProgramContent.flat(k).Code = code;
+    ts.dialogs.answerSave(SaveTitle, path);
+    station->SaveContentCommand->click();
+    EXPECT_TRUE(FileBytes(path) == earlier) << "the earlier file, byte for byte";
+    EXPECT_EQ(s.LastError, 75);
+    EXPECT_TRUE(station->SaveStatus->text().startsWith(QStringLiteral("Content not saved 75 (big.duv)")));
+    EXPECT_TRUE(logLines().last().endsWith(
+        QStringLiteral("  Content not saved 75 (big.duv): big.duv not saved: it would be 34.4 MB; a content file "
+                       "may be at most 32 MB")))
+        << logLines().last().toStdString();
+    EXPECT_FALSE(FilesIn(ts.dir.path()).join(' ').contains(QStringLiteral("big.duv.")));
+}
+
+// A pipe, or a file longer than the reader takes, is refused unread: the
+// reader's number, then a box that names the file and why.
+TEST_F(StationContentFilesTest, AFileRefusedUnreadGivesItsNumberThenWhyAndChangesNothing) {
+    openPractice();
+    ASSERT_TRUE(MakeNamedPipe(ts.path(QStringLiteral("pipe.duv"))));
+    ts.writeFile(QStringLiteral("big.duv"), {});
+    ASSERT_TRUE(QFile(ts.path(QStringLiteral("big.duv"))).resize((qint64(32) << 20) + 1));
+    const QStringList cases[] = {
+        {QStringLiteral("pipe.duv"), QStringLiteral("Content not loaded 75"),
+         QStringLiteral("pipe.duv is not a plain file")},
+        {QStringLiteral("big.duv"), QStringLiteral("Content not loaded 59"),
+         QStringLiteral("big.duv is 33,554,433 bytes; a content file may be at most 33,554,432 bytes")},
+    };
+    for (const QStringList& c : cases) {
+        SCOPED_TRACE(c.at(0).toStdString());
+        const QByteArray stateBefore = EncodeProgramContent(s);
+        ts.dialogs.answerOpen(OpenTitle, ts.path(c.at(0)));
+        ts.dialogs.expectMessage(c.at(1));
+        ts.dialogs.expectMessage(c.at(2));
+        station->LoadContentCommand->click();
+        EXPECT_TRUE(ts.dialogs.allAnswered());
+        EXPECT_EQ(EncodeProgramContent(s), stateBefore);
+        EXPECT_EQ(station->SkaterList->currentIndex(), 1);
+    }
 }
 
 struct DamagedFile {

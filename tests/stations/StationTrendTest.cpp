@@ -15,6 +15,7 @@
 #include "model/Reports.h"
 #include "startform/UserInput.h"
 #include "stations/SelectDance.h"
+#include "support/BigFiles.h"
 #include "support/WriteFailure.h"
 
 namespace duv {
@@ -169,6 +170,24 @@ TEST_F(StationTest, ACancelledTrendDialogAsksNothingAndWritesNothing) {
     EXPECT_EQ(s.LastError, ErrorCancelled);
     EXPECT_TRUE(ts.modal.shown().isEmpty());
     EXPECT_EQ(FilesIn(ts.dir.path()).filter(QStringLiteral("Trend")).size(), 0);
+}
+
+// A trend file so full that one more block would pass the readers' limit:
+// the save is refused before anything is written, and the box says why.
+TEST_F(StationTest, ATrendSaveThatWouldPassTheReadersLimitKeepsTheFileAndSaysWhy) {
+    choose(Role::Practice, "SENIOR", "LSP");
+    open();
+    const QString path = ts.path(QStringLiteral("trend.txt"));
+    const QByteArray season = ProtocolSeasonOfSize(MaxProtocolFileBytes - 10);
+    ts.writeFile(QStringLiteral("trend.txt"), season);
+    ts.dialogs.answerSave(TrendTitle, path);
+    ts.modal.expect("User Input Required", [](QDialog& d) { d.accept(); });
+    ts.dialogs.expectMessage(QStringLiteral(
+        "trend.txt not saved: it would be 33,554,678 bytes; a protocol may be at most 33,554,432 bytes"));
+    station->SaveTrendCommand->click();
+    EXPECT_TRUE(ts.dialogs.allAnswered());
+    EXPECT_TRUE(FileBytes(path) == season) << "the trend file, byte for byte";
+    EXPECT_EQ(s.LastError, 75);
 }
 
 TEST_F(StationTest, ATrendAppendCutShortKeepsTheFileAndSaysSo) {

@@ -47,7 +47,8 @@ SvgDrawing ConvertWithWmf2Svg(const QByteArray& metafile) {
         return result;
     }
     QByteArray svg;
-    if (!ReadWholeFile(out, svg, &result.error)) return result;
+    // A drawing of the largest picture the reader takes is a few times its size.
+    if (ReadPlainFile(out, qint64(256) << 20, svg, &result.error) != PlainFileStatus::Opened) return result;
     result.svg = QString::fromUtf8(svg);
     result.converted = true;
     return result;

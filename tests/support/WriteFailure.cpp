@@ -83,4 +83,16 @@ QByteArray FileBytes(const QString& path) {
     return file.readAll();
 }
 
+bool AppendBySaving(const QString& path, const QByteArray& block, QString* error) {
+    QByteArray bytes;
+    switch (ReadPlainFile(path, qint64(64) << 20, bytes, error)) {
+    case PlainFileStatus::Opened:
+    case PlainFileStatus::Missing:
+        break;
+    default:
+        return false;
+    }
+    return WriteFileAtomically(path, bytes + block, error);
+}
+
 }  // namespace duv

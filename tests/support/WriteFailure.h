@@ -98,4 +98,10 @@ QStringList FilesIn(const QString& folder);
 // The whole content of a file; empty when it cannot be read.
 QByteArray FileBytes(const QString& path);
 
+// An append the way the program's appenders make one: the file is read whole
+// (ReadPlainFile, links followed, at most 64 MB) and saved again with the
+// block at its end (WriteFileAtomically). A missing file is made with the
+// block. False with the error text when either step fails.
+bool AppendBySaving(const QString& path, const QByteArray& block, QString* error = nullptr);
+
 }  // namespace duv

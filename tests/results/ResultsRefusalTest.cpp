@@ -1,0 +1,108 @@
+// The results screen's files refused for their size or because no plain file
+// stands there, through File > Open Protocol and File > Open Skater List
+// File: one box names the file and why, then the screen's own outcome, and
+// what the screen showed stays.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "ScreenFixture.h"
+#include "model/ProtocolReader.h"
+#include "results/ResultsFiles.h"
+#include "support/NotPlainFiles.h"
+
+namespace duv {
+
+namespace {
+
+enum class There { Pipe, OverTheLimit, FarOver };
+
+struct RefusalCase {
+    const char* name;
+    There there;
+    qint64 limit;     // the reader's, for the files over it
+    const char* says;  // the boxes, one a line
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class ResultsRefusalTest : public ScreenTest, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    // Makes what the case puts at the path.
+    void make(const QString& path) {
+        const RefusalCase& c = GetParam();
+        if (c.there == There::Pipe) {
+            ASSERT_TRUE(MakeNamedPipe(path));
+            return;
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Competition\tCup\t2005-03-01 10:00:00\r\n");
+        file.close();
+        ASSERT_TRUE(file.resize(c.there == There::FarOver ? qint64(40.2 * (1 << 20)) : c.limit + 1));
+    }
+};
+
+class ProtocolRefusalTest : public ResultsRefusalTest {};
+
+TEST_P(ProtocolRefusalTest, IsNamedWithWhyAndTheOpenProtocolStays) {
+    auto form = open();
+    openProtocol(*form, writeTwoCompetitions());
+    form->SkaterList->setCurrentIndex(2);
+    const QString total = form->AveTotal->text();
+    const QString path = ts.path(QStringLiteral("2017.txt"));
+    make(path);
+
+    ts.dialogs.answerOpen(QStringLiteral("Open Protocol"), path);
+    ts.dialogs.expectMessage(QString::fromUtf8(GetParam().says));
+    form->mnuFileItem[1]->trigger();
+    EXPECT_TRUE(ts.dialogs.allAnswered());
+    EXPECT_EQ(form->CompetitionList->count(), 4);
+    EXPECT_EQ(form->CompetitionList->itemText(0), "Spring Cup");
+    EXPECT_EQ(form->SkaterList->count(), 4);
+    EXPECT_EQ(s.CurrentSkater, 2);
+    EXPECT_EQ(form->AveTotal->text(), total);
+}
+
+const RefusalCase ProtocolCases[] = {
+    {"NamedPipe", There::Pipe, 0, "2017.txt is not a plain file\nProtocol not loaded"},
+    {"OneByteOver", There::OverTheLimit, MaxProtocolFileBytes,
+     "2017.txt is 33,554,433 bytes; a protocol may be at most 33,554,432 bytes\nProtocol not loaded"},
+    {"FarOver", There::FarOver, MaxProtocolFileBytes,
+     "2017.txt is 40.2 MB; a protocol may be at most 32 MB\nProtocol not loaded"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ProtocolRefusalTest, ::testing::ValuesIn(ProtocolCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SkaterListRefusalTest : public ResultsRefusalTest {};
+
+TEST_P(SkaterListRefusalTest, IsNamedWithWhyThenSkaterListNotLoaded) {
+    auto form = open();
+    openProtocol(*form, writeTwoCompetitions());
+    const QString path = ts.path(QStringLiteral("2017.txt"));
+    make(path);
+
+    ts.dialogs.answerOpen(QStringLiteral("Open Skater List File"), path);
+    for (const QString& box : QString::fromUtf8(GetParam().says).split(QLatin1Char('\n')))
+        ts.dialogs.expectMessage(box);
+    form->mnuFileItem[0]->trigger();
+    EXPECT_TRUE(ts.dialogs.allAnswered());
+    EXPECT_EQ(s.LastError, -1);
+    EXPECT_EQ(s.SkaterNameCount, 0);
+    EXPECT_EQ(form->SkaterList->itemText(0), "lsp Skater1");
+}
+
+const RefusalCase SkaterListCases[] = {
+    {"NamedPipe", There::Pipe, 0, "2017.txt is not a plain file\nSkater List not loaded"},
+    {"OneByteOver", There::OverTheLimit, MaxSkaterListBytes,
+     "2017.txt is 1,048,577 bytes; a skater list may be at most 1,048,576 bytes\nSkater List not loaded"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, SkaterListRefusalTest, ::testing::ValuesIn(SkaterListCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace duv
