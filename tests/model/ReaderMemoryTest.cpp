@@ -3,7 +3,9 @@
 // limit must read within a quarter of ReadMemoryBudget (and a few MB of the
 // program's own): then a file at the limit ends with the reader's message or
 // its contents, never in an allocation failure. Each read runs in a child
-// process held to that memory. And a small file takes little memory,
+// process held to that memory, and hands back what it read (the records, the
+// lists) or the reader's own message, so a reader that gave up early would
+// not pass. And a small file takes little memory,
 // whatever the limit: no reader sets the limit aside before it reads.
 
 #include <gtest/gtest.h>
