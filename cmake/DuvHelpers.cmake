@@ -21,8 +21,11 @@ endfunction()
 set(DUV_TEST_SHARDS 4 CACHE STRING "Processes per test executable")
 
 # One test executable per test folder, registered with CTest as shards.
+# SHARDS gives a folder whose cases take long (they start processes) more
+# shards than DUV_TEST_SHARDS, so that no shard comes near CTest's time limit
+# on a busy machine.
 function(duv_add_test folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT _sources)
@@ -30,10 +33,14 @@ function(duv_add_test folder)
   endif()
   add_executable(test_${folder} ${_sources})
   target_link_libraries(test_${folder} PRIVATE duv_testsupport ${ARG_DEPS})
-  math(EXPR _last "${DUV_TEST_SHARDS} - 1")
+  set(_shards ${DUV_TEST_SHARDS})
+  if(ARG_SHARDS AND ARG_SHARDS GREATER _shards)
+    set(_shards ${ARG_SHARDS})
+  endif()
+  math(EXPR _last "${_shards} - 1")
   foreach(i RANGE ${_last})
     add_test(NAME ${folder}.shard${i} COMMAND test_${folder})
     set_tests_properties(${folder}.shard${i} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${DUV_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${i}")
   endforeach()
 endfunction()

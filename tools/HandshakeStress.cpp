@@ -15,8 +15,11 @@
 // that comes later than the hold time (a busy machine) can miss a message,
 // which the protocol cannot notice; the figures show how many polls were that
 // late. With --lockstep the receivers poll right after every pump of the
-// sender, so that a busy moment delays both alike: then every message must
-// arrive, and any loss is a fault of the sender or the receiver.
+// sender, and the run keeps a clock of its own that moves on by the poll time
+// after each step: the sender and the receivers see the same times however
+// long the machine takes over a step, so every message must arrive, and any
+// loss is a fault of the sender or the receiver. Such a run takes only as
+// long as its file work; its times are those of its own clock.
 
 #include <algorithm>
 #include <atomic>
@@ -147,11 +150,13 @@ const char* const Usage =
     "  --poll MS      how often each receiver reads its mailbox (default 4)\n"
     "  --folder DIR   where the mailboxes are made (default the system's\n"
     "                 temporary folder; /dev/shm leaves the disk out)\n"
-    "  --lockstep     the receivers poll in step with the sender: then every\n"
-    "                 message must arrive\n"
+    "  --lockstep     the receivers poll in step with the sender, on a clock of\n"
+    "                 the run's own: then every message must arrive, however\n"
+    "                 busy the machine\n"
     "  --help         this list\n"
     "\n"
-    "A run takes at least messages x hold: with the defaults over 200 seconds.\n"
+    "A run takes at least messages x hold: with the defaults over 200 seconds\n"
+    "(with --lockstep that much time of its own clock).\n"
     "Progress is printed every few seconds.\n";
 
 // The settings from the command line; nothing for an unknown option or a
@@ -216,7 +221,11 @@ int main(int argc, char** argv) {
     caller.CallerStation = FlagSet;
     DesktopDialogs dialogs;
     ModalRunner modal;
-    SystemClock clock;
+    // In step, the run's own clock: it moves on by the poll time after each
+    // step, never by how long the machine took.
+    SystemClock systemClock;
+    ManualClock ownClock;
+    Clock& clock = lockstep ? static_cast<Clock&>(ownClock) : systemClock;
     Printers printers;
     Services services{dialogs, modal, clock, printers, ProgramFolder(root.path()), DriveMap()};
     std::vector<DriveMap> judgeDrives(Judges);
@@ -237,15 +246,16 @@ int main(int argc, char** argv) {
 
     std::vector<Recorder> recorders(Judges);
     std::vector<std::unique_ptr<HandshakeReceiver>> receivers;
-    std::vector<QElapsedTimer> sincePoll(Judges);
+    std::vector<qint64> lastPollMs(Judges, clock.elapsedMs());
     for (int j = 0; j < Judges; ++j) {
         const auto i = static_cast<std::size_t>(j);
         receivers.push_back(std::make_unique<HandshakeReceiver>(judgeDrives[i], recorders[i]));
-        sincePoll[i].start();
     }
     // One poll of judge i, with the time since its last poll.
     const auto poll = [&](std::size_t i) {
-        const qint64 since = sincePoll[i].restart();
+        const qint64 now = clock.elapsedMs();
+        const qint64 since = now - lastPollMs[i];
+        lastPollMs[i] = now;
         recorders[i].longestGapMs = std::max(recorders[i].longestGapMs, since);
         if (since > holdMs) ++recorders[i].lateGaps;
         receivers[i]->poll();
@@ -266,14 +276,17 @@ int main(int argc, char** argv) {
 
     QElapsedTimer timer;
     timer.start();
-    // Every few seconds: how far the sender and each judge have come.
+    const qint64 startMs = clock.elapsedMs();
+    // Every few seconds of the run's clock: how far the sender and each judge
+    // have come.
     qint64 nextProgressMs = ProgressEveryMs;
     const auto progress = [&] {
-        if (timer.elapsed() < nextProgressMs) return;
+        const qint64 runMs = clock.elapsedMs() - startMs;
+        if (runMs < nextProgressMs) return;
         nextProgressMs += ProgressEveryMs;
         // Each drive's queue holds what is still to go to that judge.
         const int sentSoFar = count - sender.pending(QLatin1Char(Drives[0]));
-        std::printf("%5.0f s: %d of %d sent; received:", timer.elapsed() / 1000.0, sentSoFar, count);
+        std::printf("%5.0f s: %d of %d sent; received:", runMs / 1000.0, sentSoFar, count);
         for (int j = 0; j < Judges; ++j)
             std::printf(" judge %d %d%s", j + 1, recorders[static_cast<std::size_t>(j)].received.load(),
                         j + 1 < Judges ? "," : "\n");
@@ -283,13 +296,13 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     for (const QString& text : texts) sender.SendHandshake(text);
     if (lockstep) {
-        // Every judge polls after every pump: a slow moment delays the
-        // sender as much as the judges.
+        // Every judge polls after every pump, and only then does the clock
+        // move on: a slow moment delays the sender as much as the judges.
         while (sender.pendingTotal() > 0) {
             sender.pump();
             for (std::size_t i = 0; i < Judges; ++i) poll(i);
             progress();
-            std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
+            ownClock.advanceMs(pollMs);
         }
         for (std::size_t i = 0; i < Judges; ++i) poll(i);
     } else {
@@ -301,16 +314,18 @@ int main(int argc, char** argv) {
         // The last message stands for a hold time: time enough for every poll.
         std::this_thread::sleep_for(std::chrono::milliseconds(holdMs + 5 * pollMs));
     }
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double realSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double seconds = lockstep ? static_cast<double>(clock.elapsedMs() - startMs) / 1000.0 : realSeconds;
     stop = true;
     for (std::thread& t : judges) t.join();
 
     const double rate = count / seconds;
     const double bound = 1000.0 / holdMs;
     std::printf("%d messages, hold %d ms, poll %d ms, %d receivers (%s)\n", count, holdMs, pollMs, Judges,
-                lockstep ? "polling in step with the sender" : "one thread each");
+                lockstep ? "polling in step with the sender, on its own clock" : "one thread each");
     std::printf("%.1f s: %.0f messages/s per mailbox; the hold time allows at most %.0f (%.0f%%)\n", seconds, rate,
                 bound, 100.0 * rate / bound);
+    if (lockstep) std::printf("(times of the run's own clock; it took %.1f s of real time)\n", realSeconds);
     bool ok = true;
     for (int j = 0; j < Judges; ++j) {
         const Recorder& r = recorders[static_cast<std::size_t>(j)];

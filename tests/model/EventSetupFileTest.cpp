@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "model/BinaryFormat.h"
 #include "model/EventSetupCodec.h"
 #include "model/EventSetupFile.h"
+#include "support/ReadCount.h"
 
 namespace duv {
 
@@ -110,10 +110,12 @@ TEST_F(EventSetupFileTest, AFileLargerThanAnyRecordIsRefusedUnread) {
     }
     EventSetupRecord r = HeldEvent();
     QByteArray read = "untouched";
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 readBefore = BytesReadSoFar();
     EXPECT_EQ(ReadEventSetupFile(path, r, &read), FileError::TooLong);
-    EXPECT_LT(timer.elapsed(), 5000);
+    // Of the file's 2.5 GB nothing came in.
+    if (readBefore >= 0) {
+        EXPECT_LT(BytesReadSoFar() - readBefore, qint64(1) << 20);
+    }
     EXPECT_TRUE(r == HeldEvent());
     EXPECT_EQ(read, QByteArray("untouched"));
 

@@ -4,8 +4,10 @@
 // After each kill the file must be the old file or the new one, byte for
 // byte; the next save must work and leave nothing else in the folder. Some
 // kills must land after the rename (the new file seen), or the test could
-// not tell a save that never replaces the file. Every writer runs with both
-// kinds of temporary file.
+// not tell a save that never replaces the file: the kills go on, each
+// reaching further, until one has, and the writer waits after its save until
+// it is killed, so a late kill lands after the rename however busy the
+// machine. Every writer runs with both kinds of temporary file.
 
 #include <gtest/gtest.h>
 
@@ -51,13 +53,22 @@ int KillCount() {
     return ok && asked > 0 ? asked : 40;
 }
 
+// How long the test waits for the writer process to start, get ready or end:
+// only a guard against waiting for ever on the busiest machine.
+constexpr int WaitMs = 120000;
+
+// Kills after the planned ones, each reaching twice as far as the one before,
+// while none has landed after the rename: once the reach passes the save's
+// duration the kill finds the save done, so a few are enough on any machine.
+constexpr int MoreKills = 40;
+
 QString WriterProcess() { return QCoreApplication::applicationDirPath() + QStringLiteral("/duv_writer_process"); }
 
 // Runs the writer process to its end; its output, or empty when it failed.
 QByteArray RunToEnd(const QStringList& arguments) {
     QProcess p;
     p.start(WriterProcess(), arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (!p.waitForFinished(WaitMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         ADD_FAILURE() << "writer process " << arguments.join(' ').toStdString() << " failed: "
                       << p.readAllStandardError().toStdString();
         return {};
@@ -97,12 +108,13 @@ protected:
         target = work + QLatin1Char('/') + file;
     }
 
-    // Starts a save into the target and waits until it begins.
+    // Starts a save into the target and waits until it begins. The writer
+    // stays after its save until it is killed.
     bool startSave(QProcess& p) {
-        p.start(WriterProcess(), saveArguments());
-        if (!p.waitForStarted(10000)) return false;
+        p.start(WriterProcess(), saveArguments() << QStringLiteral("hold"));
+        if (!p.waitForStarted(WaitMs)) return false;
         while (!p.canReadLine())
-            if (!p.waitForReadyRead(10000)) return false;
+            if (!p.waitForReadyRead(WaitMs)) return false;
         return p.readLine().trimmed() == "ready";
     }
 
@@ -138,25 +150,33 @@ TEST_P(FileIOKillTest, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
     // From the save's first microsecond to a little after its end. A machine
     // busier than at the measured save stretches every save: while no kill
     // has landed after the rename, the second half of the kills reaches
-    // further each time.
+    // further each time, and past the planned kills each one reaches twice
+    // as far, from half its reach, until one has landed after the rename.
     std::mt19937 random(20240301);
     long long reach = micros + micros / 4;
     const long long farthest = micros * 32;
     // A quarter as many kills for the named way: what it adds to the unnamed
     // way (a temporary file left part written, which the next save removes)
     // shows within a few kills, and the test stays short.
-    const int kills = named() ? (KillCount() + 3) / 4 : KillCount();
-    int keptOld = 0, madeNew = 0, torn = 0, leftovers = 0;
-    for (int k = 0; k < kills; ++k) {
-        if (k >= kills / 2 && madeNew == 0) reach = std::min(reach * 2, farthest);
+    const int planned = named() ? (KillCount() + 3) / 4 : KillCount();
+    int kills = 0, keptOld = 0, madeNew = 0, torn = 0, leftovers = 0;
+    for (int k = 0; k < planned || (madeNew == 0 && k < planned + MoreKills); ++k) {
+        long long nearest = 0;
+        if (k >= planned) {
+            reach *= 2;
+            nearest = reach / 2;
+        } else if (k >= planned / 2 && madeNew == 0) {
+            reach = std::min(reach * 2, farthest);
+        }
+        ++kills;
         resetWork();
         ASSERT_FALSE(HasFailure());
         QProcess p;
         ASSERT_TRUE(startSave(p)) << "kill " << k;
-        const long long wait = std::uniform_int_distribution<long long>(0, reach)(random);
+        const long long wait = std::uniform_int_distribution<long long>(nearest, reach)(random);
         std::this_thread::sleep_for(std::chrono::microseconds(wait));
         p.kill();
-        ASSERT_TRUE(p.waitForFinished(10000));
+        ASSERT_TRUE(p.waitForFinished(WaitMs));
 
         const QByteArray after = FileBytes(target);
         if (after == oldBytes)

@@ -199,15 +199,14 @@ TEST_P(FileIONotPlainTest, ASaveIsRefusedWithTheReasonAndNothingChanges) {
 
     bool written = true, appended = true;
     QString writeError, appendError;
-    const bool prompt = FinishesWithin(
-        5000,
+    const bool prompt = EndsWithoutHanging(
         [&] {
             written = WriteFileAtomically(save, "new bytes\r\n", &writeError);
             appended = AppendBySaving(save, "a block\r\n", &appendError);
         },
         QLatin1String(c.kind) == QLatin1String("pipe") ? thing : dir.filePath(QStringLiteral("no pipe")));
 
-    EXPECT_TRUE(prompt) << "the save waited on the pipe";
+    EXPECT_TRUE(prompt) << "the save hung on the pipe: it did not end within " << HangSeconds << " s";
     EXPECT_FALSE(written);
     EXPECT_FALSE(appended);
     // The path saved through is named, as the user chose it.
@@ -237,7 +236,8 @@ TEST(FileIONotPlainCallerTest, APointModelSavedOverAPipeFailsWithTheReason) {
     ASSERT_TRUE(MakeNamedPipe(path));
     const auto rows = std::make_unique<PointModelTable>();
     ModelFileResult result;
-    EXPECT_TRUE(FinishesWithin(5000, [&] { result = SavePointModel(*rows, 1, path, QStringLiteral("ISU")); }, path));
+    EXPECT_TRUE(EndsWithoutHanging([&] { result = SavePointModel(*rows, 1, path, QStringLiteral("ISU")); }, path))
+        << "the save hung on the pipe: it did not end within " << HangSeconds << " s";
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.failureText, QStringLiteral("ISUPointModel.txt is not a plain file"));
     EXPECT_TRUE(result.refused);

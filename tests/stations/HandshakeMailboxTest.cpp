@@ -122,8 +122,8 @@ TEST_P(SenderMailboxTest, TheMessageReplacesWhatStandsThereAndNothingElseChanges
     const QString pipeBefore = EntryKind(pipe());
 
     HandshakeSender sender(*caller.state, caller.services, 1000);
-    EXPECT_TRUE(FinishesWithin(5000, [&] { sender.SendHandshake(SkaterMessage(3)); }, pipeOf(c.stands)))
-        << "the message waited on a pipe";
+    EXPECT_TRUE(EndsWithoutHanging([&] { sender.SendHandshake(SkaterMessage(3)); }, pipeOf(c.stands)))
+        << "the message hung on a pipe: it did not end within " << HangSeconds << " s";
 
     EXPECT_EQ(sender.pending(QLatin1Char('Q')), 0);
     // (Read only when it is a plain file: a pipe would hold the test.)
@@ -168,13 +168,12 @@ TEST_P(ReceiverMailboxTest, WhatIsNotAPlainFileIsNoMessageAndIsNotOpened) {
     stand(c.stands, "start\r\n");
     ASSERT_FALSE(HasFailure());
 
-    EXPECT_TRUE(FinishesWithin(
-        5000,
+    EXPECT_TRUE(EndsWithoutHanging(
         [&] {
             for (int i = 0; i < 3; ++i) receiver.poll();
         },
         pipeOf(c.stands)))
-        << "the judge waited on a pipe";
+        << "the judge hung on a pipe: it did not end within " << HangSeconds << " s";
     EXPECT_EQ(judge.applied, QStringList{QStringLiteral("skater 1")});
     EXPECT_EQ(receiver.queued(), 0);
     ASSERT_EQ(judge.log.size(), 1) << judge.log.join('\n').toStdString();

@@ -304,7 +304,8 @@ TEST_F(HandshakeSenderTest, QueuedMessagesGoOutByThemselvesWhileTheEventLoopRuns
     sender.SendHandshake(StartMessage());
     sender.SendHandshake(PauseMessage());
     sender.SendHandshake(ContinueMessage());
-    QDeadlineTimer deadline(5000);
+    // Only a guard against waiting for ever: the loop ends once all is sent.
+    QDeadlineTimer deadline(60000);
     while (sender.pending(QLatin1Char('T')) > 0 && !deadline.hasExpired()) {
         QCoreApplication::processEvents();
         QThread::msleep(5);

@@ -57,7 +57,7 @@ QString EntryKind(const QString& path) {
     return QStringLiteral("device");
 }
 
-bool FinishesWithin(int ms, const std::function<void()>& work, const QString& pipe) {
+bool EndsWithoutHanging(const std::function<void()>& work, const QString& pipe) {
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -68,7 +68,7 @@ bool FinishesWithin(int ms, const std::function<void()>& work, const QString& pi
     // end of file. What a writer put in is read away.
     std::thread watchdog([&] {
         std::unique_lock<std::mutex> lock(mutex);
-        if (finished.wait_for(lock, std::chrono::milliseconds(ms), [&] { return done; })) return;
+        if (finished.wait_for(lock, std::chrono::seconds(HangSeconds), [&] { return done; })) return;
         unblocked = true;
         const QByteArray name = QFile::encodeName(pipe);
         while (!done) {

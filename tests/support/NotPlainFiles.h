@@ -29,9 +29,14 @@ QString LinkText(const QString& path);
 // "folder", "pipe", "socket", "device" or "" when nothing does.
 QString EntryKind(const QString& path);
 
-// Runs the work, on this thread, and gives it `ms` milliseconds. When it has
-// not finished by then it is taken to wait on the named pipe at `pipe`: the
-// pipe is opened and closed until the work ends, and the answer is false.
-bool FinishesWithin(int ms, const std::function<void()>& work, const QString& pipe);
+// How long work that must not wait on a named pipe may run before it counts
+// as waiting on it: long enough for the busiest machine, so that only work
+// that hangs passes it.
+inline constexpr int HangSeconds = 60;
+
+// Runs the work, on this thread. When it has not ended after HangSeconds it
+// is taken to hang on the named pipe at `pipe`: the pipe is opened and closed
+// until the work ends, and the answer is false.
+bool EndsWithoutHanging(const std::function<void()>& work, const QString& pipe);
 
 }  // namespace duv

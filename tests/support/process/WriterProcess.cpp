@@ -4,21 +4,26 @@
 //   duv_writer_process prepare <writer> <folder>
 //       writes <folder>/old/<file> (the file before the save) and
 //       <folder>/new/<file> (the file the save makes of it), then prints <file>.
-//   duv_writer_process write <writer> <path> [named]
+//   duv_writer_process write <writer> <path> [named] [hold]
 //       builds what the save writes, prints "ready", saves into <path> (which
 //       holds the old file), then prints "done" and the save's duration in
 //       microseconds. With "named" the save makes its temporary file under
-//       its name from the start (SetNamedTemporaryFilesOnly).
+//       its name from the start (SetNamedTemporaryFilesOnly). With "hold" the
+//       process then waits until its input ends, so that a kill that comes
+//       after the save still finds it running.
 //
 // Both modes build the same states, so a save killed at any moment must leave
 // <path> byte for byte equal to one of the two prepared files.
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -287,7 +292,7 @@ int Prepare(const Writer& w, const QString& folder) {
     return 0;
 }
 
-int Write(const Writer& w, const QString& path) {
+int Write(const Writer& w, const QString& path, bool hold) {
     const Save save = w.build(path, true);
     std::printf("ready\n");
     std::fflush(stdout);
@@ -295,6 +300,14 @@ int Write(const Writer& w, const QString& path) {
     if (!save()) return 6;
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::printf("done %lld\n", static_cast<long long>(took.count()));
+    std::fflush(stdout);
+    if (hold) {
+        char byte;
+        for (;;) {
+            const auto n = ::read(STDIN_FILENO, &byte, 1);
+            if (n == 0 || (n < 0 && errno != EINTR)) break;
+        }
+    }
     return 0;
 }
 
@@ -304,9 +317,15 @@ int Write(const Writer& w, const QString& path) {
 
 int main(int argc, char** argv) {
     using namespace duv;
-    const bool named = argc == 5 && std::string(argv[4]) == "named";
-    if (argc != 4 && !named) {
-        std::fprintf(stderr, "usage: %s prepare|write <writer> <folder|path> [named]\n", argv[0]);
+    bool named = false, hold = false, known = argc >= 4;
+    for (int i = 4; i < argc; ++i) {
+        const std::string option = argv[i];
+        named = named || option == "named";
+        hold = hold || option == "hold";
+        known = known && (option == "named" || option == "hold");
+    }
+    if (!known) {
+        std::fprintf(stderr, "usage: %s prepare|write <writer> <folder|path> [named] [hold]\n", argv[0]);
         return 1;
     }
     SetNamedTemporaryFilesOnly(named);
@@ -325,6 +344,6 @@ int main(int argc, char** argv) {
     const QString target = QString::fromLocal8Bit(argv[3]);
     const std::string mode = argv[1];
     if (mode == "prepare") return Prepare(w, target);
-    if (mode == "write") return Write(w, target);
+    if (mode == "write") return Write(w, target, hold);
     return 1;
 }
