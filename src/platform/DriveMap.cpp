@@ -1,8 +1,10 @@
 #include "platform/DriveMap.h"
 
+#include <QByteArray>
 #include <QDir>
-#include <QFile>
-#include <QTextStream>
+#include <QList>
+
+#include "model/FileIO.h"
 
 namespace duv {
 
@@ -13,11 +15,12 @@ QChar Upper(QChar c) { return c.toUpper(); }
 DriveMap DriveMap::fromEnvironment(const ProgramFolder& folder) {
     DriveMap m;
     m.map(QLatin1Char('C'), folder.path());
-    QFile ini(folder.filePath(QStringLiteral("drives.ini")));
-    if (ini.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream in(&ini);
-        while (!in.atEnd()) {
-            const QString line = in.readLine().trimmed();
+    // A few lines; anything that is no plain file of a readable size (a pipe
+    // would stop the start for good) maps nothing, as a missing file.
+    QByteArray ini;
+    if (ReadPlainFile(folder.filePath(QStringLiteral("drives.ini")), MaxDriveFileBytes, ini) == PlainFileStatus::Opened) {
+        for (const QByteArray& raw : ini.split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
             if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
             const qsizetype eq = line.indexOf(QLatin1Char('='));
             const QString key = line.left(eq).trimmed();

@@ -14,6 +14,10 @@
 
 namespace duv {
 
+// The longest drives.ini read: a few lines are all it holds. A longer file,
+// or anything that is no plain file, maps no letter.
+constexpr qint64 MaxDriveFileBytes = qint64(64) << 10;
+
 class DriveMap {
 public:
     DriveMap() = default;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "model/FileIO.h"
 #include "platform/DriveMap.h"
 #include "platform/ProgramFolder.h"
+#include "support/NotPlainFiles.h"
 
 namespace duv {
 
@@ -46,6 +51,37 @@ TEST(DriveMap, LettersMapFromIniAndEnvironmentAndUnmappedDrivesResolveToNothing)
     EXPECT_FALSE(map.resolve("t:\\handshake.txt").has_value());
     EXPECT_FALSE(map.resolve("q:\\..\\secret").has_value());
     EXPECT_FALSE(map.resolve("handshake.txt").has_value());
+}
+
+// What stands at drives.ini but is no file of a few lines maps no letter:
+// the start neither waits on a pipe nor takes a huge file; C: stays.
+TEST(DriveMap, AnIniThatIsNoSmallPlainFileMapsNothing) {
+    QTemporaryDir dir;
+    const QString ini = QDir(dir.path()).filePath("drives.ini");
+    const QByteArray line = "Q=/mnt/judge1\r\n";
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        bool mapped;
+    };
+    const Case cases[] = {
+        {"CR LF lines at the limit", [&] { return WriteFileAtomically(ini, line + QByteArray(MaxDriveFileBytes - line.size(), ';')); }, true},
+        {"one byte over the limit", [&] { return WriteFileAtomically(ini, line + QByteArray(MaxDriveFileBytes - line.size() + 1, ';')); }, false},
+        {"a named pipe", [&] { return QFile::remove(ini) && MakeNamedPipe(ini); }, false},
+        {"a folder", [&] { return QFile::remove(ini) && QDir().mkdir(ini); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        std::optional<DriveMap> map;
+        EXPECT_TRUE(EndsWithoutHanging([&] { map = DriveMap::fromEnvironment(ProgramFolder(dir.path())); }, ini));
+        ASSERT_TRUE(map.has_value());
+        EXPECT_EQ(map->resolve("q:\\handshake.txt").has_value(), c.mapped);
+        if (c.mapped) {
+            EXPECT_EQ(*map->resolve("q:\\handshake.txt"), QString("/mnt/judge1/handshake.txt"));
+        }
+        EXPECT_EQ(map->resolve("c:\\thisevent.evt"), QDir(dir.path()).filePath("thisevent.evt"));
+    }
 }
 
 }  // namespace duv
