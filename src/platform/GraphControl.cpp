@@ -26,6 +26,20 @@ QString RefusedBackgroundText(const QString& path, const QString& reason) {
     return QStringLiteral("The background picture \"%1\" cannot be shown: %2.").arg(QFileInfo(path).fileName(), reason);
 }
 
+QString PartlyPaintedBackgroundText(const QString& path, QSize size) {
+    return QStringLiteral("The background picture \"%1\" is shown only in part: at %2 x %3 it asks more of the "
+                          "painter than a graph may take.")
+        .arg(QFileInfo(path).fileName())
+        .arg(size.width())
+        .arg(size.height());
+}
+
+QString PartlyKeptBackgroundText(const QString& path, const QString& reason) {
+    return QStringLiteral("The background picture \"%1\" is kept only in part in the graph's picture: with the "
+                          "graph over it, %2.")
+        .arg(QFileInfo(path).fileName(), reason);
+}
+
 GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     model_.onAction = [this](int action, QString& error) { return act(action, error); };
@@ -34,6 +48,8 @@ GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
 
 void GraphControl::loadBackground(const QString& path) {
     background_.reset();
+    copy_.reset();
+    backgroundPath_ = path;
     if (path.isEmpty() || !QFileInfo::exists(path)) return;  // no picture: a plain background
     MetafileReadResult read = ReadMetafileFile(path);
     if (read.picture) {
@@ -47,26 +63,76 @@ void GraphControl::loadBackground(const QString& path) {
 }
 
 QByteArray GraphControl::metafileBytes() const {
+    // The recorder keeps within the reader's bounds: the background takes
+    // what room the graph leaves it, and the graph is whole.
     MetafileRecorder recorder(size());
-    RenderGraph(model_, background_ ? &*background_ : nullptr, recorder, size());
+    GraphBackground background;
+    PictureMeasure graph;
+    if (background_) {
+        MetafileRecorder alone(size());
+        alone.keepWithinBounds();
+        RenderGraph(model_, nullptr, alone, size());
+        graph = alone.measure();
+        background = [&](GraphCanvas& canvas, const QRect& target) {
+            recorder.keepWithinBounds(graph);
+            DrawMetafile(*background_, canvas, target);
+            recorder.keepWithinBounds();
+        };
+    }
+    recorder.keepWithinBounds();
+    RenderGraph(model_, background, recorder, size());
+    if (background_ && recorder.leftOut()) sayPartial(PartlyKeptBackgroundText(backgroundPath_, *recorder.leftOut()));
     return recorder.bytes();
 }
 
 GraphDrawing GraphControl::drawing() const { return LayOutGraph(model_, size()); }
 
+const QImage& GraphControl::backgroundCopy(const QRect& target, qreal pixelRatio) const {
+    if (copy_ && copy_->size == size() && copy_->target == target && copy_->pixelRatio == pixelRatio) return copy_->image;
+    QImage image((QSizeF(size().expandedTo(QSize(1, 1))) * pixelRatio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    DrawGraphGround(canvas, size());
+    ++backgroundPaints_;
+    const bool whole = PaintMetafile(*background_, canvas, target, rect());
+    painter.end();
+    copy_ = BackgroundCopy{std::move(image), size(), target, pixelRatio};
+    if (!whole) {
+        // Said after the painting that met it, never from inside it.
+        const QString message = PartlyPaintedBackgroundText(backgroundPath_, size());
+        QMetaObject::invokeMethod(const_cast<GraphControl*>(this), [this, message] { sayPartial(message); },
+                                  Qt::QueuedConnection);
+    }
+    return copy_->image;
+}
+
+void GraphControl::sayPartial(const QString& message) const {
+    if (backgroundPath_ == partialPath_) return;  // said once
+    partialPath_ = backgroundPath_;
+    if (onRefusedBackground) onRefusedBackground(message);
+}
+
+void GraphControl::paintGraph(QPainter& painter, qreal pixelRatio) const {
+    PainterCanvas canvas(painter);
+    GraphBackground background;
+    if (background_)
+        background = [&](GraphCanvas&, const QRect& target) { painter.drawImage(QPoint(0, 0), backgroundCopy(target, pixelRatio)); };
+    RenderGraph(model_, background, canvas, size());
+}
+
 QImage GraphControl::image() const {
     QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    PainterCanvas canvas(painter);
-    RenderGraph(model_, background_ ? &*background_ : nullptr, canvas, size());
+    paintGraph(painter, 1);
     return picture;
 }
 
 void GraphControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PainterCanvas canvas(painter);
-    RenderGraph(model_, background_ ? &*background_ : nullptr, canvas, size());
+    paintGraph(painter, devicePixelRatioF());
 }
 
 bool GraphControl::act(int action, QString& error) {
