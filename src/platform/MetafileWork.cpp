@@ -48,9 +48,10 @@ constexpr double MostBands = 39;
 // (more than there are); above it row by row.
 constexpr double RoughPathWork = 200000;
 
-// The budget in proportion to the target's area, with a least area.
-constexpr double BudgetPixelWork = 60e6 / (1600.0 * 1000.0);
-constexpr double LeastBudgetArea = 640.0 * 480.0;
+// The budget: about 60 ms of painting, and more in proportion to the area
+// of a target larger than 1600 x 1000.
+constexpr double LeastBudgetArea = 1600.0 * 1000.0;
+constexpr double BudgetPixelWork = 60e6 / LeastBudgetArea;
 
 // How many times the painter walks an edge for each row it crosses where
 // the rows hold `cells` cells each: once for each band, and again for each

@@ -29,8 +29,8 @@
 namespace duv {
 
 // The work one painting of a picture into a target of this size may take:
-// in proportion to its area, and never less than for 640 x 480 pixels. At
-// 1600 x 1000 it is about 60 ms of painting.
+// about 60 ms of painting up to 1600 x 1000 pixels, and in proportion to the
+// area beyond.
 double PaintBudget(QSize target);
 
 // The work of the painter's calls, with the pen, fill and font in force;
