@@ -48,7 +48,7 @@ GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
 
 void GraphControl::loadBackground(const QString& path) {
     background_.reset();
-    copy_.reset();
+    copy_.painted = false;
     backgroundPath_ = path;
     if (path.isEmpty() || !QFileInfo::exists(path)) return;  // no picture: a plain background
     MetafileReadResult read = ReadMetafileFile(path);
@@ -88,24 +88,29 @@ QByteArray GraphControl::metafileBytes() const {
 GraphDrawing GraphControl::drawing() const { return LayOutGraph(model_, size()); }
 
 const QImage& GraphControl::backgroundCopy(const QRect& target, qreal pixelRatio) const {
-    if (copy_ && copy_->size == size() && copy_->target == target && copy_->pixelRatio == pixelRatio) return copy_->image;
-    QImage image((QSizeF(size().expandedTo(QSize(1, 1))) * pixelRatio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+    BackgroundCopy& copy = copy_;
+    if (copy.painted && copy.size == size() && copy.target == target && copy.pixelRatio == pixelRatio) return copy.image;
+    const QSize pixels = (QSizeF(size().expandedTo(QSize(1, 1))) * pixelRatio).toSize();
+    if (copy.image.size() != pixels) copy.image = QImage(pixels, QImage::Format_RGB32);
+    copy.image.setDevicePixelRatio(pixelRatio);
+    copy.image.fill(Qt::white);
+    QPainter painter(&copy.image);
     PainterCanvas canvas(painter);
     DrawGraphGround(canvas, size());
     ++backgroundPaints_;
     const bool whole = PaintMetafile(*background_, canvas, target, rect());
     painter.end();
-    copy_ = BackgroundCopy{std::move(image), size(), target, pixelRatio};
+    copy.painted = true;
+    copy.size = size();
+    copy.target = target;
+    copy.pixelRatio = pixelRatio;
     if (!whole) {
         // Said after the painting that met it, never from inside it.
         const QString message = PartlyPaintedBackgroundText(backgroundPath_, size());
         QMetaObject::invokeMethod(const_cast<GraphControl*>(this), [this, message] { sayPartial(message); },
                                   Qt::QueuedConnection);
     }
-    return copy_->image;
+    return copy.image;
 }
 
 void GraphControl::sayPartial(const QString& message) const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include <QImage>
 #include <QWidget>
 
 #include "platform/GraphModel.h"
@@ -68,13 +69,17 @@ private:
     QString backgroundPath_;
     QString refusedPath_;
     mutable QString partialPath_;
+    // The background as painted last, for the size, target and pixel ratio
+    // it was painted at; its pixels are painted over when any of them or
+    // the picture changes.
     struct BackgroundCopy {
         QImage image;
+        bool painted = false;
         QSize size;
         QRect target;
         qreal pixelRatio = 1;
     };
-    mutable std::optional<BackgroundCopy> copy_;
+    mutable BackgroundCopy copy_;
     mutable int backgroundPaints_ = 0;
 };
 

@@ -31,7 +31,7 @@ constexpr double CachedLetterPixelWork = 1.2;  // and each pixel of its square
 constexpr int LargestCachedLetter = 64;        // pixels
 constexpr double PathLetterWork = 60000;       // a letter drawn as a path,
 constexpr double PathLetterHeightWork = 1000;  // each pixel of its height,
-constexpr double PathLetterPixelWork = 1.5;    // each pixel it covers
+constexpr double PathLetterPixelWork = 3;      // each pixel it covers
 constexpr double PathRowWork = 600;            // letters in one row, squared, times their height
 constexpr double TurnedTextFactor = 1.5;       // turned letters from the cache
 
