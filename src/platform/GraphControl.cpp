@@ -1,5 +1,7 @@
 #include "platform/GraphControl.h"
 
+#include <memory>
+
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -63,26 +65,31 @@ void GraphControl::loadBackground(const QString& path) {
 }
 
 QByteArray GraphControl::metafileBytes() const {
-    // The recorder keeps within the reader's bounds: the background takes
-    // what room the graph leaves it, and the graph is whole.
-    MetafileRecorder recorder(size());
-    GraphBackground background;
-    PictureMeasure graph;
-    if (background_) {
+    // The recorder keeps within the reader's bounds. When the whole
+    // background and the graph do not fit, the background takes only the
+    // room the graph leaves it, and the graph is whole.
+    auto record = [this](const PictureMeasure* room) {
+        auto recorder = std::make_unique<MetafileRecorder>(size());
+        GraphBackground background;
+        if (background_)
+            background = [&](GraphCanvas& canvas, const QRect& target) {
+                recorder->keepWithinBounds(room ? *room : PictureMeasure());
+                DrawMetafile(*background_, canvas, target);
+                recorder->keepWithinBounds();
+            };
+        recorder->keepWithinBounds();
+        RenderGraph(model_, background, *recorder, size());
+        return recorder;
+    };
+    auto recorder = record(nullptr);
+    if (background_ && recorder->leftOut()) {
         MetafileRecorder alone(size());
         alone.keepWithinBounds();
         RenderGraph(model_, nullptr, alone, size());
-        graph = alone.measure();
-        background = [&](GraphCanvas& canvas, const QRect& target) {
-            recorder.keepWithinBounds(graph);
-            DrawMetafile(*background_, canvas, target);
-            recorder.keepWithinBounds();
-        };
+        recorder = record(&alone.measure());
+        if (recorder->leftOut()) sayPartial(PartlyKeptBackgroundText(backgroundPath_, *recorder->leftOut()));
     }
-    recorder.keepWithinBounds();
-    RenderGraph(model_, background, recorder, size());
-    if (background_ && recorder.leftOut()) sayPartial(PartlyKeptBackgroundText(backgroundPath_, *recorder.leftOut()));
-    return recorder.bytes();
+    return recorder->bytes();
 }
 
 GraphDrawing GraphControl::drawing() const { return LayOutGraph(model_, size()); }

@@ -109,10 +109,7 @@ void MetafileRecorder::keepWithinBounds(const PictureMeasure& room) {
 }
 
 bool MetafileRecorder::admit(const MetafileStep& step) {
-    if (!bounds_) {
-        measure_.add(step);
-        return true;
-    }
+    if (!bounds_) return true;
     if (stopped_) return false;
     if (auto passes = measure_.admit(step, *bounds_)) {
         stopped_ = true;

@@ -1,9 +1,9 @@
 #pragma once
 // Records what the graph renderer draws as a placeable Windows metafile: one
-// logical unit per pixel of the drawing, 96 units to the inch. The recorder
-// counts what it writes as the reader counts it (platform/MetafileBounds.h),
-// and when told writes nothing that would make the reader refuse the
-// picture.
+// logical unit per pixel of the drawing, 96 units to the inch. Told to, the
+// recorder counts what it writes as the reader counts it
+// (platform/MetafileBounds.h) and writes nothing that would make the reader
+// refuse the picture.
 
 #include <optional>
 #include <vector>
@@ -41,7 +41,8 @@ public:
     // that would pass a bound is left out, and so is everything after it
     // until the next call.
     void keepWithinBounds(const PictureMeasure& room = PictureMeasure());
-    // What the picture holds so far, counted as the reader counts it.
+    // What the picture holds of what was written since the recorder first
+    // kept within the bounds, counted as the reader counts it.
     const PictureMeasure& measure() const { return measure_; }
     // Why the recorder left something out; nothing when it wrote all.
     const std::optional<QString>& leftOut() const { return leftOut_; }

@@ -7,6 +7,7 @@
 // "draw$.wmf", and the reader and an independent one (wmf2svg) open it.
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "platform/GraphControl.h"
 #include "platform/GraphRenderer.h"
 #include "platform/MetafileBackdrop.h"
+#include "platform/MetafileFormat.h"
 #include "platform/MetafileReader.h"
 #include "platform/MetafileWriter.h"
 #include "support/Wmf2Svg.h"
@@ -49,6 +51,17 @@ QStringList TextsOf(const MetafilePicture& picture) {
     for (const MetafileStep& step : picture.steps)
         if (step.kind == MetafileStep::Text) texts << step.text;
     return texts;
+}
+
+// How many records a metafile holds before its end record.
+int Records(const QByteArray& bytes) {
+    int count = 0;
+    for (qsizetype at = wmf::PlaceableHeaderBytes + wmf::HeaderWords * 2; at + 6 <= bytes.size(); ++count) {
+        const auto words = qFromLittleEndian<quint32>(bytes.constData() + at);
+        if (qFromLittleEndian<quint16>(bytes.constData() + at + 4) == wmf::Eof || words < 3) break;
+        at += qsizetype{words} * 2;
+    }
+    return count;
 }
 
 const BoundCase& Bound(const char* name) {
@@ -104,7 +117,7 @@ TEST_P(RecordedOverABackground, IsSavedAsAPictureItsReaderTakes) {
     } else {
         // Whole, the reader would refuse it.
         EXPECT_EQ(ReadMetafile(whole.bytes()).error, QString::fromUtf8(GetParam().passes));
-        EXPECT_LT(static_cast<qint64>(read.picture->steps.size()), whole.measure().steps());
+        EXPECT_LT(Records(FileBytes(saved)), Records(whole.bytes()));
         EXPECT_EQ(messages, QStringList{PartlyKeptBackgroundText(backdrop, QString::fromUtf8(GetParam().passes))});
         graph.set(Action, ActionWrite);
         EXPECT_EQ(messages.size(), 1);  // said once
@@ -153,6 +166,7 @@ TEST(RecordedOverABackground, EveryBoundHasACase) {
 // the reader tells them.
 TEST(MetafileRecorder, CountsWhatItWritesAsTheReaderDoes) {
     MetafileRecorder w(QSize(300, 200));
+    w.keepWithinBounds();
     w.setPen(GraphPen{QColor(10, 20, 30, 40), 3, Qt::DashDotLine});
     w.setBrush(QColor(Qt::blue));
     w.polygon(std::vector<QPoint>{{-50000, 10}, {40000, 20}, {100, 90000}});
@@ -209,6 +223,7 @@ TEST(MetafileRecorder, KeepingWithinTheBoundsChangesNothingThatKeepsToThem) {
 // again, it goes on.
 TEST(MetafileRecorder, LeavesOutWhatWouldPassABoundWithTheRoomKept) {
     MetafileRecorder room(QSize(100, 100));
+    room.keepWithinBounds();
     room.setFont(GraphFont{});
     room.text({0, 0}, QString(1000, QLatin1Char('r')));
 
