@@ -1,5 +1,7 @@
 #include "platform/GraphControl.h"
 
+#include <memory>
+
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -26,6 +28,20 @@ QString RefusedBackgroundText(const QString& path, const QString& reason) {
     return QStringLiteral("The background picture \"%1\" cannot be shown: %2.").arg(QFileInfo(path).fileName(), reason);
 }
 
+QString PartlyPaintedBackgroundText(const QString& path, QSize size) {
+    return QStringLiteral("The background picture \"%1\" is shown only in part: at %2 x %3 it asks more of the "
+                          "painter than a graph may take.")
+        .arg(QFileInfo(path).fileName())
+        .arg(size.width())
+        .arg(size.height());
+}
+
+QString PartlyKeptBackgroundText(const QString& path, const QString& reason) {
+    return QStringLiteral("The background picture \"%1\" is kept only in part in the graph's picture: with the "
+                          "graph over it, %2.")
+        .arg(QFileInfo(path).fileName(), reason);
+}
+
 GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     model_.onAction = [this](int action, QString& error) { return act(action, error); };
@@ -34,6 +50,8 @@ GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
 
 void GraphControl::loadBackground(const QString& path) {
     background_.reset();
+    copy_.painted = false;
+    backgroundPath_ = path;
     if (path.isEmpty() || !QFileInfo::exists(path)) return;  // no picture: a plain background
     MetafileReadResult read = ReadMetafileFile(path);
     if (read.picture) {
@@ -47,26 +65,86 @@ void GraphControl::loadBackground(const QString& path) {
 }
 
 QByteArray GraphControl::metafileBytes() const {
-    MetafileRecorder recorder(size());
-    RenderGraph(model_, background_ ? &*background_ : nullptr, recorder, size());
-    return recorder.bytes();
+    // The recorder keeps within the reader's bounds. When the whole
+    // background and the graph do not fit, the background takes only the
+    // room the graph leaves it, and the graph is whole.
+    auto record = [this](const PictureMeasure* room) {
+        auto recorder = std::make_unique<MetafileRecorder>(size());
+        GraphBackground background;
+        if (background_)
+            background = [&](GraphCanvas& canvas, const QRect& target) {
+                recorder->keepWithinBounds(room ? *room : PictureMeasure());
+                DrawMetafile(*background_, canvas, target);
+                recorder->keepWithinBounds();
+            };
+        recorder->keepWithinBounds();
+        RenderGraph(model_, background, *recorder, size());
+        return recorder;
+    };
+    auto recorder = record(nullptr);
+    if (background_ && recorder->leftOut()) {
+        MetafileRecorder alone(size());
+        alone.keepWithinBounds();
+        RenderGraph(model_, nullptr, alone, size());
+        recorder = record(&alone.measure());
+        if (recorder->leftOut()) sayPartial(PartlyKeptBackgroundText(backgroundPath_, *recorder->leftOut()));
+    }
+    return recorder->bytes();
 }
 
 GraphDrawing GraphControl::drawing() const { return LayOutGraph(model_, size()); }
+
+const QImage& GraphControl::backgroundCopy(const QRect& target, qreal pixelRatio) const {
+    BackgroundCopy& copy = copy_;
+    if (copy.painted && copy.size == size() && copy.target == target && copy.pixelRatio == pixelRatio) return copy.image;
+    const QSize pixels = (QSizeF(size().expandedTo(QSize(1, 1))) * pixelRatio).toSize();
+    if (copy.image.size() != pixels) copy.image = QImage(pixels, QImage::Format_RGB32);
+    copy.image.setDevicePixelRatio(pixelRatio);
+    copy.image.fill(Qt::white);
+    QPainter painter(&copy.image);
+    PainterCanvas canvas(painter);
+    DrawGraphGround(canvas, size());
+    ++backgroundPaints_;
+    const bool whole = PaintMetafile(*background_, canvas, target, rect());
+    painter.end();
+    copy.painted = true;
+    copy.size = size();
+    copy.target = target;
+    copy.pixelRatio = pixelRatio;
+    if (!whole) {
+        // Said after the painting that met it, never from inside it.
+        const QString message = PartlyPaintedBackgroundText(backgroundPath_, size());
+        QMetaObject::invokeMethod(const_cast<GraphControl*>(this), [this, message] { sayPartial(message); },
+                                  Qt::QueuedConnection);
+    }
+    return copy.image;
+}
+
+void GraphControl::sayPartial(const QString& message) const {
+    if (backgroundPath_ == partialPath_) return;  // said once
+    partialPath_ = backgroundPath_;
+    if (onRefusedBackground) onRefusedBackground(message);
+}
+
+void GraphControl::paintGraph(QPainter& painter, qreal pixelRatio) const {
+    PainterCanvas canvas(painter);
+    GraphBackground background;
+    if (background_)
+        background = [&](GraphCanvas&, const QRect& target) { painter.drawImage(QPoint(0, 0), backgroundCopy(target, pixelRatio)); };
+    RenderGraph(model_, background, canvas, size());
+}
 
 QImage GraphControl::image() const {
     QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    PainterCanvas canvas(painter);
-    RenderGraph(model_, background_ ? &*background_ : nullptr, canvas, size());
+    paintGraph(painter, 1);
     return picture;
 }
 
 void GraphControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PainterCanvas canvas(painter);
-    RenderGraph(model_, background_ ? &*background_ : nullptr, canvas, size());
+    paintGraph(painter, devicePixelRatioF());
 }
 
 bool GraphControl::act(int action, QString& error) {

@@ -3,10 +3,16 @@
 // renderer over its background picture. Setting 21 draws (2), copies the
 // picture to the clipboard (4) or writes it as a placeable metafile to the
 // file of setting 51 (6); setting 3 loads the background picture.
+//
+// The background is painted once for each size (and place) it is drawn at,
+// within the painter's budget for that size, and copied on later paints.
+// The metafile holds the background as far as the picture stays one the
+// reader takes with the graph over it.
 
 #include <functional>
 #include <optional>
 
+#include <QImage>
 #include <QWidget>
 
 #include "platform/GraphModel.h"
@@ -28,7 +34,8 @@ public:
 
     // The clipboard that action 4 fills (none: the action does nothing).
     void setClipboard(GraphClipboard* clipboard) { clipboard_ = clipboard; }
-    // Told once per file when a background picture is refused.
+    // Told once per file when a background picture is refused, and once
+    // when it is drawn or kept only in part.
     std::function<void(const QString& message)> onRefusedBackground;
 
     bool hasBackground() const { return background_.has_value(); }
@@ -39,20 +46,50 @@ public:
     // Where the picture's texts lie and its sets' colours, at the control's size.
     GraphDrawing drawing() const;
 
+    // How many times the background picture has been painted for the screen
+    // and the clipboard's image (not counting copies of it).
+    int backgroundPaints() const { return backgroundPaints_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool act(int action, QString& error);
     void loadBackground(const QString& path);
+    // Draws the graph on a painter, its background copied from the one
+    // painting of it at this size and target.
+    void paintGraph(QPainter& painter, qreal pixelRatio) const;
+    const QImage& backgroundCopy(const QRect& target, qreal pixelRatio) const;
+    // Says once per background file that it was drawn or kept only in part.
+    void sayPartial(const QString& message) const;
 
     GraphModel model_;
     GraphClipboard* clipboard_ = nullptr;
     std::optional<MetafilePicture> background_;
+    QString backgroundPath_;
     QString refusedPath_;
+    mutable QString partialPath_;
+    // The background as painted last, for the size, target and pixel ratio
+    // it was painted at; its pixels are painted over when any of them or
+    // the picture changes.
+    struct BackgroundCopy {
+        QImage image;
+        bool painted = false;
+        QSize size;
+        QRect target;
+        qreal pixelRatio = 1;
+    };
+    mutable BackgroundCopy copy_;
+    mutable int backgroundPaints_ = 0;
 };
 
 // The message for a background picture that cannot be drawn.
 QString RefusedBackgroundText(const QString& path, const QString& reason);
+// The message for a background picture the painter draws only in part at
+// the size given.
+QString PartlyPaintedBackgroundText(const QString& path, QSize size);
+// The message for a background picture the graph's metafile keeps only in
+// part; `reason` is the bound the picture would pass with the whole of it.
+QString PartlyKeptBackgroundText(const QString& path, const QString& reason);
 
 }  // namespace duv

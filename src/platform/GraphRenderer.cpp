@@ -95,14 +95,12 @@ public:
     Drawing(const GraphModel& model, GraphCanvas& canvas, QSize size)
         : model_(model), canvas_(canvas), size_(size.expandedTo(QSize(1, 1))) {}
 
-    GraphDrawing draw(const MetafilePicture* background) {
+    GraphDrawing draw(const GraphBackground& background) {
         layout();
-        canvas_.setPen(Pen(Qt::white, 1, Qt::NoPen));
-        canvas_.setBrush(QColor(Qt::white));
-        canvas_.rectangle(QRect(QPoint(0, 0), size_));
+        DrawGraphGround(canvas_, size_);
         const int backgroundStyle = static_cast<int>(model_.number(BackgroundStyle));
         if (background && backgroundStyle != 0)
-            DrawMetafile(*background, canvas_, backgroundStyle == BackgroundStretched ? QRect(QPoint(0, 0), size_) : plot_);
+            background(canvas_, backgroundStyle == BackgroundStretched ? QRect(QPoint(0, 0), size_) : plot_);
         axes();
         series();
         legendBox();
@@ -423,13 +421,26 @@ QColor GraphSetColour(std::size_t set) {
     return colours[set % colours.size()];
 }
 
-GraphDrawing RenderGraph(const GraphModel& model, const MetafilePicture* background, GraphCanvas& canvas, QSize size) {
+void DrawGraphGround(GraphCanvas& canvas, QSize size) {
+    canvas.setPen(Pen(Qt::white, 1, Qt::NoPen));
+    canvas.setBrush(QColor(Qt::white));
+    canvas.rectangle(QRect(QPoint(0, 0), size.expandedTo(QSize(1, 1))));
+}
+
+GraphDrawing RenderGraph(const GraphModel& model, const GraphBackground& background, GraphCanvas& canvas, QSize size) {
     return Drawing(model, canvas, size).draw(background);
+}
+
+GraphDrawing RenderGraph(const GraphModel& model, const MetafilePicture* background, GraphCanvas& canvas, QSize size) {
+    GraphBackground whole;
+    if (background)
+        whole = [background](GraphCanvas& on, const QRect& target) { DrawMetafile(*background, on, target); };
+    return RenderGraph(model, whole, canvas, size);
 }
 
 GraphDrawing LayOutGraph(const GraphModel& model, QSize size) {
     NoCanvas canvas;
-    return Drawing(model, canvas, size).draw(nullptr);
+    return Drawing(model, canvas, size).draw({});
 }
 
 }  // namespace duv

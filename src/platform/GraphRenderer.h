@@ -9,6 +9,7 @@
 // and a point label that would overprint another text or cover the marker of
 // a point is left out (the legend or the axis still names its set).
 
+#include <functional>
 #include <vector>
 
 #include <QColor>
@@ -45,8 +46,18 @@ struct GraphDrawing {
 // The colour of set `set` (from 0); the sets of a graph all differ.
 QColor GraphSetColour(std::size_t set);
 
-// Draws the graph over its background picture (none when null).
+// Draws the background picture of a graph into its target on the canvas
+// (the whole graph, or the frame of the plot), over the graph's ground.
+using GraphBackground = std::function<void(GraphCanvas& canvas, const QRect& target)>;
+
+// Draws the graph over its background (none when empty).
+GraphDrawing RenderGraph(const GraphModel& model, const GraphBackground& background, GraphCanvas& canvas, QSize size);
+// The same over the whole background picture (none when null).
 GraphDrawing RenderGraph(const GraphModel& model, const MetafilePicture* background, GraphCanvas& canvas, QSize size);
+
+// The ground every graph is drawn on: white, without an outline; it leaves
+// the canvas with that pen and fill, as the background finds them.
+void DrawGraphGround(GraphCanvas& canvas, QSize size);
 
 // The texts and colours a drawing of this size places, without drawing.
 GraphDrawing LayOutGraph(const GraphModel& model, QSize size);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <tuple>
 
 #include <QLineF>
 
@@ -62,105 +60,15 @@ double BoxArea(const std::vector<QPointF>& points) {
     return (right->x() - left->x()) * (bottom->y() - top->y());
 }
 
-// Walks the steps as the drawing does, with the pen, fill and font in force,
-// and adds up what each asks of the painter, in windows.
-class Measure {
-public:
-    explicit Measure(const MetafilePicture& picture)
-        : window_(QRectF(picture.windowOrg, QSizeF(picture.windowExt)).normalized()),
-          area_(window_.width() * window_.height()),
-          side_(std::max(window_.width(), window_.height())),
-          drawn_(DrawnArea(window_)) {}
+std::vector<QPointF> Points(const std::vector<QPoint>& points) { return std::vector<QPointF>(points.begin(), points.end()); }
 
-    std::optional<QString> step(const MetafileStep& s) {
-        switch (s.kind) {
-        case MetafileStep::Pen:
-            if (s.pen.width > std::min(window_.width(), window_.height()))
-                return QStringLiteral("the picture asks for a pen wider than the picture");
-            penWidth_ = s.pen.style == Qt::NoPen ? -1 : s.pen.width;
-            return {};
-        case MetafileStep::Brush: filled_ = s.brush.has_value(); return {};
-        case MetafileStep::Font: {
-            // The drawing makes no font taller than the picture.
-            fontHeight_ = std::min<double>(s.font.pixelHeight, window_.height());
-            fonts_.emplace(s.font.family, static_cast<int>(fontHeight_), s.font.bold, s.font.escapement);
-            if (static_cast<int>(fonts_.size()) > MaxPictureFonts)
-                return QStringLiteral("the picture uses more than %1 fonts").arg(MaxPictureFonts);
-            return {};
-        }
-        case MetafileStep::TextColor:
-        case MetafileStep::TextAlign: return {};
-        case MetafileStep::MoveTo: position_ = s.points.front(); break;
-        case MetafileStep::LineTo:
-            line({QPointF(position_), QPointF(s.points.front())}, false);
-            position_ = s.points.front();
-            break;
-        case MetafileStep::Polyline:
-        case MetafileStep::Polygon: line(Points(s.points), s.kind == MetafileStep::Polygon); break;
-        case MetafileStep::Rectangle: {
-            const QRectF r(s.rect.topLeft(), QSizeF(s.rect.width(), s.rect.height()));
-            line({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}, true);
-            break;
-        }
-        case MetafileStep::Text:
-            characters_ += s.text.size();
-            painted_ += static_cast<double>(s.text.size()) * fontHeight_ * fontHeight_ / area_;
-            break;
-        }
-        points_ += static_cast<qint64>(s.points.size());
-        return {};
-    }
+// A total that sums the same steps in another order may come out a little
+// larger: what is admitted keeps clear of the bound by more than that.
+bool Passes(double total, double bound) { return total > bound * (1 - 1e-9); }
 
-    std::optional<QString> total() const {
-        if (points_ > MaxPicturePoints)
-            return QStringLiteral("the picture draws more than %1 points").arg(MaxPicturePoints);
-        if (characters_ > MaxPictureCharacters)
-            return QStringLiteral("the picture writes more than %1 characters").arg(MaxPictureCharacters);
-        if (stroked_ > MaxStrokedWindows)
-            return QStringLiteral("the picture draws lines longer than %1 times its size").arg(MaxStrokedWindows);
-        if (painted_ > MaxPaintedWindows)
-            return QStringLiteral("the picture paints more than %1 times its area").arg(MaxPaintedWindows);
-        return {};
-    }
-
-private:
-    static std::vector<QPointF> Points(const std::vector<QPoint>& points) {
-        return std::vector<QPointF>(points.begin(), points.end());
-    }
-
-    // A line through the points, closed and filled for a shape: only what
-    // the drawing keeps counts. A fill walks every edge of its outline as a
-    // stroke walks its line.
-    void line(std::vector<QPointF> points, bool shape) {
-        if (points.empty()) return;
-        const bool filled = shape && filled_;
-        if (filled) {
-            const std::vector<QPointF> kept = ClipPolygon(points, drawn_);
-            if (!kept.empty()) painted_ += BoxArea(kept) / area_;
-        }
-        if (shape) points.push_back(points.front());
-        if (penWidth_ < 0 && !filled) return;  // nothing drawn
-        double length = 0;
-        for (const auto& piece : ClipPolyline(points, drawn_))
-            for (std::size_t i = 1; i < piece.size(); ++i) length += QLineF(piece[i - 1], piece[i]).length();
-        stroked_ += length / side_;
-        if (penWidth_ > 0) painted_ += length * penWidth_ / area_;
-    }
-
-    QRectF window_;
-    double area_;
-    double side_;
-    QRectF drawn_;
-    int penWidth_ = -1;    // before any pen the painter's own, which draws no outline
-    bool filled_ = true;   // before any brush the painter's own, which fills
-    double fontHeight_ = 0;
-    std::set<std::tuple<QString, int, bool, int>> fonts_;
-    QPoint position_;
-    double painted_ = 0;
-    double stroked_ = 0;
-    qint64 points_ = 0;
-    qint64 characters_ = 0;
-};
+// A recording after other drawing may choose its pen, fill, font, text
+// colour and alignment once more than the same recording alone.
+constexpr qint64 StateSteps = 5;
 
 }  // namespace
 
@@ -203,10 +111,130 @@ std::vector<QPointF> ClipPolygon(const std::vector<QPointF>& points, const QRect
     return shape;
 }
 
+PictureMeasure::PictureMeasure(const QRectF& window)
+    : window_(window.normalized()),
+      area_(window_.width() * window_.height()),
+      side_(std::max(window_.width(), window_.height())),
+      drawn_(DrawnArea(window_)) {}
+
+PictureMeasure::Cost PictureMeasure::cost(const MetafileStep& s) const {
+    Cost c;
+    switch (s.kind) {
+    case MetafileStep::Pen:
+        if (s.pen.width > std::min(window_.width(), window_.height()))
+            c.refusal = QStringLiteral("the picture asks for a pen wider than the picture");
+        return c;
+    case MetafileStep::Font: {
+        // The drawing makes no font taller than the picture.
+        const double height = std::min<double>(s.font.pixelHeight, window_.height());
+        FontKey key(s.font.family, static_cast<int>(height), s.font.bold, s.font.escapement);
+        if (!fonts_.count(key)) c.font = std::move(key);
+        return c;
+    }
+    case MetafileStep::Brush:
+    case MetafileStep::TextColor:
+    case MetafileStep::TextAlign: return c;
+    case MetafileStep::MoveTo: break;
+    case MetafileStep::LineTo: line({QPointF(position_), QPointF(s.points.front())}, false, c); break;
+    case MetafileStep::Polyline:
+    case MetafileStep::Polygon: line(Points(s.points), s.kind == MetafileStep::Polygon, c); break;
+    case MetafileStep::Rectangle: {
+        const QRectF r(s.rect.topLeft(), QSizeF(s.rect.width(), s.rect.height()));
+        line({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}, true, c);
+        break;
+    }
+    case MetafileStep::Text:
+        c.characters = s.text.size();
+        c.painted = static_cast<double>(s.text.size()) * fontHeight_ * fontHeight_ / area_;
+        break;
+    }
+    c.points = static_cast<qint64>(s.points.size());
+    return c;
+}
+
+void PictureMeasure::count(const MetafileStep& s, const Cost& c) {
+    switch (s.kind) {
+    case MetafileStep::Pen: penWidth_ = s.pen.style == Qt::NoPen ? -1 : s.pen.width; break;
+    case MetafileStep::Brush: filled_ = s.brush.has_value(); break;
+    case MetafileStep::Font: fontHeight_ = std::min<double>(s.font.pixelHeight, window_.height()); break;
+    case MetafileStep::MoveTo:
+    case MetafileStep::LineTo: position_ = s.points.front(); break;
+    default: break;
+    }
+    if (c.font) fonts_.insert(*c.font);
+    ++steps_;
+    points_ += c.points;
+    characters_ += c.characters;
+    painted_ += c.painted;
+    stroked_ += c.stroked;
+}
+
+// Only what the drawing keeps counts. A fill walks every edge of its outline
+// as a stroke walks its line.
+void PictureMeasure::line(std::vector<QPointF> points, bool shape, Cost& c) const {
+    if (points.empty()) return;
+    const bool filled = shape && filled_;
+    if (filled) {
+        const std::vector<QPointF> kept = ClipPolygon(points, drawn_);
+        if (!kept.empty()) c.painted += BoxArea(kept) / area_;
+    }
+    if (shape) points.push_back(points.front());
+    if (penWidth_ < 0 && !filled) return;  // nothing drawn
+    double length = 0;
+    for (const auto& piece : ClipPolyline(points, drawn_))
+        for (std::size_t i = 1; i < piece.size(); ++i) length += QLineF(piece[i - 1], piece[i]).length();
+    c.stroked += length / side_;
+    if (penWidth_ > 0) c.painted += length * penWidth_ / area_;
+}
+
+std::optional<QString> PictureMeasure::add(const MetafileStep& step) {
+    const Cost c = cost(step);
+    if (c.refusal) return c.refusal;
+    count(step, c);
+    if (fonts() > MaxPictureFonts) return QStringLiteral("the picture uses more than %1 fonts").arg(MaxPictureFonts);
+    return {};
+}
+
+std::optional<QString> PictureMeasure::total() const {
+    if (points_ > MaxPicturePoints)
+        return QStringLiteral("the picture draws more than %1 points").arg(MaxPicturePoints);
+    if (characters_ > MaxPictureCharacters)
+        return QStringLiteral("the picture writes more than %1 characters").arg(MaxPictureCharacters);
+    if (stroked_ > MaxStrokedWindows)
+        return QStringLiteral("the picture draws lines longer than %1 times its size").arg(MaxStrokedWindows);
+    if (painted_ > MaxPaintedWindows)
+        return QStringLiteral("the picture paints more than %1 times its area").arg(MaxPaintedWindows);
+    return {};
+}
+
+std::optional<QString> PictureMeasure::admit(const MetafileStep& step, const PictureMeasure& room) {
+    const Cost c = cost(step);
+    if (c.refusal) return c.refusal;
+    if (c.font && !room.fonts_.count(*c.font)) {
+        std::set<FontKey> all = fonts_;
+        all.insert(room.fonts_.begin(), room.fonts_.end());
+        if (static_cast<int>(all.size()) + 1 > MaxPictureFonts)
+            return QStringLiteral("the picture uses more than %1 fonts").arg(MaxPictureFonts);
+    }
+    const qint64 roomSteps = room.steps_ > 0 ? room.steps_ + StateSteps : 0;
+    if (steps_ + 1 + roomSteps > MaxPictureSteps)
+        return QStringLiteral("the picture holds more than %1 drawing records").arg(MaxPictureSteps);
+    if (points_ + c.points + room.points_ > MaxPicturePoints)
+        return QStringLiteral("the picture draws more than %1 points").arg(MaxPicturePoints);
+    if (characters_ + c.characters + room.characters_ > MaxPictureCharacters)
+        return QStringLiteral("the picture writes more than %1 characters").arg(MaxPictureCharacters);
+    if (Passes(stroked_ + c.stroked + room.stroked_, MaxStrokedWindows))
+        return QStringLiteral("the picture draws lines longer than %1 times its size").arg(MaxStrokedWindows);
+    if (Passes(painted_ + c.painted + room.painted_, MaxPaintedWindows))
+        return QStringLiteral("the picture paints more than %1 times its area").arg(MaxPaintedWindows);
+    count(step, c);
+    return {};
+}
+
 std::optional<QString> PictureOutOfBounds(const MetafilePicture& picture) {
-    Measure measure(picture);
+    PictureMeasure measure(QRectF(picture.windowOrg, QSizeF(picture.windowExt)));
     for (const MetafileStep& s : picture.steps)
-        if (auto refusal = measure.step(s)) return refusal;
+        if (auto refusal = measure.add(s)) return refusal;
     return measure.total();
 }
 

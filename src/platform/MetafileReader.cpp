@@ -6,14 +6,14 @@
 #include "model/FileIO.h"
 #include "platform/MetafileBounds.h"
 #include "platform/MetafileFormat.h"
+#include "platform/MetafileWork.h"
 
 namespace duv {
 
 namespace {
 
-// The most objects and drawing records a picture may hold.
+// The most objects a picture may hold.
 constexpr int MaxObjects = 4096;
-constexpr int MaxSteps = 100000;
 
 // Little-endian reads inside one span of bytes; reading past it fails.
 class Bytes {
@@ -178,8 +178,8 @@ private:
     }
 
     std::optional<Refusal> add(MetafileStep step) {
-        if (static_cast<int>(picture_.steps.size()) >= MaxSteps)
-            return Refusal{QStringLiteral("the picture holds more than %1 drawing records").arg(MaxSteps)};
+        if (static_cast<qint64>(picture_.steps.size()) >= MaxPictureSteps)
+            return Refusal{QStringLiteral("the picture holds more than %1 drawing records").arg(MaxPictureSteps)};
         picture_.steps.push_back(std::move(step));
         return {};
     }
@@ -250,15 +250,19 @@ MetafileReadResult ReadMetafile(const QByteArray& bytes) {
 
 MetafileReadResult ReadMetafileFile(const QString& path) {
     QByteArray bytes;
-    switch (ReadPlainFile(path, MaxMetafileBytes, bytes)) {
+    QString error;
+    switch (ReadPlainFile(path, FileLimit{"a picture", MaxMetafileBytes}, bytes, &error)) {
     case PlainFileStatus::Opened: return ReadMetafile(bytes);
-    case PlainFileStatus::NotPlain: return {std::nullopt, QStringLiteral("the file is not a plain file")};
-    case PlainFileStatus::TooLong: return {std::nullopt, QStringLiteral("the file is larger than 8 MB")};
+    case PlainFileStatus::NotPlain:
+    case PlainFileStatus::TooLong: return {std::nullopt, error};
     default: return {std::nullopt, QStringLiteral("the file cannot be opened")};
     }
 }
 
-void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target) {
+namespace {
+
+// Draws the steps until the budget, when there is one, is spent.
+void DrawSteps(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target, const BudgetCanvas* budget) {
     const double sx = static_cast<double>(target.width()) / picture.windowExt.width();
     const double sy = static_cast<double>(target.height()) / picture.windowExt.height();
     const double scale = std::sqrt(std::abs(sx * sy));
@@ -294,6 +298,7 @@ void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRe
         path.clear();
     };
     for (const MetafileStep& step : picture.steps) {
+        if (budget && budget->cut()) break;
         if (step.kind != MetafileStep::LineTo) endPath();
         switch (step.kind) {
         case MetafileStep::Pen: {
@@ -342,6 +347,19 @@ void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRe
         }
     }
     endPath();
+}
+
+}  // namespace
+
+void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target) {
+    DrawSteps(picture, canvas, target, nullptr);
+}
+
+bool PaintMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target, const QRect& visible) {
+    const QRect drawn = DrawnArea(QRectF(target)).toAlignedRect();
+    BudgetCanvas budget(canvas, drawn, visible.isNull() ? target : visible, PaintBudget(target.size()));
+    DrawSteps(picture, budget, target, &budget);
+    return !budget.cut();
 }
 
 }  // namespace duv

@@ -3,8 +3,8 @@
 // on any graph canvas, scaled into a rectangle. Only what the graph pictures
 // use is drawn; other records are passed over. Every size and count in the
 // file is checked against the bytes that are there, so a damaged file is
-// refused with a reason and never read past its end; a picture that asks the
-// painter for more than platform/MetafileBounds.h allows is refused too.
+// refused with a reason and never read past its end; a picture that passes
+// the bounds of platform/MetafileBounds.h is refused too.
 
 #include <optional>
 #include <vector>
@@ -52,5 +52,9 @@ MetafileReadResult ReadMetafileFile(const QString& path);
 
 // Draws the picture with its logical window stretched over target.
 void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target);
+// The same on a painter, as far as the painter's budget for a target of that
+// size goes (platform/MetafileWork.h): false when part of the picture was
+// left out. `visible` is the part of the canvas painted (null: the target).
+bool PaintMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target, const QRect& visible = {});
 
 }  // namespace duv

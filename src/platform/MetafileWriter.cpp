@@ -4,6 +4,7 @@
 
 #include "model/Ansi.h"
 #include "platform/MetafileFormat.h"
+#include "platform/MetafileReader.h"
 
 namespace duv {
 
@@ -39,13 +40,35 @@ std::uint16_t penStyle(Qt::PenStyle style) {
     }
 }
 
-// The longest point list one record carries.
+// The longest point list one record carries, and the longest text.
 constexpr std::size_t MaxPointsPerRecord = 8000;
+constexpr qsizetype MaxTextBytes = 4000;
+
+// The steps the reader reads back of what the recorder writes: the same
+// 16-bit values, colours without their alpha, texts in Windows-1252.
+QPoint Clamped(QPoint p) { return QPoint(clamp16(p.x()), clamp16(p.y())); }
+
+QColor Written(const QColor& c) { return QColor(c.red(), c.green(), c.blue()); }
+
+MetafileStep StepOf(MetafileStep::Kind kind) {
+    MetafileStep step;
+    step.kind = kind;
+    return step;
+}
+
+MetafileStep PointsStep(MetafileStep::Kind kind, std::span<const QPoint> points) {
+    MetafileStep step = StepOf(kind);
+    step.points.reserve(points.size());
+    for (QPoint p : points) step.points.push_back(Clamped(p));
+    return step;
+}
 
 }  // namespace
 
 MetafileRecorder::MetafileRecorder(QSize size, int unitsPerInch)
-    : size_(size.expandedTo(QSize(1, 1)).boundedTo(QSize(32767, 32767))), unitsPerInch_(unitsPerInch) {
+    : size_(size.expandedTo(QSize(1, 1)).boundedTo(QSize(32767, 32767))),
+      unitsPerInch_(unitsPerInch),
+      measure_(QRectF(QPointF(0, 0), QSizeF(size_))) {
     words(wmf::SetMapMode, {wmf::Anisotropic});
     words(wmf::SetWindowOrg, {0, 0});
     words(wmf::SetWindowExt, {size_.height(), size_.width()});
@@ -80,13 +103,37 @@ void MetafileRecorder::replaceObject(Slot slot, std::uint16_t function, const QB
     selected_[slot] = index;
 }
 
+void MetafileRecorder::keepWithinBounds(const PictureMeasure& room) {
+    bounds_ = room;
+    stopped_ = false;
+}
+
+bool MetafileRecorder::admit(const MetafileStep& step) {
+    if (!bounds_) return true;
+    if (stopped_) return false;
+    if (auto passes = measure_.admit(step, *bounds_)) {
+        stopped_ = true;
+        if (!leftOut_) leftOut_ = std::move(passes);
+        return false;
+    }
+    return true;
+}
+
 void MetafileRecorder::setPen(const GraphPen& pen) {
     if (havePen_ && pen == pen_) return;
+    // No pen wider than the picture.
+    const int width = std::clamp(pen.width, 0, std::min(size_.width(), size_.height()));
+    MetafileStep step = StepOf(MetafileStep::Pen);
+    step.pen = GraphPen{Written(pen.color), width, pen.style == Qt::NoPen     ? Qt::NoPen
+                                                   : pen.style == Qt::DashLine ? Qt::DashLine
+                                                   : pen.style == Qt::DotLine  ? Qt::DotLine
+                                                                               : Qt::SolidLine};
+    if (!admit(step)) return;
     havePen_ = true;
     pen_ = pen;
     QByteArray p;
     put16(p, penStyle(pen.style));
-    put16(p, std::max(0, pen.width));
+    put16(p, width);
     put16(p, 0);
     putColor(p, pen.color);
     replaceObject(PenSlot, wmf::CreatePenIndirect, p);
@@ -94,6 +141,9 @@ void MetafileRecorder::setPen(const GraphPen& pen) {
 
 void MetafileRecorder::setBrush(std::optional<QColor> fill) {
     if (haveBrush_ && fill == brush_) return;
+    MetafileStep step = StepOf(MetafileStep::Brush);
+    if (fill) step.brush = Written(*fill);
+    if (!admit(step)) return;
     haveBrush_ = true;
     brush_ = fill;
     QByteArray p;
@@ -105,6 +155,14 @@ void MetafileRecorder::setBrush(std::optional<QColor> fill) {
 
 void MetafileRecorder::setFont(const GraphFont& font) {
     if (haveFont_ && font == font_) return;
+    QByteArray face = ToAnsi(font.family).left(wmf::FaceNameBytes - 1);
+    MetafileStep step = StepOf(MetafileStep::Font);
+    step.font.pixelHeight = std::abs(static_cast<std::int16_t>(-std::max(1, font.pixelHeight)));
+    step.font.escapement = static_cast<std::int16_t>(font.escapement);
+    step.font.bold = font.bold;
+    const QByteArray named = face.left(face.indexOf('\0') < 0 ? face.size() : face.indexOf('\0'));
+    if (!named.isEmpty()) step.font.family = FromAnsi(named);
+    if (!admit(step)) return;
     haveFont_ = true;
     font_ = font;
     QByteArray p;
@@ -115,7 +173,6 @@ void MetafileRecorder::setFont(const GraphFont& font) {
     put16(p, font.bold ? wmf::FontWeightBold : wmf::FontWeightNormal);
     p.append(QByteArray(4, '\0'));  // italic, underline, strike-out, ANSI character set
     p.append(QByteArray(4, '\0'));  // precisions, quality, pitch and family
-    QByteArray face = ToAnsi(font.family).left(wmf::FaceNameBytes - 1);
     face.append('\0');
     if (face.size() % 2) face.append('\0');
     p.append(face);
@@ -124,6 +181,9 @@ void MetafileRecorder::setFont(const GraphFont& font) {
 
 void MetafileRecorder::setTextColor(const QColor& color) {
     if (color == textColor_) return;
+    MetafileStep step = StepOf(MetafileStep::TextColor);
+    step.color = Written(color);
+    if (!admit(step)) return;
     textColor_ = color;
     QByteArray p;
     putColor(p, color);
@@ -132,11 +192,18 @@ void MetafileRecorder::setTextColor(const QColor& color) {
 
 void MetafileRecorder::setTextAlign(int align) {
     if (align == align_) return;
+    MetafileStep step = StepOf(MetafileStep::TextAlign);
+    step.value = static_cast<std::uint16_t>(align);
+    if (!admit(step)) return;
     align_ = align;
     words(wmf::SetTextAlign, {align});
 }
 
 void MetafileRecorder::line(QPoint from, QPoint to) {
+    const QPoint ends[2] = {from, to};
+    if (!admit(PointsStep(MetafileStep::MoveTo, std::span(ends, 1))) ||
+        !admit(PointsStep(MetafileStep::LineTo, std::span(ends + 1, 1))))
+        return;
     words(wmf::MoveTo, {clamp16(from.y()), clamp16(from.x())});
     words(wmf::LineTo, {clamp16(to.y()), clamp16(to.x())});
 }
@@ -146,13 +213,20 @@ void MetafileRecorder::polyline(std::span<const QPoint> points) {
     // vertices and a picture read and recorded again keeps its size. A path
     // longer than a record goes on in the next one from the same point.
     if (points.size() < 2) return;
+    auto piece = [&](std::size_t from) {
+        return points.subspan(from, std::min<std::size_t>(MaxPointsPerRecord, points.size() - from));
+    };
     for (std::size_t from = 0; from + 1 < points.size(); from += MaxPointsPerRecord - 1)
-        pointsRecord(wmf::Polyline, points.subspan(from, std::min<std::size_t>(MaxPointsPerRecord, points.size() - from)));
+        if (!admit(PointsStep(MetafileStep::Polyline, piece(from)))) return;
+    for (std::size_t from = 0; from + 1 < points.size(); from += MaxPointsPerRecord - 1)
+        pointsRecord(wmf::Polyline, piece(from));
 }
 
 void MetafileRecorder::polygon(std::span<const QPoint> points) {
     if (points.size() < 2) return;
-    pointsRecord(wmf::Polygon, points.first(std::min<std::size_t>(MaxPointsPerRecord, points.size())));
+    const auto kept = points.first(std::min<std::size_t>(MaxPointsPerRecord, points.size()));
+    if (!admit(PointsStep(MetafileStep::Polygon, kept))) return;
+    pointsRecord(wmf::Polygon, kept);
 }
 
 void MetafileRecorder::pointsRecord(std::uint16_t function, std::span<const QPoint> points) {
@@ -166,13 +240,20 @@ void MetafileRecorder::pointsRecord(std::uint16_t function, std::span<const QPoi
 }
 
 void MetafileRecorder::rectangle(const QRect& rect) {
+    MetafileStep step = StepOf(MetafileStep::Rectangle);
+    step.rect = QRect(QPoint(clamp16(rect.x()), clamp16(rect.y())),
+                      QPoint(clamp16(rect.x() + rect.width()) - 1, clamp16(rect.y() + rect.height()) - 1));
+    if (!admit(step)) return;
     words(wmf::Rectangle, {clamp16(rect.y() + rect.height()), clamp16(rect.x() + rect.width()),
                            clamp16(rect.y()), clamp16(rect.x())});
 }
 
 void MetafileRecorder::text(QPoint at, const QString& text) {
-    QByteArray chars = ToAnsi(text).left(4000);
+    QByteArray chars = ToAnsi(text).left(MaxTextBytes);
     if (chars.isEmpty()) return;
+    MetafileStep step = PointsStep(MetafileStep::Text, std::span(&at, 1));
+    step.text = FromAnsi(chars);
+    if (!admit(step)) return;
     QByteArray p;
     put16(p, static_cast<int>(chars.size()));
     if (chars.size() % 2) chars.append('\0');

@@ -1,13 +1,18 @@
 #pragma once
 // Records what the graph renderer draws as a placeable Windows metafile: one
-// logical unit per pixel of the drawing, 96 units to the inch.
+// logical unit per pixel of the drawing, 96 units to the inch. Told to, the
+// recorder counts what it writes as the reader counts it
+// (platform/MetafileBounds.h) and writes nothing that would make the reader
+// refuse the picture.
 
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
 #include <QSize>
 
 #include "platform/GraphCanvas.h"
+#include "platform/MetafileBounds.h"
 
 namespace duv {
 
@@ -31,6 +36,17 @@ public:
     // can go on recording after it.
     QByteArray bytes() const;
 
+    // From now on writes only what keeps the picture one the reader takes,
+    // with room kept for what `room` counts (to be drawn after): a drawing
+    // that would pass a bound is left out, and so is everything after it
+    // until the next call.
+    void keepWithinBounds(const PictureMeasure& room = PictureMeasure());
+    // What the picture holds of what was written since the recorder first
+    // kept within the bounds, counted as the reader counts it.
+    const PictureMeasure& measure() const { return measure_; }
+    // Why the recorder left something out; nothing when it wrote all.
+    const std::optional<QString>& leftOut() const { return leftOut_; }
+
 private:
     enum Slot { PenSlot, BrushSlot, FontSlot, SlotCount };
     void record(std::uint16_t function, const QByteArray& params);
@@ -40,6 +56,10 @@ private:
     // Creates an object in the lowest free table entry, selects it and deletes
     // the one it replaces.
     void replaceObject(Slot slot, std::uint16_t function, const QByteArray& params);
+    // Counts a step the reader will read of what is about to be written;
+    // false, and nothing more written until keepWithinBounds() is called
+    // again, when it would pass a bound the recorder keeps within.
+    bool admit(const MetafileStep& step);
 
     QSize size_;
     int unitsPerInch_;
@@ -53,6 +73,10 @@ private:
     QColor textColor_;
     int align_ = -1;
     bool havePen_ = false, haveBrush_ = false, haveFont_ = false;
+    PictureMeasure measure_;
+    std::optional<PictureMeasure> bounds_;  // the room kept while bounded
+    bool stopped_ = false;
+    std::optional<QString> leftOut_;
 };
 
 }  // namespace duv

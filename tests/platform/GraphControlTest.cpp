@@ -1,7 +1,9 @@
 // The graph control: drawing, the clipboard, the picture file and the
 // background picture.
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -9,7 +11,9 @@
 #include "model/FileIO.h"
 #include "platform/GraphClipboard.h"
 #include "platform/GraphControl.h"
+#include "platform/GraphRenderer.h"
 #include "platform/MetafileBackdrop.h"
+#include "platform/MetafileWriter.h"
 #include "support/WriteFailure.h"
 
 namespace duv {
@@ -126,6 +130,81 @@ TEST_F(GraphControlTest, ScreenShowsTheSameDrawing) {
             differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24;
         }
     EXPECT_LT(differing, image.width() * image.height() / 200) << differing;
+}
+
+// The graph drawn with its whole background picture painted again, as the
+// control drew it on every paint before it kept a copy.
+QImage PaintedAgain(const GraphControl& graph, const QByteArray& background) {
+    const MetafileReadResult read = ReadMetafile(background);
+    EXPECT_TRUE(read.picture) << read.error.toStdString();
+    QImage image(graph.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    RenderGraph(graph.model(), read.picture ? &*read.picture : nullptr, canvas, graph.size());
+    return image;
+}
+
+TEST_F(GraphControlTest, BackgroundIsPaintedOncePerSizeAndPlaceAndCopiedOnRepaints) {
+    const QString file = path(QStringLiteral("backdrop.wmf"));
+    WriteFileAtomically(file, BackdropPicture());
+    graph.set(BackgroundFile, file);
+    graph.set(BackgroundStyle, BackgroundStretched);
+    EXPECT_EQ(graph.backgroundPaints(), 0);
+
+    const QImage first = graph.image();
+    EXPECT_EQ(graph.backgroundPaints(), 1);
+    EXPECT_TRUE(first == PaintedAgain(graph, BackdropPicture()));  // the copy shows what painting does
+    // Repaints of the screen and the clipboard's image copy it.
+    EXPECT_TRUE(graph.image() == first);
+    graph.grab();
+    graph.grab();
+    EXPECT_EQ(graph.backgroundPaints(), 1);
+    // The graph over it still changes without painting it again.
+    graph.set(DrawStyle, StyleBars);
+    EXPECT_TRUE(graph.image() == PaintedAgain(graph, BackdropPicture()));
+    EXPECT_EQ(graph.backgroundPaints(), 1);
+
+    // Another size paints it again, once.
+    graph.resize(600, 380);
+    graph.grab();
+    EXPECT_TRUE(graph.image() == PaintedAgain(graph, BackdropPicture()));
+    EXPECT_EQ(graph.backgroundPaints(), 2);
+    // So does another place: the frame of the plot instead of the whole graph.
+    graph.set(BackgroundStyle, 1);
+    EXPECT_TRUE(graph.image() == PaintedAgain(graph, BackdropPicture()));
+    EXPECT_EQ(graph.backgroundPaints(), 3);
+    // And another picture.
+    MetafileRecorder other(QSize(40, 30));
+    other.setBrush(QColor(Qt::green));
+    other.rectangle(QRect(5, 5, 20, 10));
+    WriteFileAtomically(file, other.bytes());
+    graph.set(BackgroundFile, file);
+    EXPECT_TRUE(graph.image() == PaintedAgain(graph, other.bytes()));
+    EXPECT_EQ(graph.backgroundPaints(), 4);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// A background that asks more of the painter at the graph's size than a
+// graph may take is drawn as far as the budget goes, and said once.
+TEST_F(GraphControlTest, BackgroundTooMuchToPaintIsDrawnInPartAndSaidOnce) {
+    // Texts one unit high in a picture one unit high: at the graph's size
+    // each letter is as tall as the graph.
+    MetafileRecorder letters(QSize(32767, 1));
+    letters.setFont(GraphFont{QStringLiteral("DejaVu Sans"), 1, false, 0});
+    for (int i = 0; i < MaxPictureCharacters; ++i) letters.text({i * 2, 0}, QStringLiteral("W"));
+    ASSERT_TRUE(ReadMetafile(letters.bytes()).picture);
+    const QString file = path(QStringLiteral("letters.wmf"));
+    WriteFileAtomically(file, letters.bytes());
+    graph.set(BackgroundFile, file);
+    graph.set(BackgroundStyle, BackgroundStretched);
+    ASSERT_TRUE(graph.hasBackground());
+    graph.image();
+    graph.resize(500, 300);
+    graph.image();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages, QStringList{"The background picture \"letters.wmf\" is shown only in part: at 400 x 260 it "
+                                    "asks more of the painter than a graph may take."});
 }
 
 }  // namespace

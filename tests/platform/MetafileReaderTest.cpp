@@ -156,7 +156,7 @@ TEST(MetafileReader, FilesAreReadWholeOrRefusedWithTheirReason) {
 
     const MetafileReadResult tooLarge = ReadMetafileFile(huge);
     EXPECT_FALSE(tooLarge.picture.has_value());
-    EXPECT_EQ(tooLarge.error, QStringLiteral("the file is larger than 8 MB"));
+    EXPECT_EQ(tooLarge.error, QStringLiteral("huge.wmf is 8,388,609 bytes; a picture may be at most 8,388,608 bytes"));
 
     const MetafileReadResult missing = ReadMetafileFile(dir.filePath(QStringLiteral("none.wmf")));
     EXPECT_FALSE(missing.picture.has_value());
