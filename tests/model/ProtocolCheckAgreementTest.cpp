@@ -16,6 +16,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include <QBuffer>
 #include <QFile>
@@ -147,7 +149,7 @@ struct BlockOutcome {
     QString rest;
     Integer rows = 0;
     qint64 end = 0;        // where the next line begins, after a read
-    std::shared_ptr<SegmentRecordType> record;  // after a read (not for the check)
+    std::shared_ptr<SegmentRecordType> record;  // after a read
 };
 
 struct Reading {
@@ -155,60 +157,53 @@ struct Reading {
     QString competition;
 };
 
+// One reading of a block into a copy of Before() named after the
+// competition: `read` gives the component rows and where the next line
+// begins, or throws.
+template <typename Read>
+BlockOutcome Run(const Reading& r, Read read) {
+    auto rec = std::make_unique<SegmentRecordType>(Before());
+    rec->Competition = r.competition;
+    BlockOutcome out;
+    try {
+        std::tie(out.rows, out.end) = read(*rec);
+        out.ok = true;
+        out.record = std::move(rec);
+    } catch (const ProtocolParseError& e) {
+        out.rest = e.rest;
+    }
+    return out;
+}
+
 BlockOutcome ReadByReference(const QByteArray& bytes, const Reading& r) {
     QByteArray copy = bytes;
     QBuffer device(&copy);
     device.open(QIODevice::ReadOnly);
-    auto rec = std::make_unique<SegmentRecordType>(Before());
-    rec->Competition = r.competition;
-    BlockOutcome out;
-    try {
-        out.rows = reference::ReadSegmentBlock(device, r.context, *rec);
-        out.ok = true;
-        out.end = device.pos();
-        out.record = std::move(rec);
-    } catch (const ProtocolParseError& e) {
-        out.rest = e.rest;
-    }
-    return out;
+    return Run(r, [&](SegmentRecordType& rec) {
+        const Integer rows = reference::ReadSegmentBlock(device, r.context, rec);
+        return std::pair{rows, device.pos()};
+    });
 }
 
-BlockOutcome ReadByWalk(const QByteArray& bytes, const Reading& r) {
+// The block read, or only checked, from the start of the bytes.
+BlockOutcome ReadByWalk(const QByteArray& bytes, const Reading& r, bool checkOnly) {
     ProtocolScanner in(bytes);
-    auto rec = std::make_unique<SegmentRecordType>(Before());
-    rec->Competition = r.competition;
-    BlockOutcome out;
-    try {
+    return Run(r, [&](SegmentRecordType& rec) {
         if (!in.seek(0)) throw ProtocolParseError{QStringLiteral("no seek")};
-        out.rows = ReadSegmentBlock(in, r.context, *rec);
-        out.ok = true;
-        out.end = in.nextLineOffset();
-        out.record = std::move(rec);
-    } catch (const ProtocolParseError& e) {
-        out.rest = e.rest;
-    }
-    return out;
-}
-
-BlockOutcome Check(const QByteArray& bytes, const Reading& r) {
-    ProtocolScanner in(bytes);
-    BlockOutcome out;
-    try {
-        if (!in.seek(0)) throw ProtocolParseError{QStringLiteral("no seek")};
-        CheckSegmentBlock(in, r.context, r.competition);
-        out.ok = true;
-        out.end = in.nextLineOffset();
-    } catch (const ProtocolParseError& e) {
-        out.rest = e.rest;
-    }
-    return out;
+        Integer rows = 0;
+        if (checkOnly)
+            CheckSegmentBlock(in, r.context, r.competition);
+        else
+            rows = ReadSegmentBlock(in, r.context, rec);
+        return std::pair{rows, in.nextLineOffset()};
+    });
 }
 
 // The three agree on the block; the reference's verdict comes back.
 BlockOutcome ExpectAgreement(const QByteArray& bytes, const Reading& r, const std::string& name) {
     const BlockOutcome ref = ReadByReference(bytes, r);
-    const BlockOutcome read = ReadByWalk(bytes, r);
-    const BlockOutcome check = Check(bytes, r);
+    const BlockOutcome read = ReadByWalk(bytes, r, false);
+    const BlockOutcome check = ReadByWalk(bytes, r, true);
     const std::string what = name + " (style " + std::to_string(r.context.style) + ", " +
                              r.competition.toStdString() + ", " + r.context.eventSegment.toStdString() +
                              (r.context.endOnNoSkaters ? ", ending on no skaters" : "") + ")";

@@ -370,21 +370,36 @@ std::unique_ptr<SegmentRecordType> ClearedCopy(const SegmentRecordType& current)
 
 }  // namespace
 
+namespace {
+
+// The bytes as a device, with their index.
+struct Opened {
+    explicit Opened(const QByteArray& bytes) : copy(bytes), device(&copy), entries(IndexLines(bytes)) {
+        device.open(QIODevice::ReadOnly);
+    }
+    QByteArray copy;
+    QBuffer device;
+    ProtocolIndex entries;
+};
+
+void Take(OpenResult& result, std::unique_ptr<SegmentRecordType> rec, const Scan& scan) {
+    result.record = std::move(rec);
+    result.style = scan.style;
+    if (scan.loaded) result.componentRows = scan.componentRows;
+    result.ok = true;
+}
+
+}  // namespace
+
 OpenResult Open(const QByteArray& bytes, const SegmentRecordType& before) {
     OpenResult result;
-    QByteArray copy = bytes;
-    QBuffer device(&copy);
-    device.open(QIODevice::ReadOnly);
-    const ProtocolIndex entries = IndexLines(bytes);
+    Opened file(bytes);
     try {
-        ReadWholeProtocol(device, entries, result.competitions);
+        ReadWholeProtocol(file.device, file.entries, result.competitions);
         auto rec = ClearedCopy(before);
         Scan scan;
-        RunScan(device, entries, 0, scan, *rec);
-        result.record = std::move(rec);
-        result.style = scan.style;
-        if (scan.loaded) result.componentRows = scan.componentRows;
-        result.ok = true;
+        RunScan(file.device, file.entries, 0, scan, *rec);
+        Take(result, std::move(rec), scan);
     } catch (const ProtocolParseError& error) {
         result.rest = error.rest;
     }
@@ -394,12 +409,9 @@ OpenResult Open(const QByteArray& bytes, const SegmentRecordType& before) {
 OpenResult LoadSegment(const QByteArray& bytes, int competition, const QString& code, Single style,
                        const SegmentRecordType& before) {
     OpenResult result;
-    QByteArray copy = bytes;
-    QBuffer device(&copy);
-    device.open(QIODevice::ReadOnly);
-    const ProtocolIndex entries = IndexLines(bytes);
+    Opened file(bytes);
     try {
-        ReadWholeProtocol(device, entries, result.competitions);
+        ReadWholeProtocol(file.device, file.entries, result.competitions);
     } catch (const ProtocolParseError&) {
     }
     if (competition < 0 || competition >= result.competitions.size()) return result;
@@ -413,12 +425,12 @@ OpenResult LoadSegment(const QByteArray& bytes, int competition, const QString& 
     scan.style = style;
     try {
         int listed = 0;
-        for (std::size_t n = 0; n < entries.size(); ++n) {
-            const Entry& e = entries[n];
-            if (e.kind() == Entry::Style) scan.style = StyleValue(device, e);
+        for (std::size_t n = 0; n < file.entries.size(); ++n) {
+            const Entry& e = file.entries[n];
+            if (e.kind() == Entry::Style) scan.style = StyleValue(file.device, e);
             if (e.kind() != Entry::Competition) continue;
             if (listed < result.competitions.size() && result.competitions.at(listed++) == selected) {
-                RunScan(device, entries, n, scan, *rec);
+                RunScan(file.device, file.entries, n, scan, *rec);
                 break;
             }
         }
@@ -427,10 +439,7 @@ OpenResult LoadSegment(const QByteArray& bytes, int competition, const QString& 
         return result;
     }
     if (scan.loaded) rec->EventSegment = code;
-    result.record = std::move(rec);
-    result.style = scan.style;
-    if (scan.loaded) result.componentRows = scan.componentRows;
-    result.ok = true;
+    Take(result, std::move(rec), scan);
     return result;
 }
 
