@@ -166,9 +166,11 @@ private:
                 const std::string_view base = text();
                 const auto baseValue = ToSingle(ValBytes(base));
                 if (!baseValue) fail();
-                e->Code = StripStars(TextOf(code));
-                e->Invalid = ToFlag(code.find('*') != std::string_view::npos);
-                e->Sequence = ToFlag(e->Code.right(3).compare(QLatin1String("seq"), Qt::CaseInsensitive) == 0);
+                const bool starred = code.find('*') != std::string_view::npos;
+                e->Code = starred ? StripStars(TextOf(code)) : TextOf(code);
+                e->Invalid = ToFlag(starred);
+                e->Sequence =
+                    ToFlag(QStringView(e->Code).right(3).compare(QLatin1String("seq"), Qt::CaseInsensitive) == 0);
                 e->Base = *baseValue;
                 e->SecondHalf = ToFlag(!base.empty() && (base.back() | 0x20) == 'x');
             } else {

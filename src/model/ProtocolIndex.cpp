@@ -32,8 +32,40 @@ ProtocolIndexFields IndexLineFields(std::string_view line, ProtocolIndexEntry::K
     return fields;
 }
 
+namespace {
+
+// The writer's own form, "yyyy-mm-dd hh:mm:ss" or the date alone, read
+// without the general parser: what it gives for such a text. Nothing for a
+// text in another form, or one that names no valid date and time, which the
+// general parser decides.
+std::optional<double> WrittenDate(const QString& t) {
+    if (t.size() != 10 && t.size() != 19) return std::nullopt;
+    const auto digits = [&](qsizetype at, int count, int& value) {
+        value = 0;
+        for (int k = 0; k < count; ++k) {
+            const char16_t c = t.at(at + k).unicode();
+            if (c < u'0' || c > u'9') return false;
+            value = value * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!digits(0, 4, year) || t.at(4) != u'-' || !digits(5, 2, month) || t.at(7) != u'-' || !digits(8, 2, day))
+        return std::nullopt;
+    if (t.size() == 19 && (t.at(10) != u' ' || !digits(11, 2, hour) || t.at(13) != u':' || !digits(14, 2, minute) ||
+                           t.at(16) != u':' || !digits(17, 2, second)))
+        return std::nullopt;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    if (!date.isValid() || !time.isValid() || !IsCalendarDate(ToOaDate(date))) return std::nullopt;
+    return t.size() == 10 ? ToOaDate(date) : ToOaDate(date) + ToOaTime(time);
+}
+
+}  // namespace
+
 std::optional<double> ParseProtocolDate(const QString& text) {
     const QString trimmed = TrimBlanks(text);
+    if (const auto written = WrittenDate(trimmed)) return written;
     const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
     const QString datePart = blank < 0 ? trimmed : trimmed.left(blank);
     const QString timePart = blank < 0 ? QString() : TrimBlanks(trimmed.mid(blank + 1)).toUpper();

@@ -244,7 +244,7 @@ ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path) {
     if (index->file->size() > MaxProtocolFileBytes) return Failure({});
     // The whole file reads as a protocol, as an append requires, or no
     // segment of it is loaded.
-    ProtocolScanner scanner(*index->file, MaxProtocolFileBytes);
+    ProtocolScanner scanner(*index->file, MaxProtocolFileBytes, ProtocolScanner::FileWindow);
     Scan scan;
     auto rec = ClearedCopy(s.SegmentRecord);
     FirstSegment first{scan, *rec};

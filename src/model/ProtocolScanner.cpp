@@ -11,9 +11,6 @@ namespace duv {
 
 namespace {
 
-// What a device window reads at a time: small enough that the memory is
-// used again from one read to the next, large enough that a read is rare.
-constexpr qsizetype WindowBytes = qsizetype(64) << 10;
 
 // Whether a line's text ends at p: at its LF, or at a CR just before it.
 bool AtLineEnd(const char* p) { return *p == '\n' || (*p == '\r' && p[1] == '\n'); }
@@ -40,11 +37,13 @@ bool KeywordIs(const char* b, const char* e, std::string_view keyword) {
 
 }  // namespace
 
-ProtocolScanner::ProtocolScanner(QIODevice& device, qint64 limit) : device_(&device), limit_(limit) {}
+ProtocolScanner::ProtocolScanner(QIODevice& device, qint64 limit, qsizetype window)
+    : device_(&device), window_(std::max<qsizetype>(window, 2)), limit_(limit) {}
 
 ProtocolScanner::ProtocolScanner(QByteArrayView bytes) : bytes_(bytes) {
     const char* data = bytes.data();
-    const auto* lastLf = static_cast<const char*>(memrchr(data, '\n', static_cast<std::size_t>(bytes.size())));
+    const auto* lastLf =
+        bytes.isEmpty() ? nullptr : static_cast<const char*>(memrchr(data, '\n', static_cast<std::size_t>(bytes.size())));
     wholeLines_ = lastLf ? lastLf + 1 - data : 0;
     fileEnd_ = bytes.size();
 }
@@ -88,14 +87,14 @@ bool ProtocolScanner::load(qint64 offset) {
 // the window then ends after the last LF, or, at the end, after the last
 // line, given an LF of its own.
 bool ProtocolScanner::fill() {
-    if (buffer_.size() < WindowBytes) buffer_.resize(WindowBytes);
+    if (buffer_.size() < window_) buffer_.resize(window_);
     const char* lastLf = static_cast<const char*>(memrchr(buffer_.constData(), '\n', static_cast<std::size_t>(filled_)));
     while (!lastLf && !exhausted_) {
-        if (buffer_.size() - filled_ < WindowBytes / 2) {
+        if (buffer_.size() - filled_ < window_ / 2) {
             // A line longer than the window: room for what is left of the file.
             qint64 grown = qint64(buffer_.size()) * 2;
             if (const qint64 left = device_->bytesAvailable(); left >= 0) grown = std::min(grown, filled_ + left);
-            buffer_.resize(static_cast<qsizetype>(std::max(grown, filled_ + WindowBytes / 2)));
+            buffer_.resize(static_cast<qsizetype>(std::max(grown, filled_ + window_ / 2)));
         }
         char* const at = buffer_.data() + filled_;
         const qint64 got = device_->read(at, buffer_.size() - filled_ - 1);  // a byte kept for a last LF
@@ -254,15 +253,6 @@ std::string_view ProtocolScanner::rest() const {
     return std::string_view(start, static_cast<std::size_t>(stop - start));
 }
 
-double ProtocolScanner::Plain::value() const {
-    // A whole number below 10^15 divided by an exact power of ten is rounded
-    // once, as Val() rounds the same digits.
-    static constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (count == 0) return 0.0;
-    const double whole = static_cast<double>(digits);
-    const double v = decimals > 0 ? whole / Tens[decimals] : whole;
-    return negative ? -v : v;
-}
 
 double ProtocolScanner::ValOfField() { return ValBytes(field()); }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Reading a protocol file's lines and fields in file order, as the readers
 // take them (model/ByteFields.h), from a device or from bytes in memory. A
-// device is read through a window of whole lines that is used again and
-// again, so a pass over a file of any size holds no more of it than its
-// longest line and a few pages; nothing is made of a field but what the
+// device is read through a window of whole lines (of the size given, or of
+// the longest line) that is used again and again, so a pass over a file of
+// any size holds little of it; nothing is made of a field but what the
 // caller asks for.
 //
 // Lines read for the first time can be sorted into the file's index as they
@@ -26,9 +26,14 @@ namespace duv {
 
 class ProtocolScanner {
 public:
+    // What a window of a device holds: small enough that its memory is used
+    // again from one read to the next, large enough that a read is rare.
+    static constexpr qsizetype SegmentWindow = qsizetype(16) << 10;  // a segment or two
+    static constexpr qsizetype FileWindow = qsizetype(64) << 10;     // a pass over the file
+
     // A device is read from the offset given to seek(), at most `limit`
     // bytes of it.
-    explicit ProtocolScanner(QIODevice& device, qint64 limit = -1);
+    explicit ProtocolScanner(QIODevice& device, qint64 limit = -1, qsizetype window = SegmentWindow);
     explicit ProtocolScanner(QByteArrayView bytes);
 
     // Whether the device could not be read, or held more than the limit:
@@ -44,6 +49,7 @@ public:
     // Begins the next line, passing over what is left of the current one;
     // false at the end of the file (or when the device cannot be read).
     bool nextLine();
+    // Whether a line is begun: nextLine() since the last seek().
     bool begun() const { return begun_; }
     // Where the current line begins, and where the line after it begins.
     qint64 lineOffset() const { return lineOffset_; }
@@ -109,7 +115,16 @@ private:
         std::uint64_t digits = 0;  // all of them, point left out (with Value)
         int count = 0;             // how many
         int decimals = 0;          // how many after the point
-        double value() const;
+        // A whole number below 10^15 divided by an exact power of ten is
+        // rounded once, as Val() rounds the same digits.
+        DUV_HOT double value() const {
+            static constexpr double Tens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            if (count == 0) return 0.0;
+            const double whole = static_cast<double>(digits);
+            const double v = decimals > 0 ? whole / Tens[decimals] : whole;
+            return negative ? -v : v;
+        }
     };
 
     // Takes the next field when it begins with a number written plainly: an
@@ -171,6 +186,7 @@ private:
     QByteArray buffer_;        // the window of a device; a last line without LF
     qint64 filled_ = 0;        // bytes of buffer_ read from the device
     bool exhausted_ = false;   // the device has nothing more
+    qsizetype window_ = SegmentWindow;
     qint64 limit_ = -1;
     bool failed_ = false;
 
