@@ -154,6 +154,17 @@ void BM_OpenAgainstGetline(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAgainstGetline)->DenseRange(Event, Generated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// "Open Protocol" on the results screen: the same, and the segment list's
+// entry of the loaded segment selected, which loads that segment again.
+void BM_OpenProtocolAgainstGetline(benchmark::State& state) {
+    auto s = std::make_unique<SharedState>();
+    AgainstGetline(state, [&](const TestFile& file) {
+        const ProtocolReadResult r = OpenProtocol(*s, file.path);
+        return r.ok && s->CompetitionList.size() == file.competitions && s->SegmentRecord.NumSkaters > 0;
+    });
+}
+BENCHMARK(BM_OpenProtocolAgainstGetline)->DenseRange(Event, Generated)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // What "Save Protocol" checks before it appends: the file's bytes, which it
 // has read whole to write them out again with the new block, read as a
 // protocol.
