@@ -143,26 +143,24 @@ void AgainstGetline(benchmark::State& state, Reader reader) {
     state.counters["ratio"] = loopSeconds > 0 ? readerSeconds / loopSeconds : 0;
 }
 
-// Opening the file as the results screen does: every segment checked, the
-// competitions listed and the first segment loaded.
-void BM_OpenAgainstGetline(benchmark::State& state) {
+// Opening the file with `open` (LoadProtocolFile or OpenProtocol), which
+// must list every competition and load a segment.
+void OpenAgainstGetline(benchmark::State& state, ProtocolReadResult (*open)(SharedState&, const QString&)) {
     auto s = std::make_unique<SharedState>();
     AgainstGetline(state, [&](const TestFile& file) {
-        const ProtocolReadResult r = LoadProtocolFile(*s, file.path);
+        const ProtocolReadResult r = open(*s, file.path);
         return r.ok && s->CompetitionList.size() == file.competitions && s->SegmentRecord.NumSkaters > 0;
     });
 }
+
+// Opening the file: every segment checked, the competitions listed and the
+// first segment loaded.
+void BM_OpenAgainstGetline(benchmark::State& state) { OpenAgainstGetline(state, LoadProtocolFile); }
 BENCHMARK(BM_OpenAgainstGetline)->DenseRange(Event, Generated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Open Protocol" on the results screen: the same, and the segment list's
 // entry of the loaded segment selected, which loads that segment again.
-void BM_OpenProtocolAgainstGetline(benchmark::State& state) {
-    auto s = std::make_unique<SharedState>();
-    AgainstGetline(state, [&](const TestFile& file) {
-        const ProtocolReadResult r = OpenProtocol(*s, file.path);
-        return r.ok && s->CompetitionList.size() == file.competitions && s->SegmentRecord.NumSkaters > 0;
-    });
-}
+void BM_OpenProtocolAgainstGetline(benchmark::State& state) { OpenAgainstGetline(state, OpenProtocol); }
 BENCHMARK(BM_OpenProtocolAgainstGetline)->DenseRange(Event, Generated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What "Save Protocol" checks before it appends: the file's bytes, which it
