@@ -1,10 +1,13 @@
 #pragma once
-// A large protocol file for the benchmarks: 1,000 segment blocks (competitions
-// "Cup 0".."Cup 499", each with an "LSP" and an "LFS" block) of 30 skaters,
-// 12 judges and 12 elements, as the protocol writer writes them. Built once per
-// process, in a temporary folder.
+// A large protocol file for the benchmarks: 960 segment blocks (competitions
+// "Cup 0".."Cup 479", each with an "LSP" and an "LFS" block) of 30 skaters,
+// 12 judges and 12 elements, as the protocol writer writes them: 33.2 MB,
+// just under the longest file the readers take. Built once per process, in a
+// temporary folder.
 
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -15,12 +18,13 @@
 #include "model/Clock.h"
 #include "model/ModelFiles.h"
 #include "model/ProtocolCompute.h"
+#include "model/ProtocolReader.h"
 #include "model/ProtocolWriter.h"
 #include "model/SegmentMerge.h"
 
 namespace duv::bench {
 
-constexpr int Blocks = 1000;
+constexpr int Blocks = 960;
 constexpr int Skaters = 30;
 constexpr int Judges = 12;
 constexpr int Elements = 12;
@@ -83,6 +87,9 @@ struct BigProtocol {
     QTemporaryDir dir;
     QString path;
     qint64 bytes = 0;
+    // What a benchmark says when the file would not be read: longer than
+    // the readers take (more blocks than fit), or not written.
+    QByteArray unreadable;
 
     BigProtocol() {
         path = dir.filePath(QStringLiteral("big.txt"));
@@ -96,14 +103,25 @@ struct BigProtocol {
             all += skaters;
         }
         QFile f(path);
-        if (f.open(QIODevice::WriteOnly)) f.write(all);
+        if (!f.open(QIODevice::WriteOnly) || f.write(all) != all.size()) unreadable = "the big protocol was not written";
         bytes = all.size();
+        if (bytes > MaxProtocolFileBytes)
+            unreadable = "the big protocol is " + QByteArray::number(bytes) + " bytes, over the readers' limit of " +
+                         QByteArray::number(MaxProtocolFileBytes);
     }
 };
 
 inline BigProtocol& File() {
     static BigProtocol file;
     return file;
+}
+
+// Builds the file before the timing; false, with the benchmark's error set,
+// when the readers would not take it.
+inline bool BigProtocolReady(benchmark::State& state) {
+    if (File().unreadable.isEmpty()) return true;
+    state.SkipWithError(File().unreadable.constData());
+    return false;
 }
 
 }  // namespace duv::bench

@@ -1,5 +1,5 @@
-// Re-scoring every skater of the large protocol (1,000 segments of 30 skaters,
-// 30,000 performances) through the results session, once per trimming method:
+// Re-scoring every skater of the large protocol (960 segments of 30 skaters,
+// 28,800 performances) through the results session, once per trimming method:
 // the segment list selects "LSP" and then "LFS", the competition list walks
 // every competition, and each skater is selected (element decoding, the trim,
 // the panel calculation). Reports the time per performance.
@@ -30,6 +30,7 @@ struct Session {
 // The shipped ISU point model, plus the triple Lutz the generated protocol
 // uses, and the protocol opened with its first segment shown.
 bool OpenProtocol(Session& run, benchmark::State& state) {
+    if (!BigProtocolReady(state)) return false;
     SharedState& s = *run.shared;
     if (!LoadProtocolPointModel(s)) {
         state.SkipWithError("the point model did not load");

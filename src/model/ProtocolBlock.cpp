@@ -1,6 +1,13 @@
 #include "model/ProtocolBlock.h"
 
-#include "model/Ansi.h"
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include <QByteArray>
+
+#include "model/ByteFields.h"
+#include "model/ProtocolScanner.h"
 #include "model/Numbers.h"
 #include "model/TextHelpers.h"
 
@@ -10,44 +17,16 @@ namespace {
 
 constexpr Single OlderLayout = 2003;
 
-// Reads the lines of a block in order and takes their fields, each line split
-// once; every failure throws with the rest of the line being read.
-class BlockReader {
-public:
-    BlockReader(QIODevice& device) : device_(device) {}
-
-    void nextLine() {
-        if (device_.atEnd()) {
-            fields_ = FieldCursor();
-            throw ProtocolParseError{};
-        }
-        QByteArray raw = device_.readLine();
-        if (raw.endsWith('\n')) raw.chop(1);
-        if (raw.endsWith('\r')) raw.chop(1);
-        fields_ = FieldCursor(TrimBlanks(FromAnsi(raw)));
-    }
-    QString text() { return fields_.next(); }
-    bool restEmpty() const { return fields_.atEnd(); }
-    Integer integer() {
-        const auto v = ValInteger(text());
-        if (!v) fail();
-        return *v;
-    }
-    Single number() {
-        const auto v = ValSingle(text());
-        if (!v) fail();
-        return *v;
-    }
-    [[noreturn]] void fail() const { throw ProtocolParseError{fields_.rest()}; }
-
-private:
-    QIODevice& device_;
-    FieldCursor fields_;
-};
-
 bool StartsWithEither(const QString& code, char a, char b) {
     return code.startsWith(QLatin1Char(a), Qt::CaseInsensitive) ||
            code.startsWith(QLatin1Char(b), Qt::CaseInsensitive);
+}
+
+// A segment code compared with "dcd" after the reader lowered it. Windows-1252
+// holds no character beyond ASCII that lowers to an ASCII letter, so the
+// bytes compare as the lowered text does.
+bool IsDcd(std::string_view code) {
+    return code.size() == 3 && (code[0] | 0x20) == 'd' && (code[1] | 0x20) == 'c' && (code[2] | 0x20) == 'd';
 }
 
 struct Layout {
@@ -60,53 +39,6 @@ struct Layout {
     bool pairsOrDance = false;
 };
 
-// b columns, of which the first `judges` are stored through store(index, reader).
-template <typename Store>
-void ReadColumns(BlockReader& in, const Layout& layout, Store store) {
-    for (int c = 0; c < layout.columns; ++c) {
-        if (c < layout.judges) {
-            store(c);
-        } else {
-            if (in.restEmpty()) break;
-            in.text();
-        }
-    }
-}
-
-void ReadElements(BlockReader& in, const Layout& layout, SkaterRecord& sk) {
-    int i = 0;
-    for (;;) {
-        in.nextLine();
-        const QString number = in.text();
-        if (number.isEmpty()) break;  // the totals line
-        const auto numberValue = ValDouble(number);
-        if (!numberValue) in.fail();
-        if (*numberValue > 16) continue;
-        if (i >= MaxSkaterElements) in.fail();
-        ElementRecord& e = sk.Elements[static_cast<std::size_t>(i)];
-        const QString code = in.text();
-        e.Code = StripStars(code);
-        e.Invalid = ToFlag(code.contains(QLatin1Char('*')));
-        e.Sequence = ToFlag(e.Code.right(3).compare(QLatin1String("seq"), Qt::CaseInsensitive) == 0);
-        const QString base = in.text();
-        const auto baseValue = ValSingle(base);
-        if (!baseValue) in.fail();
-        e.Base = *baseValue;
-        e.SecondHalf = ToFlag(base.endsWith(QLatin1Char('x'), Qt::CaseInsensitive));
-        e.GoePoints = in.number();
-        ReadColumns(in, layout, [&](int j) { e.Grade[static_cast<std::size_t>(j)] = in.integer(); });
-        e.Points = in.number();
-        if (layout.older) {
-            e.Base /= 10;
-            e.GoePoints /= 100;
-            e.Points /= 100;
-        }
-        ++i;
-    }
-    sk.BaseTotal = in.number();
-    sk.NumElements = static_cast<Integer>(i);
-}
-
 // The deduction items in the order of their fields, per layout and discipline
 // (-1 ends a list).
 constexpr int OlderSingles[] = {1, 3, 2, 4, 0, -1};
@@ -116,88 +48,242 @@ constexpr int FirstDance[] = {1, 6, 4, 0, -1};
 constexpr int SecondSingles[] = {2, 5, -1};
 constexpr int SecondDance[] = {2, 7, 5, -1};
 
-void ReadDeductionLine(BlockReader& in, const int* items, SkaterRecord& sk) {
-    in.nextLine();
-    in.text();
-    for (; *items >= 0; ++items) sk.Deductions[static_cast<std::size_t>(*items)] = in.number();
-}
+// Walks the lines of a block in order, each line split once; every failure
+// throws with the rest of the line being read. With Store the values go into
+// the record; without, they are only read, and no text is made of a field.
+template <bool Store>
+class BlockWalker {
+public:
+    explicit BlockWalker(ProtocolScanner& in) : in_(in) {}
 
-void ReadDeductions(BlockReader& in, const Layout& layout, SkaterRecord& sk) {
-    if (layout.older) {
-        ReadDeductionLine(in, layout.dance ? OlderDance : OlderSingles, sk);
-        return;
+    Integer walk(const SegmentBlockContext& context, bool usa03, SegmentRecordType* seg) {
+        nextLine();
+        skip();  // "segment"
+        const bool dcdRows = IsDcd(text());
+        Layout layout;
+        layout.older = context.style == OlderLayout;
+        layout.usa03 = layout.older && usa03;
+        layout.componentRows = dcdRows ? (layout.older ? 3 : 4) : 5;
+        if constexpr (Store) {
+            seg->EventSegment = context.eventSegment;
+            seg->NumComponents = static_cast<Integer>(layout.componentRows);
+        }
+        layout.dance = context.eventSegment.startsWith(QLatin1Char('d'), Qt::CaseInsensitive);
+        layout.pairsOrDance = StartsWithEither(context.eventSegment, 'd', 'p');
+
+        const Integer skaters = integer();
+        if (skaters < 0 || skaters > MaxSkaters) fail();
+        if constexpr (Store) seg->NumSkaters = skaters;
+        if (skaters == 0 && context.endOnNoSkaters) return static_cast<Integer>(layout.componentRows);
+        const Integer maxElements = keptInteger();
+        const Integer judges = integer();
+        if (judges < 0 || judges > MaxJudges) fail();
+        const Integer columns = layout.older ? judges : integer();
+        if (columns < 0) fail();
+        layout.judges = judges;
+        layout.columns = columns;
+        const bool compulsory = context.eventSegment.compare(QLatin1String("dcd"), Qt::CaseInsensitive) == 0;
+        if constexpr (Store) {
+            seg->MaxElements = maxElements;
+            seg->NumJudges = judges;
+            if (compulsory) seg->DanceName = TextOf(text()).toLower();
+        }
+
+        for (int j = 0; j < skaters; ++j) {
+            SkaterRecord* sk = nullptr;
+            if constexpr (Store) sk = &seg->Skaters[static_cast<std::size_t>(j)];
+            skater(layout, sk);
+        }
+        return static_cast<Integer>(layout.componentRows);
     }
-    ReadDeductionLine(in, layout.dance ? FirstDance : FirstSingles, sk);
-    ReadDeductionLine(in, layout.dance ? SecondDance : SecondSingles, sk);
-}
 
-void ReadSkater(BlockReader& in, const Layout& layout, SkaterRecord& sk) {
-    in.nextLine();
-    sk.Place = in.integer();
-    const QString first = in.text();
-    sk.Name = first + QLatin1Char(' ') + in.text();
-    if (layout.pairsOrDance) {
-        const QString partnerFirst = in.text();
-        sk.Partner = partnerFirst + QLatin1Char(' ') + in.text();
+private:
+    void nextLine() {
+        if (!in_.nextLine()) throw ProtocolParseError{};
     }
-    sk.Club = in.text();
-    sk.Total = in.number();
-    sk.ElementScore = in.number();
-    sk.ComponentScore = in.number();
-    sk.Deduction = in.number();
-
-    ReadElements(in, layout, sk);
-    if (layout.usa03) in.nextLine();
-    for (int c = 0; c < layout.componentRows; ++c) {
-        ComponentRecord& comp = sk.Components[static_cast<std::size_t>(c)];
-        in.nextLine();
-        in.text();
-        comp.Factor = in.number();
-        ReadColumns(in, layout, [&](int j) { comp.Mark[static_cast<std::size_t>(j)] = in.number(); });
-        comp.PanelMark = in.number();
-        if (layout.older) {
-            for (int j = 0; j < layout.judges; ++j) comp.Mark[static_cast<std::size_t>(j)] /= 100;
-            comp.PanelMark /= 100;
+    std::string_view text() { return in_.field(); }
+    void skip() { in_.skipField(); }
+    bool restEmpty() const { return in_.restEmpty(); }
+    Integer integer() {
+        Integer v = 0;
+        if (!in_.integer(v)) fail();
+        return v;
+    }
+    // An Integer field whose value is kept, or only checked.
+    Integer keptInteger() {
+        if constexpr (Store) return integer();
+        if (!in_.integerFits()) fail();
+        return 0;
+    }
+    // A Single field: its value kept, or only checked.
+    Single number() {
+        if constexpr (Store) {
+            const auto v = ToSingle(in_.number());
+            if (!v) fail();
+            return *v;
+        } else {
+            if (!in_.singleFits()) fail();
+            return 0;
         }
     }
-    if (layout.usa03) in.nextLine();
-    in.nextLine();  // the component score line
-    ReadDeductions(in, layout, sk);
-}
+    [[noreturn]] void fail() const { throw ProtocolParseError{TextOf(in_.rest())}; }
+
+    // `columns` columns, of which the first `judges` are kept through
+    // keep(index) or, without Store, checked as Integer (or Single) fields;
+    // the others are passed over.
+    template <typename Keep>
+    void columns(const Layout& layout, bool integers, Keep keep) {
+        const int kept = std::min(layout.columns, layout.judges);
+        for (int c = 0; c < kept; ++c) {
+            if constexpr (Store) {
+                keep(c);
+            } else {
+                if (!(integers ? in_.integerFits() : in_.singleFits())) fail();
+            }
+        }
+        for (int c = kept; c < layout.columns; ++c) {
+            if (restEmpty()) break;
+            skip();
+        }
+    }
+
+    void elements(const Layout& layout, SkaterRecord* sk) {
+        int i = 0;
+        for (;;) {
+            nextLine();
+            if (in_.fieldEmpty()) {  // the totals line
+                skip();
+                break;
+            }
+            const double count = in_.number();
+            if (!std::isfinite(count)) fail();
+            if (count > 16) continue;
+            if (i >= MaxSkaterElements) fail();
+            ElementRecord* e = nullptr;
+            if constexpr (Store) {
+                e = &sk->Elements[static_cast<std::size_t>(i)];
+                const std::string_view code = text();
+                const std::string_view base = text();
+                const auto baseValue = ToSingle(ValBytes(base));
+                if (!baseValue) fail();
+                const bool starred = code.find('*') != std::string_view::npos;
+                e->Code = starred ? StripStars(TextOf(code)) : TextOf(code);
+                e->Invalid = ToFlag(starred);
+                e->Sequence =
+                    ToFlag(QStringView(e->Code).right(3).compare(QLatin1String("seq"), Qt::CaseInsensitive) == 0);
+                e->Base = *baseValue;
+                e->SecondHalf = ToFlag(!base.empty() && (base.back() | 0x20) == 'x');
+            } else {
+                skip();
+                number();
+            }
+            const Single goePoints = number();
+            columns(layout, true, [&](int j) {
+                if constexpr (Store) e->Grade[static_cast<std::size_t>(j)] = integer();
+            });
+            const Single points = number();
+            if constexpr (Store) {
+                e->GoePoints = goePoints;
+                e->Points = points;
+                if (layout.older) {
+                    e->Base /= 10;
+                    e->GoePoints /= 100;
+                    e->Points /= 100;
+                }
+            }
+            ++i;
+        }
+        const Single baseTotal = number();
+        if constexpr (Store) {
+            sk->BaseTotal = baseTotal;
+            sk->NumElements = static_cast<Integer>(i);
+        }
+    }
+
+    void deductionLine(const int* items, SkaterRecord* sk) {
+        nextLine();
+        skip();
+        for (; *items >= 0; ++items) {
+            const Single v = number();
+            if constexpr (Store) sk->Deductions[static_cast<std::size_t>(*items)] = v;
+        }
+    }
+
+    void deductions(const Layout& layout, SkaterRecord* sk) {
+        if (layout.older) {
+            deductionLine(layout.dance ? OlderDance : OlderSingles, sk);
+            return;
+        }
+        deductionLine(layout.dance ? FirstDance : FirstSingles, sk);
+        deductionLine(layout.dance ? SecondDance : SecondSingles, sk);
+    }
+
+    void skater(const Layout& layout, SkaterRecord* sk) {
+        nextLine();
+        const Integer place = keptInteger();
+        const std::string_view first = text();
+        const std::string_view second = text();
+        if constexpr (Store) {
+            sk->Place = place;
+            sk->Name = TextOf(first) + QLatin1Char(' ') + TextOf(second);
+        }
+        if (layout.pairsOrDance) {
+            const std::string_view partnerFirst = text();
+            const std::string_view partnerSecond = text();
+            if constexpr (Store) sk->Partner = TextOf(partnerFirst) + QLatin1Char(' ') + TextOf(partnerSecond);
+        }
+        const std::string_view club = text();
+        const Single total = number();
+        const Single elementScore = number();
+        const Single componentScore = number();
+        const Single deduction = number();
+        if constexpr (Store) {
+            sk->Club = TextOf(club);
+            sk->Total = total;
+            sk->ElementScore = elementScore;
+            sk->ComponentScore = componentScore;
+            sk->Deduction = deduction;
+        }
+
+        elements(layout, sk);
+        if (layout.usa03) nextLine();
+        for (int c = 0; c < layout.componentRows; ++c) {
+            ComponentRecord* comp = nullptr;
+            if constexpr (Store) comp = &sk->Components[static_cast<std::size_t>(c)];
+            nextLine();
+            skip();
+            const Single factor = number();
+            columns(layout, false, [&](int j) {
+                if constexpr (Store) comp->Mark[static_cast<std::size_t>(j)] = number();
+            });
+            const Single panelMark = number();
+            if constexpr (Store) {
+                comp->Factor = factor;
+                comp->PanelMark = panelMark;
+                if (layout.older) {
+                    for (int j = 0; j < layout.judges; ++j) comp->Mark[static_cast<std::size_t>(j)] /= 100;
+                    comp->PanelMark /= 100;
+                }
+            }
+        }
+        if (layout.usa03) nextLine();
+        nextLine();  // the component score line
+        deductions(layout, sk);
+    }
+
+    ProtocolScanner& in_;
+};
+
+bool IsUsa03(const QString& competition) { return competition == QLatin1String("USA03"); }
 
 }  // namespace
 
-Integer ReadSegmentBlock(QIODevice& device, const SegmentBlockContext& context, SegmentRecordType& seg) {
-    BlockReader in(device);
-    in.nextLine();
-    in.text();  // "segment"
-    const QString code = in.text().toLower();
-    Layout layout;
-    layout.older = context.style == OlderLayout;
-    layout.usa03 = layout.older && seg.Competition == QLatin1String("USA03");
-    layout.componentRows = code == QLatin1String("dcd") ? (layout.older ? 3 : 4) : 5;
-    seg.EventSegment = context.eventSegment;
-    seg.NumComponents = static_cast<Integer>(layout.componentRows);
-    layout.dance = seg.EventSegment.startsWith(QLatin1Char('d'), Qt::CaseInsensitive);
-    layout.pairsOrDance = StartsWithEither(seg.EventSegment, 'd', 'p');
+Integer ReadSegmentBlock(ProtocolScanner& scanner, const SegmentBlockContext& context, SegmentRecordType& seg) {
+    return BlockWalker<true>(scanner).walk(context, IsUsa03(seg.Competition), &seg);
+}
 
-    const Integer skaters = in.integer();
-    if (skaters < 0 || skaters > MaxSkaters) in.fail();
-    seg.NumSkaters = skaters;
-    if (skaters == 0 && context.endOnNoSkaters) return static_cast<Integer>(layout.componentRows);
-    seg.MaxElements = in.integer();
-    const Integer judges = in.integer();
-    if (judges < 0 || judges > MaxJudges) in.fail();
-    seg.NumJudges = judges;
-    const Integer columns = layout.older ? judges : in.integer();
-    if (columns < 0) in.fail();
-    layout.judges = judges;
-    layout.columns = columns;
-    if (seg.EventSegment.compare(QLatin1String("dcd"), Qt::CaseInsensitive) == 0)
-        seg.DanceName = in.text().toLower();
-
-    for (int j = 0; j < skaters; ++j) ReadSkater(in, layout, seg.Skaters[static_cast<std::size_t>(j)]);
-    return static_cast<Integer>(layout.componentRows);
+void CheckSegmentBlock(ProtocolScanner& scanner, const SegmentBlockContext& context, const QString& competition) {
+    BlockWalker<false>(scanner).walk(context, IsUsa03(competition), nullptr);
 }
 
 }  // namespace duv

@@ -1,9 +1,12 @@
 #pragma once
 // Reading one segment block of a protocol file: the segment line and a block
-// per skater. Used by the protocol readers; the device is positioned at the
-// start of the segment line.
+// per skater. Used by the protocol readers, which either read a block into a
+// record (from a device positioned at the start of the segment line) or only
+// check it (in the file's bytes). The two go through one walk of the block's
+// lines and fields, so a block is checked exactly as it is read: the same
+// blocks pass, and a damaged one fails at the same place with the same rest
+// of its line.
 
-#include <QIODevice>
 #include <QString>
 
 #include "model/Records.h"
@@ -21,10 +24,20 @@ struct SegmentBlockContext {
     bool endOnNoSkaters = false;  // a segment of 0 skaters ends the read at its count
 };
 
+class ProtocolScanner;
+
 // Fills the segment fields of seg (which the caller has cleared and given its
-// competition name and date). Returns the number of component rows per skater.
-// Throws ProtocolParseError on a damaged block: a missing line, a number that
-// does not fit, more skaters, judges or elements than the tables hold.
-Integer ReadSegmentBlock(QIODevice& device, const SegmentBlockContext& context, SegmentRecordType& seg);
+// competition name and date) from the block whose segment line is the
+// scanner's next line, and leaves the scanner on the block's last line.
+// Returns the number of component rows per skater. Throws ProtocolParseError
+// on a damaged block: a missing line, a number that does not fit, more
+// skaters, judges or elements than the tables hold.
+Integer ReadSegmentBlock(ProtocolScanner& scanner, const SegmentBlockContext& context, SegmentRecordType& seg);
+
+// Checks the block whose segment line is the scanner's next line as
+// ReadSegmentBlock reads it under a competition of that name, keeping
+// nothing: throws the ProtocolParseError that ReadSegmentBlock throws. The
+// scanner is left on the block's last line.
+void CheckSegmentBlock(ProtocolScanner& scanner, const SegmentBlockContext& context, const QString& competition);
 
 }  // namespace duv

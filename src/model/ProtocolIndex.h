@@ -7,15 +7,16 @@
 //
 // An entry holds only where its line begins and what kind of line it is: the
 // fields are read again from the file when they are needed. So the index of
-// any file costs a few bytes a line, however long the lines are, and the
-// pass over the file never holds more than a chunk of it.
+// any file costs a few bytes a line, however long the lines are.
 
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QIODevice>
 #include <QString>
@@ -57,14 +58,11 @@ struct ProtocolFileIndex {
 // ends at LF, an optional CR before it is dropped; blanks around a line and
 // around its first field do not count; keywords are compared ignoring case.
 // A UTF-8 byte-order mark before the first line is passed over.
-ProtocolIndex IndexProtocolBytes(const QByteArray& bytes);
-// The same for a whole file, read from its start in chunks of `chunkSize`
-// bytes; false when the device cannot be read.
-bool IndexProtocolFile(QIODevice& device, ProtocolIndex& entries, qsizetype chunkSize = qsizetype(1) << 20);
+ProtocolIndex IndexProtocolBytes(QByteArrayView bytes);
 
-// Reads the fields of an indexed line again from the device; nothing when
-// the line cannot be read.
-std::optional<ProtocolIndexFields> ReadIndexFields(QIODevice& device, const ProtocolIndexEntry& entry);
+// The fields of an indexed line, given its text (trimmed, without its line
+// end).
+ProtocolIndexFields IndexLineFields(std::string_view line, ProtocolIndexEntry::Kind kind);
 
 // A protocol date: "yyyy-mm-dd hh:mm:ss" (24 h), "m/d/yyyy h:mm:ss AM/PM",
 // "d.m.yyyy hh:mm:ss", or one of those dates alone. Days since 1899-12-30.

@@ -3,12 +3,12 @@
 #include <memory>
 #include <optional>
 
-#include <QBuffer>
 
 #include "model/FileIO.h"
 #include "model/Numbers.h"
 #include "model/ProtocolBlock.h"
 #include "model/ProtocolIndex.h"
+#include "model/ProtocolScanner.h"
 #include "model/SegmentMerge.h"
 
 namespace duv {
@@ -21,58 +21,45 @@ ProtocolReadResult Failure(const QString& rest) {
     return {false, {QStringLiteral("Error in: '") + rest + QLatin1Char('\''), ProtocolNotLoadedText}};
 }
 
-// The fields of an entry's line, read again from the file.
-ProtocolIndexFields FieldsOf(QIODevice& device, const Entry& e) {
-    std::optional<ProtocolIndexFields> fields = ReadIndexFields(device, e);
-    if (!fields) throw ProtocolParseError{};
-    return std::move(*fields);
+// The fields of an entry's line, read again from the file unless the
+// scanner stands on it.
+ProtocolIndexFields FieldsOf(ProtocolScanner& in, const Entry& e) {
+    if (!(in.begun() && in.lineOffset() == e.offset()) && !(in.seek(e.offset()) && in.nextLine()))
+        throw ProtocolParseError{};
+    return IndexLineFields(in.line(), e.kind());
 }
 
-Single StyleValue(QIODevice& device, const Entry& e) {
-    const ProtocolIndexFields f = FieldsOf(device, e);
+Single StyleValue(const ProtocolIndexFields& f) {
     const auto v = ValSingle(f.field);
     if (!v) throw ProtocolParseError{f.rest};
     return *v;
 }
 
-// A competition line gives the record its competition's name and date.
-void TakeCompetition(QIODevice& device, const Entry& e, SegmentRecordType& rec) {
-    const ProtocolIndexFields f = FieldsOf(device, e);
-    const auto date = ParseProtocolDate(f.dateText);
-    rec.Competition = f.field;
-    if (!date) throw ProtocolParseError{f.rest};
-    rec.CompetitionDate = *date;
-}
-
-// Reads the file through its index as a protocol, block by block, as far
-// as a reader can reach: every style value and competition date readable,
-// and every segment that a scan from a competition line can reach a whole and
-// valid block. A segment line above every competition line, or after a
-// single-TAB line with no competition line between, is passed over as the
-// scans pass over it. Gathers the competitions' names in file order into
-// `competitions` as it goes. Throws ProtocolParseError at the first line
-// that fails, and when the file has no competition line.
-void ReadWholeProtocol(QIODevice& device, const ProtocolIndex& entries, QStringList& competitions) {
-    auto rec = std::make_unique<SegmentRecordType>();
-    competitions.clear();
-    Single style = 0;
-    bool reachable = false;  // a competition line stands above, with no stop line between
-    for (const Entry& e : entries) {
-        if (e.kind() == Entry::Stop) {
-            reachable = false;
-        } else if (e.kind() == Entry::Style) {
-            style = StyleValue(device, e);
-        } else if (e.kind() == Entry::Competition) {
-            TakeCompetition(device, e, *rec);
-            competitions << rec->Competition;
-            reachable = true;
-        } else if (reachable) {
-            const QString code = FieldsOf(device, e).field;
-            if (!device.seek(e.offset())) throw ProtocolParseError{};
-            ReadSegmentBlock(device, {style, code, false}, *rec);
+// The dates of competition lines. The competitions of a file mostly share
+// their date's text, which is then read once.
+class CompetitionDates {
+public:
+    double of(const ProtocolIndexFields& f) {
+        if (!known_ || f.dateText != text_) {
+            const auto date = ParseProtocolDate(f.dateText);
+            if (!date) throw ProtocolParseError{f.rest};
+            known_ = true;
+            text_ = f.dateText;
+            value_ = *date;
         }
+        return value_;
     }
-    if (competitions.isEmpty()) throw ProtocolParseError{};
+
+private:
+    bool known_ = false;
+    QString text_;
+    double value_ = 0;
+};
+
+// A competition line gives the record its competition's name and date.
+void TakeCompetition(const ProtocolIndexFields& f, CompetitionDates& dates, SegmentRecordType& rec) {
+    rec.Competition = f.field;
+    rec.CompetitionDate = dates.of(f);
 }
 
 // What one scan of the index looks for and what it found.
@@ -84,57 +71,150 @@ struct Scan {
     Single style = 0;
     Integer componentRows = 0;
     bool loaded = false;
+    CompetitionDates dates;
 };
+
+// The segment that opening a file loads, as the segment scan from the file's
+// first entry (RunScan from 0) reads it: the first segment under a
+// competition line, unless a single-TAB line comes first, with the style in
+// force and the style lines that follow its block. Taken while the whole
+// file is read, so that its block is read once.
+struct FirstSegment {
+    Scan& scan;
+    SegmentRecordType& rec;
+    enum class Phase { Scanning, AfterBlock, Done } phase = Phase::Scanning;
+    qint64 blockEnd = 0;
+};
+
+// Indexes the file and checks it as a protocol in one pass, block by block,
+// as far as a reader can reach: every style value and competition date
+// readable, and every segment that a scan from a competition line can reach
+// a whole and valid block, checked as a scan would read it. A segment line
+// above every competition line, or after a single-TAB line with no
+// competition line between, is passed over as the scans pass over it. The
+// entries are taken in file order, also those that lie within a block just
+// checked. Gathers the competitions' names in file order into `competitions`
+// as it goes, and, when asked, the first segment. Throws ProtocolParseError
+// at the first line that fails, and when the file has no competition line or
+// cannot be read.
+void ReadWholeProtocol(ProtocolScanner& in, ProtocolIndex& entries, QStringList& competitions,
+                       CompetitionDates& dates, FirstSegment* first = nullptr) {
+    using Phase = FirstSegment::Phase;
+    entries.clear();
+    competitions.clear();
+    in.indexInto(entries);
+    if (!in.seek(0)) throw ProtocolParseError{};
+    QString competition;
+    Single style = 0;
+    bool reachable = false;  // a competition line stands above, with no stop line between
+    std::size_t next = 0;    // the next entry to take
+    for (;;) {
+        if (next == entries.size()) {
+            if (!in.atFrontier() && !in.toFrontier()) break;
+            if (!in.nextLine()) break;  // indexes the line
+            continue;
+        }
+        const Entry e = entries[next++];
+        // The first segment's scan ends at a stop line, or at the first
+        // line after its block that is no style line.
+        Phase phase = first ? first->phase : Phase::Done;
+        if (phase == Phase::AfterBlock && e.offset() < first->blockEnd) phase = Phase::Done;  // within the block
+        if (phase == Phase::Scanning && e.kind() == Entry::Stop) first->phase = phase = Phase::Done;
+        if (phase == Phase::AfterBlock && e.kind() != Entry::Style) first->phase = phase = Phase::Done;
+
+        if (e.kind() == Entry::Stop) {
+            reachable = false;
+            continue;
+        }
+        if (e.kind() == Entry::Segment && !reachable) continue;
+        const ProtocolIndexFields f = FieldsOf(in, e);
+        if (e.kind() == Entry::Style) {
+            style = StyleValue(f);
+            if (phase != Phase::Done) first->scan.style = style;
+        } else if (e.kind() == Entry::Competition) {
+            const double date = dates.of(f);
+            competition = f.field;
+            competitions << competition;
+            reachable = true;
+            if (phase == Phase::Scanning) {
+                first->rec.Competition = competition;
+                first->rec.CompetitionDate = date;
+            }
+        } else {
+            if (!in.seek(e.offset())) throw ProtocolParseError{};
+            const SegmentBlockContext context{style, f.field, false};
+            if (phase == Phase::Scanning) {
+                first->scan.componentRows = ReadSegmentBlock(in, context, first->rec);
+                first->scan.loaded = true;
+                first->blockEnd = in.nextLineOffset();
+                first->phase = Phase::AfterBlock;
+            } else {
+                CheckSegmentBlock(in, context, competition);
+            }
+        }
+    }
+    if (in.failed() || competitions.isEmpty()) throw ProtocolParseError{};
+}
+
+// Indexes what is left of the file after a line failed.
+void IndexTheRest(ProtocolScanner& in) {
+    if (!in.atFrontier() && !in.toFrontier()) return;
+    while (in.nextLine()) {
+    }
+}
 
 // The segment scan from entry `from`: style lines set the style, competition
 // lines the name and date, a single-TAB line ends the scan, and the first
 // segment line that is wanted is read; a segment line before any competition
 // line belongs to no competition and is passed over. After it, style lines up
 // to the next competition, segment or single-TAB line still count.
-void RunScan(ProtocolFileIndex& index, std::size_t from, Scan& scan, SegmentRecordType& rec) {
-    if (!index.file) throw ProtocolParseError{};
-    QIODevice& device = *index.file;
-    const auto& entries = index.entries;
+void RunScan(ProtocolScanner& in, const ProtocolIndex& entries, std::size_t from, Scan& scan, SegmentRecordType& rec) {
     bool underCompetition = false;
     for (std::size_t n = from; n < entries.size(); ++n) {
         const Entry& e = entries[n];
         if (e.kind() == Entry::Stop) return;
         if (e.kind() == Entry::Style) {
-            scan.style = StyleValue(device, e);
+            scan.style = StyleValue(FieldsOf(in, e));
         } else if (e.kind() == Entry::Competition) {
-            TakeCompetition(device, e, rec);
+            TakeCompetition(FieldsOf(in, e), scan.dates, rec);
             underCompetition = true;
         } else if (underCompetition && (!scan.competition || rec.Competition == *scan.competition)) {
-            const QString code = FieldsOf(device, e).field;
+            const QString code = FieldsOf(in, e).field;
             if (!scan.wantedCode.isEmpty() && code != scan.wantedCode) continue;
-            if (!device.seek(e.offset())) throw ProtocolParseError{};
+            if (!in.seek(e.offset())) throw ProtocolParseError{};
             SegmentBlockContext context;
             context.style = scan.style;
             context.eventSegment = scan.eventSegment.isEmpty() ? code : scan.eventSegment;
             context.endOnNoSkaters = scan.endOnNoSkaters;
-            scan.componentRows = ReadSegmentBlock(device, context, rec);
+            scan.componentRows = ReadSegmentBlock(in, context, rec);
             scan.loaded = true;
             if (scan.endOnNoSkaters && rec.NumSkaters == 0) return;
-            const qint64 end = device.pos();
+            const qint64 end = in.nextLineOffset();
             for (std::size_t m = n + 1; m < entries.size(); ++m) {
                 if (entries[m].offset() < end) continue;
                 if (entries[m].kind() != Entry::Style) return;
-                scan.style = StyleValue(device, entries[m]);
+                scan.style = StyleValue(FieldsOf(in, entries[m]));
             }
             return;
         }
     }
 }
 
-void Commit(SharedState& s, const Scan& scan, const SegmentRecordType& rec) {
-    s.SegmentRecord = rec;
+void Commit(SharedState& s, const Scan& scan, SegmentRecordType&& rec) {
+    s.SegmentRecord = std::move(rec);
     ResetElementSources(s);
     s.ProtocolStyle = scan.style;
     if (scan.loaded) s.ComponentRowCount = scan.componentRows;
 }
 
+// The current record as ClearSegment leaves it: of the segment fields only
+// the competition date, the level and the dance name stay. Made from a fresh
+// record, which costs far less than a copy of every name and code.
 std::unique_ptr<SegmentRecordType> ClearedCopy(const SegmentRecordType& current) {
-    auto rec = std::make_unique<SegmentRecordType>(current);
+    auto rec = std::make_unique<SegmentRecordType>();
+    rec->CompetitionDate = current.CompetitionDate;
+    rec->EventLevel = current.EventLevel;
+    rec->DanceName = current.DanceName;
     ClearSegment(*rec);
     return rec;
 }
@@ -162,33 +242,31 @@ ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path) {
     const qint64 size = index->file->size();
     if (size > MaxProtocolFileBytes)
         return {false, {FileTooLargeText(path, size, ProtocolFileLimit), ProtocolNotLoadedText}};
-    if (!IndexProtocolFile(*index->file, index->entries)) return Failure({});
     // The whole file reads as a protocol, as an append requires, or no
     // segment of it is loaded.
+    ProtocolScanner scanner(*index->file, MaxProtocolFileBytes, ProtocolScanner::FileWindow);
+    Scan scan;
+    auto rec = ClearedCopy(s.SegmentRecord);
+    FirstSegment first{scan, *rec};
     std::optional<ProtocolParseError> damage;
     try {
-        ReadWholeProtocol(*index->file, index->entries, index->competitions);
+        ReadWholeProtocol(scanner, index->entries, index->competitions, scan.dates, &first);
     } catch (const ProtocolParseError& error) {
         damage = error;
+        IndexTheRest(scanner);
     }
+    if (scanner.failed()) return Failure({});
     s.ProtocolFile = index;
     s.CompetitionList = index->competitions;
     s.CompetitionListIndex = s.CompetitionList.isEmpty() ? Integer(-1) : Integer(0);
     if (damage) return Failure(damage->rest);
 
-    auto rec = ClearedCopy(s.SegmentRecord);
-    Scan scan;
-    try {
-        RunScan(*index, 0, scan, *rec);
-    } catch (const ProtocolParseError& error) {
-        return Failure(error.rest);
-    }
-    Commit(s, scan, *rec);
+    Commit(s, scan, std::move(*rec));
     return {};
 }
 
 ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code) {
-    if (!s.ProtocolFile) return Failure({});
+    if (!s.ProtocolFile || !s.ProtocolFile->file) return Failure({});
     if (s.CompetitionListIndex < 0 || s.CompetitionListIndex >= s.CompetitionList.size()) return Failure({});
     const QString selected = s.CompetitionList.at(s.CompetitionListIndex);
     ProtocolFileIndex& index = *s.ProtocolFile;
@@ -200,14 +278,15 @@ ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code) {
     scan.eventSegment = code;
     scan.endOnNoSkaters = true;
     scan.style = s.ProtocolStyle;
+    ProtocolScanner in(*index.file);
     try {
         int competition = 0;  // which of index.competitions the entry is
         for (std::size_t n = 0; n < index.entries.size(); ++n) {
             const Entry& e = index.entries[n];
-            if (e.kind() == Entry::Style) scan.style = StyleValue(*index.file, e);
+            if (e.kind() == Entry::Style) scan.style = StyleValue(FieldsOf(in, e));
             if (e.kind() != Entry::Competition) continue;
             if (competition < index.competitions.size() && index.competitions.at(competition++) == selected) {
-                RunScan(index, n, scan, *rec);
+                RunScan(in, index.entries, n, scan, *rec);
                 break;
             }
         }
@@ -215,7 +294,7 @@ ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code) {
         return Failure(error.rest);
     }
     if (scan.loaded) rec->EventSegment = code;
-    Commit(s, scan, *rec);
+    Commit(s, scan, std::move(*rec));
     return {};
 }
 
@@ -247,12 +326,12 @@ ProtocolReadResult OpenProtocol(SharedState& s, const QString& path) {
 
 bool ReadsAsProtocol(const QByteArray& bytes) {
     if (bytes.size() > MaxProtocolFileBytes) return false;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return false;
+    ProtocolScanner scanner(bytes);
+    ProtocolIndex entries;
     QStringList competitions;
+    CompetitionDates dates;
     try {
-        ReadWholeProtocol(buffer, IndexProtocolBytes(bytes), competitions);
+        ReadWholeProtocol(scanner, entries, competitions, dates);
     } catch (const ProtocolParseError&) {
         return false;
     }

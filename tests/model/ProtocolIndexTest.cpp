@@ -1,12 +1,13 @@
 // The index of a protocol file's lines: which lines it keeps, where they
-// begin and what their fields are, whatever the lines' length and however
-// the file arrives in chunks.
+// begin and what their fields are, whatever the lines' length.
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
+#include <utility>
+#include <vector>
 
 #include "model/ProtocolIndex.h"
+#include "model/ProtocolScanner.h"
 
 namespace duv {
 
@@ -63,26 +64,22 @@ TEST_P(ProtocolIndexLine, IsKeptByItsFirstField) {
 INSTANTIATE_TEST_SUITE_P(Lines, ProtocolIndexLine, ::testing::ValuesIn(LineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// All the lines in one file, read in chunks of every size from one byte up:
-// the same entries, at the same places, as from the bytes at once.
-TEST(ProtocolIndex, ChunksOfAnySizeGiveTheSameEntries) {
+// All the lines in one file: each kept line at the place where it begins,
+// the first behind a byte-order mark and the last without its line end.
+TEST(ProtocolIndex, EveryLineOfAFileIsKeptWhereItBegins) {
     QByteArray file = "\xEF\xBB\xBF" "competition\tCup\t2005-03-01\r\n";
-    for (const LineCase& c : LineCases) file += c.line + "\n";
+    std::vector<std::pair<qint64, int>> kept{{0, Entry::Competition}};
+    for (const LineCase& c : LineCases) {
+        if (c.kind >= 0) kept.emplace_back(file.size(), c.kind);
+        file += c.line + "\n";
+    }
+    kept.emplace_back(file.size(), Entry::Segment);
     file += "segment\tlfs";  // a last line without its end
-    const ProtocolIndex whole = IndexProtocolBytes(file);
-    ASSERT_EQ(whole.size(), 12u);
-    EXPECT_EQ(whole.front().offset(), 0);
-    EXPECT_EQ(whole.back().kind(), Entry::Segment);
-    for (qsizetype chunk : {1, 2, 3, 5, 7, 64, 4096}) {
-        QBuffer buffer(&file);
-        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-        ProtocolIndex entries;
-        ASSERT_TRUE(IndexProtocolFile(buffer, entries, chunk));
-        ASSERT_EQ(entries.size(), whole.size()) << chunk;
-        for (std::size_t k = 0; k < whole.size(); ++k) {
-            EXPECT_EQ(entries[k].offset(), whole[k].offset()) << chunk << " " << k;
-            EXPECT_EQ(entries[k].kind(), whole[k].kind()) << chunk << " " << k;
-        }
+    const ProtocolIndex entries = IndexProtocolBytes(file);
+    ASSERT_EQ(entries.size(), kept.size());
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        EXPECT_EQ(entries[k].offset(), kept[k].first) << k;
+        EXPECT_EQ(entries[k].kind(), kept[k].second) << k;
     }
 }
 
@@ -97,21 +94,21 @@ TEST(ProtocolIndex, AByteOrderMarkCountsOnlyWholeAtTheStart) {
 // The fields of a kept line are read again from the file when needed.
 TEST(ProtocolIndex, FieldsAreReadAgainFromTheLine) {
     QByteArray file = "\xEF\xBB\xBF" " Competition \t Cup A \t2005-03-01 10:00:00\tmore\r\nSegment\tLSP\t1\t07\r\n\t\r\n";
-    QBuffer buffer(&file);
-    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-    ProtocolIndex entries;
-    ASSERT_TRUE(IndexProtocolFile(buffer, entries));
+    const ProtocolIndex entries = IndexProtocolBytes(file);
     ASSERT_EQ(entries.size(), 3u);
-    const auto competition = ReadIndexFields(buffer, entries[0]);
-    ASSERT_TRUE(competition);
-    EXPECT_EQ(competition->field, "Cup A");
-    EXPECT_EQ(competition->dateText, "2005-03-01 10:00:00");
-    EXPECT_EQ(competition->rest, "more");
-    const auto segment = ReadIndexFields(buffer, entries[1]);
-    ASSERT_TRUE(segment);
-    EXPECT_EQ(segment->field, "lsp");
-    EXPECT_EQ(segment->rest, "1\t07");
     EXPECT_EQ(entries[2].kind(), Entry::Stop);
+    ProtocolScanner in(file);
+    const auto fields = [&](const Entry& e) {
+        EXPECT_TRUE(in.seek(e.offset()) && in.nextLine());
+        return IndexLineFields(in.line(), e.kind());
+    };
+    const ProtocolIndexFields competition = fields(entries[0]);
+    EXPECT_EQ(competition.field, "Cup A");
+    EXPECT_EQ(competition.dateText, "2005-03-01 10:00:00");
+    EXPECT_EQ(competition.rest, "more");
+    const ProtocolIndexFields segment = fields(entries[1]);
+    EXPECT_EQ(segment.field, "lsp");
+    EXPECT_EQ(segment.rest, "1\t07");
 }
 
 }  // namespace

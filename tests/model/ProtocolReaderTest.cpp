@@ -284,6 +284,25 @@ TEST(ProtocolDateTest, ReadsOnlyDatesTheWriterWritesBack) {
     }
 }
 
+// The writer's own form is read the short way; the same text with a second
+// blank before the time is read by the general parser: both give the same,
+// for valid and invalid dates and times alike.
+TEST(ProtocolDateTest, TheWritersFormReadsAsTheGeneralParserReadsIt) {
+    for (int year : {1, 99, 100, 1899, 1900, 2000, 2004, 2005, 2100, 9999}) {
+        for (int month : {0, 1, 2, 9, 12, 13}) {
+            for (int day : {0, 1, 9, 28, 29, 30, 31, 32}) {
+                const QString date = QString::asprintf("%04d-%02d-%02d", year, month, day);
+                EXPECT_EQ(ParseProtocolDate(date), ParseProtocolDate(date + QStringLiteral("  00:00:00"))) << qPrintable(date);
+                for (const char* time : {"00:00:00", "09:05:07", "14:35:02", "23:59:59", "24:00:00", "12:60:00", "12:00:60"}) {
+                    const QString text = date + QLatin1Char(' ') + QLatin1String(time);
+                    EXPECT_EQ(ParseProtocolDate(text), ParseProtocolDate(date + QStringLiteral("  ") + QLatin1String(time)))
+                        << qPrintable(text);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace duv
