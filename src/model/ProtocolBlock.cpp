@@ -15,7 +15,6 @@ namespace duv {
 
 namespace {
 
-constexpr Single OlderLayout = 2003;
 
 bool StartsWithEither(const QString& code, char a, char b) {
     return code.startsWith(QLatin1Char(a), Qt::CaseInsensitive) ||
@@ -61,7 +60,7 @@ public:
         skip();  // "segment"
         const bool dcdRows = IsDcd(text());
         Layout layout;
-        layout.older = context.style == OlderLayout;
+        layout.older = context.style == OlderProtocolStyle;
         layout.usa03 = layout.older && usa03;
         layout.componentRows = dcdRows ? (layout.older ? 3 : 4) : 5;
         if constexpr (Store) {

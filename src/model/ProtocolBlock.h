@@ -18,6 +18,10 @@ struct ProtocolParseError {
     QString rest;
 };
 
+// The "style" value under which blocks are read in the older layout: bases
+// in tenths, points and marks in hundredths, deductions on one line.
+constexpr Single OlderProtocolStyle = 2003;
+
 struct SegmentBlockContext {
     Single style = 0;         // the "style" value in force (2003: the older layout)
     QString eventSegment;     // what EventSegment becomes (the readers differ)

@@ -97,8 +97,9 @@ struct FirstSegment {
 // as it goes, and, when asked, the first segment. Throws ProtocolParseError
 // at the first line that fails, and when the file has no competition line or
 // cannot be read.
-void ReadWholeProtocol(ProtocolScanner& in, ProtocolIndex& entries, QStringList& competitions,
-                       CompetitionDates& dates, FirstSegment* first = nullptr) {
+// Returns the style in force at the end of the file.
+Single ReadWholeProtocol(ProtocolScanner& in, ProtocolIndex& entries, QStringList& competitions,
+                         CompetitionDates& dates, FirstSegment* first = nullptr) {
     using Phase = FirstSegment::Phase;
     entries.clear();
     competitions.clear();
@@ -154,6 +155,7 @@ void ReadWholeProtocol(ProtocolScanner& in, ProtocolIndex& entries, QStringList&
         }
     }
     if (in.failed() || competitions.isEmpty()) throw ProtocolParseError{};
+    return style;
 }
 
 // Indexes what is left of the file after a line failed.
@@ -324,14 +326,15 @@ ProtocolReadResult OpenProtocol(SharedState& s, const QString& path) {
     return SelectEvent(s, entry);
 }
 
-bool ReadsAsProtocol(const QByteArray& bytes) {
+bool ReadsAsProtocol(const QByteArray& bytes, Single* styleAtEnd) {
     if (bytes.size() > MaxProtocolFileBytes) return false;
     ProtocolScanner scanner(bytes);
     ProtocolIndex entries;
     QStringList competitions;
     CompetitionDates dates;
     try {
-        ReadWholeProtocol(scanner, entries, competitions, dates);
+        const Single style = ReadWholeProtocol(scanner, entries, competitions, dates);
+        if (styleAtEnd) *styleAtEnd = style;
     } catch (const ProtocolParseError&) {
         return false;
     }

@@ -86,6 +86,8 @@ ProtocolReadResult OpenProtocol(SharedState& s, const QString& path);
 // between) whole and valid. The one test of what a protocol is:
 // LoadProtocolFile loads a segment only of such a file, and an append adds
 // to no other non-empty file.
-bool ReadsAsProtocol(const QByteArray& bytes);
+// With styleAtEnd, also the "style" value a block added at the end would be
+// read under: that of the file's last style line, 0 without one.
+bool ReadsAsProtocol(const QByteArray& bytes, Single* styleAtEnd = nullptr);
 
 }  // namespace duv

@@ -9,6 +9,7 @@
 #include "model/Dates.h"
 #include "model/FileIO.h"
 #include "model/Numbers.h"
+#include "model/ProtocolBlock.h"
 #include "model/ProtocolCompute.h"
 #include "model/ProtocolReader.h"
 #include "model/Reports.h"
@@ -148,8 +149,12 @@ ProtocolWriteResult AppendProtocolText(SharedState& s, const QString& path, cons
         // Grown past the limit since it was measured.
         if (read == PlainFileStatus::TooLong) return tooLong(QFileInfo(path).size() + block.size());
         if (read != PlainFileStatus::Opened) return Failed(s, error);
-        if (!ReadsAsProtocol(bytes)) return Failed(s, notProtocol);
+        Single style = 0;
+        if (!ReadsAsProtocol(bytes, &style)) return Failed(s, notProtocol);
         if (!bytes.endsWith('\n')) bytes += "\r\n";
+        // A block is written in today's layout, which a file whose last
+        // style line asks for the older one would read wrongly: say so.
+        if (style == OlderProtocolStyle) bytes += "style\t0\r\n";
     }
     if (bytes.size() + block.size() > MaxProtocolFileBytes) return tooLong(bytes.size() + block.size());
     bytes += block;

@@ -57,7 +57,9 @@ inline const QString SetBiasRefusalText =
 // that does not read as a protocol, a record changed by "Set Bias", and,
 // before anything is written, an append that would make the file longer
 // than the readers take (SaveTooLargeText with MaxProtocolFileBytes): the
-// old file stays as it was. Sets LastError: 0 after a save, 75 after a
+// old file stays as it was. After a file whose last "style" line asks for
+// the older layout, the block comes after a line "style<TAB>0" of its own,
+// so that it reads as written. Sets LastError: 0 after a save, 75 after a
 // failure.
 ProtocolWriteResult AppendProtocol(SharedState& s, const QString& path);
 

@@ -6,6 +6,7 @@
 #include "ProtocolFixtures.h"
 #include "model/Clock.h"
 #include "model/ProtocolCompute.h"
+#include "model/ProtocolReader.h"
 #include "model/ProtocolWriter.h"
 #include "model/SegmentMerge.h"
 
@@ -152,6 +153,80 @@ TEST_F(ProtocolWriterTest, NoSkatersGivesTheTwoHeaderLines) {
     ComputeProtocol(*s, clock);
     EXPECT_EQ(ComposeProtocolBlock(*s),
               "Competition\tCup\t2005-03-01 14:35:02\r\nSegment\tdcd\t0\t05\t0\t0\ttango\r\n");
+}
+
+// A protocol of the older layout (element bases in tenths, element points
+// and marks in hundredths, one deduction line), under its style line.
+const QByteArray OlderProtocol =
+    "style\t2003\r\n"
+    "Competition\tOld Cup\t2003-03-01 10:00:00\r\n"
+    "Segment\tlsp\t1\t07\t1\r\n"
+    "1\tAnn\tA\tClub\t10.00\t4.00\t6.00\t0.00\r\n"
+    "1\t3T\t40\t0\t0\t400\r\n"
+    "\t40\t400\r\n"
+    "\t1.00\t120\t120\r\n\t1.00\t120\t120\r\n\t1.00\t120\t120\r\n\t1.00\t120\t120\r\n\t1.00\t120\t120\r\n"
+    "\t600\r\n"
+    "\t0\t0\t0\t0\t0\r\n";
+
+// The skater of the "lsp" segment of the file's first competition, or of
+// its last (-1), as the results screen loads it.
+SkaterRecord LoadedSkater(const QString& file, int competition) {
+    auto st = std::make_unique<SharedState>();
+    const ProtocolReadResult opened = LoadProtocolFile(*st, file);
+    EXPECT_TRUE(opened.ok) << opened.messages.join(" ").toStdString();
+    SelectCompetition(*st, competition < 0 ? static_cast<int>(st->CompetitionList.size()) - 1 : competition);
+    const ProtocolReadResult loaded = SelectEvent(*st, static_cast<int>(ProtocolSegmentCodes().indexOf("LSP")));
+    EXPECT_TRUE(loaded.ok && loaded.messages.isEmpty()) << loaded.messages.join(" ").toStdString();
+    return st->SegmentRecord.Skaters[0];
+}
+
+// A block is written in today's layout. After a file whose last style line
+// asks for the older layout it is preceded by a style line of its own, so
+// that it reads back as written and the older blocks as before; elsewhere
+// the file gets the block alone.
+TEST_F(ProtocolWriterTest, ABlockAfterAnOlderStyleLineReadsBackAsWritten) {
+    s->SegmentRecord.Competition = QStringLiteral("New Cup");
+    SkaterRecord& sk = s->SegmentRecord.Skaters[0];
+    sk.NumElements = 1;
+    sk.Elements[0].Code = QStringLiteral("3T");
+    sk.Elements[0].Base = 4.4f;
+    sk.Elements[0].Points = 5.4f;
+    sk.Components[0].Mark[0] = 7.25f;
+    sk.Total = 12.65f;
+    const QByteArray block = ComposeProtocolBlock(*s).toLatin1();
+    const QString alone = path("alone.txt");
+    ASSERT_TRUE(AppendProtocol(*s, alone).ok);
+    const SkaterRecord written = LoadedSkater(alone, -1);
+    ASSERT_EQ(written.Elements[0].Base, 4.4f);
+
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QByteArray between;  // what comes between the old bytes and the block
+    } cases[] = {
+        {"older style last", OlderProtocol, "style\t0\r\n"},
+        {"older style, then back", OlderProtocol + "style\t0\r\n" + ValidProtocol, ""},
+        {"another style value", "style\t7\r\n" + ValidProtocol, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("%1.txt").arg(QLatin1String(c.name)));
+        ASSERT_TRUE(WriteBytes(file, c.before));
+        const ProtocolWriteResult r = AppendProtocol(*s, file);
+        ASSERT_TRUE(r.ok) << r.messages.join(" ").toStdString();
+        EXPECT_EQ(ReadBytes(file), c.before + c.between + block);
+        ASSERT_TRUE(ReadsAsProtocol(ReadBytes(file)));
+        const SkaterRecord again = LoadedSkater(file, -1);
+        EXPECT_EQ(again.Elements[0].Base, written.Elements[0].Base);
+        EXPECT_EQ(again.Components[0].Mark[0], written.Components[0].Mark[0]);
+        EXPECT_EQ(again.Total, written.Total);
+        EXPECT_EQ(again.Deductions, written.Deductions);
+    }
+    // The older block still reads in its own layout.
+    const SkaterRecord older = LoadedSkater(path("older style last.txt"), 0);
+    EXPECT_EQ(older.Elements[0].Base, 4.0f);
+    EXPECT_EQ(older.Total, 10.0f);
+    EXPECT_EQ(older.Components[0].Mark[0], 1.2f);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class JumpSequenceScreenTest : public ScreenTest {
 protected:
     QString writeSequenceSegment(Single style = 0) {
         const QString path = ts.path(QStringLiteral("sequence.txt"));
+        QFile::remove(path);  // a file of its own each time
         auto st = std::make_unique<SharedState>();
         SegmentRecordType& seg = st->SegmentRecord;
         seg.Competition = QStringLiteral("Sequence Cup");
