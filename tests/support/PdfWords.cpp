@@ -6,19 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QXmlStreamReader>
 
-#include <gtest/gtest.h>
+#include "support/ExternalTool.h"
 
 namespace duv {
 
-bool PdfToTextAvailable() {
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return true;
-    if (qEnvironmentVariable("DUV_REQUIRE_PDFTOTEXT") == QLatin1String("1"))
-        ADD_FAILURE() << "pdftotext (poppler-utils) is not installed, and DUV_REQUIRE_PDFTOTEXT=1 requires it";
-    return false;
-}
+bool PdfToTextAvailable() { return ExternalToolAvailable("pdftotext", "poppler-utils", "DUV_REQUIRE_PDFTOTEXT"); }
 
 PdfWords ReadPdfWords(const QString& pdfFile) {
     PdfWords result;

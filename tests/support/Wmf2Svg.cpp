@@ -2,21 +2,14 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include "model/FileIO.h"
+#include "support/ExternalTool.h"
 
 namespace duv {
 
-bool Wmf2SvgAvailable() {
-    if (!QStandardPaths::findExecutable(QStringLiteral("wmf2svg")).isEmpty()) return true;
-    if (qEnvironmentVariable("DUV_REQUIRE_WMF2SVG") == QLatin1String("1"))
-        ADD_FAILURE() << "wmf2svg (libwmf-bin) is not installed, and DUV_REQUIRE_WMF2SVG=1 requires it";
-    return false;
-}
+bool Wmf2SvgAvailable() { return ExternalToolAvailable("wmf2svg", "libwmf-bin", "DUV_REQUIRE_WMF2SVG"); }
 
 int SvgDrawing::count(const QString& element) const {
     return static_cast<int>(svg.count(QRegularExpression(QStringLiteral("<%1[\\s>]").arg(element))));
