@@ -25,12 +25,7 @@ QString TextOf(std::string_view bytes) {
 }
 
 double ValBytes(std::string_view bytes) {
-    // A whole number below 10^15 divided by an exact power of ten is rounded
-    // once, as Val() rounds the same digits.
-    static constexpr double Tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr int MostDigits = 15;
-    constexpr int MostDecimals = 22;
 
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
@@ -59,10 +54,8 @@ double ValBytes(std::string_view bytes) {
         if (*p == ' ' || (anyDigit && (lower == 'e' || lower == 'd'))) return ValOfText(bytes);
     }
     if (!anyDigit) return 0.0;
-    if (significant > MostDigits || decimals > MostDecimals) return ValOfText(bytes);
-    const double whole = static_cast<double>(digits);
-    const double v = decimals > 0 ? whole / Tens[decimals] : whole;
-    return negative ? -v : v;
+    if (significant > MostDigits || decimals > DecimalValueMostPower) return ValOfText(bytes);
+    return DecimalValue(digits, -decimals, negative);
 }
 
 }  // namespace duv

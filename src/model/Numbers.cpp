@@ -113,17 +113,12 @@ struct Decimal {
     // number below 2^53 times an exact power of ten is rounded once by the
     // division or the product, as from_chars rounds.
     double read() const {
-        static constexpr double Tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        constexpr int LargestTen = 22;
         if (count == 0) return 0.0;
         const int power = exponent - count;
-        if (count <= 15 && power >= -LargestTen && power <= LargestTen) {
+        if (count <= 15 && power >= -DecimalValueMostPower && power <= DecimalValueMostPower) {
             std::uint64_t n = 0;
             for (int i = 0; i < count; ++i) n = n * 10 + static_cast<std::uint64_t>(digits[i] - '0');
-            const double whole = static_cast<double>(n);
-            const double v = power < 0 ? whole / Tens[-power] : whole * Tens[power];
-            return negative ? -v : v;
+            return DecimalValue(n, power, negative);
         }
         std::string text = negative ? "-" : "";
         text.append(digits, static_cast<std::size_t>(count));

@@ -23,6 +23,19 @@ namespace duv {
 // Double ("1E-400") is 0.
 double Val(const QString& text);
 
+// The number of a decimal's digits: `digits` (at most 15 of them, so below
+// 2^53) times 10 to the `power` (-22 to 22). Exact powers of ten, so the
+// product or quotient is rounded once, as Val() rounds the same text.
+inline double DecimalValue(std::uint64_t digits, int power, bool negative = false) {
+    static constexpr double Tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double whole = static_cast<double>(digits);
+    const double v = power < 0 ? whole / Tens[-power] : whole * Tens[power];
+    return negative ? -v : v;
+}
+// The powers DecimalValue() takes.
+inline constexpr int DecimalValueMostPower = 22;
+
 // Val() as a Double; empty when the number is beyond a Double.
 std::optional<double> ValDouble(const QString& text);
 

@@ -16,6 +16,7 @@
 #include <QByteArrayView>
 #include <QIODevice>
 
+#include "model/Numbers.h"
 #include "model/ProtocolIndex.h"
 #include "model/Types.h"
 
@@ -115,16 +116,7 @@ private:
         std::uint64_t digits = 0;  // all of them, point left out (with Value)
         int count = 0;             // how many
         int decimals = 0;          // how many after the point
-        // A whole number below 10^15 divided by an exact power of ten is
-        // rounded once, as Val() rounds the same digits.
-        DUV_HOT double value() const {
-            static constexpr double Tens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            if (count == 0) return 0.0;
-            const double whole = static_cast<double>(digits);
-            const double v = decimals > 0 ? whole / Tens[decimals] : whole;
-            return negative ? -v : v;
-        }
+        DUV_HOT double value() const { return count == 0 ? 0.0 : DecimalValue(digits, -decimals, negative); }
     };
 
     // Takes the next field when it begins with a number written plainly: an
