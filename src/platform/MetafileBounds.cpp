@@ -70,6 +70,8 @@ bool Passes(double total, double bound) { return total > bound * (1 - 1e-9); }
 // colour and alignment once more than the same recording alone.
 constexpr qint64 StateSteps = 5;
 
+QString TooManyFontsText() { return QStringLiteral("the picture uses more than %1 fonts").arg(MaxPictureFonts); }
+
 }  // namespace
 
 QRectF DrawnArea(const QRectF& rect) {
@@ -191,20 +193,28 @@ std::optional<QString> PictureMeasure::add(const MetafileStep& step) {
     const Cost c = cost(step);
     if (c.refusal) return c.refusal;
     count(step, c);
-    if (fonts() > MaxPictureFonts) return QStringLiteral("the picture uses more than %1 fonts").arg(MaxPictureFonts);
+    if (fonts() > MaxPictureFonts) return TooManyFontsText();
+    return {};
+}
+
+std::optional<QString> PictureMeasure::OverBounds(qint64 points, qint64 characters, double stroked, double painted,
+                                                  bool keepClear) {
+    const auto passes = [keepClear](double total, double bound) {
+        return keepClear ? Passes(total, bound) : total > bound;
+    };
+    if (points > MaxPicturePoints)
+        return QStringLiteral("the picture draws more than %1 points").arg(MaxPicturePoints);
+    if (characters > MaxPictureCharacters)
+        return QStringLiteral("the picture writes more than %1 characters").arg(MaxPictureCharacters);
+    if (passes(stroked, MaxStrokedWindows))
+        return QStringLiteral("the picture draws lines longer than %1 times its size").arg(MaxStrokedWindows);
+    if (passes(painted, MaxPaintedWindows))
+        return QStringLiteral("the picture paints more than %1 times its area").arg(MaxPaintedWindows);
     return {};
 }
 
 std::optional<QString> PictureMeasure::total() const {
-    if (points_ > MaxPicturePoints)
-        return QStringLiteral("the picture draws more than %1 points").arg(MaxPicturePoints);
-    if (characters_ > MaxPictureCharacters)
-        return QStringLiteral("the picture writes more than %1 characters").arg(MaxPictureCharacters);
-    if (stroked_ > MaxStrokedWindows)
-        return QStringLiteral("the picture draws lines longer than %1 times its size").arg(MaxStrokedWindows);
-    if (painted_ > MaxPaintedWindows)
-        return QStringLiteral("the picture paints more than %1 times its area").arg(MaxPaintedWindows);
-    return {};
+    return OverBounds(points_, characters_, stroked_, painted_, false);
 }
 
 std::optional<QString> PictureMeasure::admit(const MetafileStep& step, const PictureMeasure& room) {
@@ -213,20 +223,14 @@ std::optional<QString> PictureMeasure::admit(const MetafileStep& step, const Pic
     if (c.font && !room.fonts_.count(*c.font)) {
         std::set<FontKey> all = fonts_;
         all.insert(room.fonts_.begin(), room.fonts_.end());
-        if (static_cast<int>(all.size()) + 1 > MaxPictureFonts)
-            return QStringLiteral("the picture uses more than %1 fonts").arg(MaxPictureFonts);
+        if (static_cast<int>(all.size()) + 1 > MaxPictureFonts) return TooManyFontsText();
     }
     const qint64 roomSteps = room.steps_ > 0 ? room.steps_ + StateSteps : 0;
     if (steps_ + 1 + roomSteps > MaxPictureSteps)
         return QStringLiteral("the picture holds more than %1 drawing records").arg(MaxPictureSteps);
-    if (points_ + c.points + room.points_ > MaxPicturePoints)
-        return QStringLiteral("the picture draws more than %1 points").arg(MaxPicturePoints);
-    if (characters_ + c.characters + room.characters_ > MaxPictureCharacters)
-        return QStringLiteral("the picture writes more than %1 characters").arg(MaxPictureCharacters);
-    if (Passes(stroked_ + c.stroked + room.stroked_, MaxStrokedWindows))
-        return QStringLiteral("the picture draws lines longer than %1 times its size").arg(MaxStrokedWindows);
-    if (Passes(painted_ + c.painted + room.painted_, MaxPaintedWindows))
-        return QStringLiteral("the picture paints more than %1 times its area").arg(MaxPaintedWindows);
+    if (auto over = OverBounds(points_ + c.points + room.points_, characters_ + c.characters + room.characters_,
+                               stroked_ + c.stroked + room.stroked_, painted_ + c.painted + room.painted_, true))
+        return over;
     count(step, c);
     return {};
 }

@@ -73,6 +73,11 @@ private:
         std::optional<FontKey> font;
     };
     Cost cost(const MetafileStep& step) const;
+    // Why totals of this much pass a bound. With keepClear a total that
+    // only a different order of summing could take past its bound passes
+    // too, so that what is admitted stays clear of it.
+    static std::optional<QString> OverBounds(qint64 points, qint64 characters, double stroked, double painted,
+                                             bool keepClear);
     void count(const MetafileStep& step, const Cost& cost);
     // What a line through the points, closed and filled for a shape, adds.
     void line(std::vector<QPointF> points, bool shape, Cost& cost) const;
