@@ -146,7 +146,6 @@ QList<std::pair<int, int>> ContentPrintBands(const QList<ContentPrintRow>& rows,
     qsizetype skaters = 0;
     for (const ContentPrintRow& row : rows) skaters = std::max(skaters, row.entries.size());
     QList<std::pair<int, int>> bands;
-    const double zone = zones.zone > 0 ? zones.zone : 1;
     // Each row's pen, from the band's first skater on.
     QList<double> x(rows.size(), zones.left);
     int first = 0;
@@ -158,7 +157,7 @@ QList<std::pair<int, int>> ContentPrintBands(const QList<ContentPrintRow>& rows,
             const QStringList& entries = rows.at(r).entries;
             const double end = x.at(r) + (i < entries.size() ? advance(entries.at(i)) : 0);
             if (end > zones.right) fits = false;
-            next[r] = zones.left + (std::floor((end - zones.left) / zone) + 1) * zone;
+            next[r] = zones.next(end);
         }
         if (!fits && i > first) {
             // Skater i starts the next band, at the left.
@@ -216,8 +215,7 @@ void PrintContent(const SharedState& s, Services& services) {
                 const QString& entry = row.entries.at(i);
                 painter.drawText(QPointF(x, y + fm.ascent()), entry);
                 // On to the next print zone past the end of the entry.
-                const double past = x + fm.horizontalAdvance(entry);
-                x = zones.left + (std::floor((past - zones.left) / zones.zone) + 1) * zones.zone;
+                x = zones.next(x + fm.horizontalAdvance(entry));
             }
             y += h;
         }

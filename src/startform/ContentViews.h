@@ -4,6 +4,7 @@
 // sheets ("Print Content" of the start form) and the lines of the Content
 // Matrix cells. None of them changes any data.
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -64,6 +65,13 @@ struct ContentPrintZones {
     double left = 0;   // where every row starts
     double right = 0;  // where the printable width ends
     double zone = 0;   // the width of a print zone
+
+    // Where the entry after one that ends at `end` starts: the next print
+    // zone past it.
+    double next(double end) const {
+        const double width = zone > 0 ? zone : 1;
+        return left + (std::floor((end - left) / width) + 1) * width;
+    }
 };
 
 // The skaters, as ranges [first, end) of the rows' entries, that the sheets
