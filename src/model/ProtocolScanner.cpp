@@ -180,7 +180,9 @@ bool ProtocolScanner::toFrontier() {
     return seek(lastIndexed_) && nextLine();
 }
 
-// Sorts the line just begun into the index, as IndexProtocolBytes() does.
+// Sorts the line just begun into the index: a single-TAB line (blanks
+// aside) is a stop line; a line whose first field is "competition",
+// "segment" or "style" (any case) is one of those; any other is not kept.
 void ProtocolScanner::sortLine() {
     lastIndexed_ = lineOffset_;
     const char* p = lineStart_;
