@@ -3,15 +3,21 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include "platform/Printers.h"
 
@@ -57,10 +63,47 @@ QString Initial(const FileDialogRequest& r) {
 }
 }  // namespace
 
+namespace {
+
+// The part of the screen a box may take: most of the screen it opens on.
+QSize RoomForBox(const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    return screen->availableGeometry().size() * 0.85;
+}
+
+// A message too long for a box on the screen: the text in a pane that
+// scrolls, in a window no larger than the screen, closed with OK.
+void ShowLongMessage(const QString& text, const QString& title, QSize room, QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* pane = new QPlainTextEdit(&dialog);
+    pane->setObjectName(QStringLiteral("messageText"));
+    pane->setReadOnly(true);
+    pane->setPlainText(text);
+    layout->addWidget(pane);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    dialog.resize(std::min(room.width(), 720), room.height());
+    dialog.exec();
+}
+
+}  // namespace
+
 void DesktopDialogs::message(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle() : title, text,
-                    QMessageBox::Ok, parent_);
+    const QString caption = title.isEmpty() ? ProgramTitle() : title;
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
+    // A box taller than the screen would hide its end and its OK button.
+    const QSize room = RoomForBox(parent_);
+    if (room.isValid() && box.sizeHint().height() > room.height()) {
+        ShowLongMessage(text, caption, room, parent_);
+        return;
+    }
     box.exec();
 }
 

@@ -61,6 +61,8 @@ public:
     // program folder: a new "Print<date>_<time>.pdf" there, or in the folder
     // of the PDF file picked last.
     void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
+    // A message box; a message too long for a box on the screen shows in a
+    // window of its own whose text scrolls, closed with OK.
     void message(const QString& text, const QString& title = {}) override;
     bool ask(const QString& text, const QString& title = {}) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
