@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace duv {
 
@@ -24,6 +25,13 @@ struct TextLine {
     bool tabbed = false;  // holds a TAB: a table's line
 };
 
+// A line as it is printed, and the heading that stands over it again when
+// it is the first line of a new page.
+struct PrintLine {
+    QList<Run> runs;
+    qsizetype heading = -1;  // into the job's headings; -1: none
+};
+
 bool AllBlank(const QString& s) {
     return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == kBlank; });
 }
@@ -32,6 +40,33 @@ QString WithoutTrailingBlanks(const QString& s) {
     qsizetype n = s.size();
     while (n > 0 && s[n - 1] == kBlank) --n;
     return s.left(n);
+}
+
+// A line with nothing to print and no TAB.
+bool IsBlank(const TextLine& line) {
+    return !line.tabbed &&
+           std::all_of(line.runs.cbegin(), line.runs.cend(), [](const Run& r) { return AllBlank(r.text); });
+}
+
+// One past the last line of the table that starts at line `first`, or
+// `first` when that line holds no TAB: the table's lines hold a TAB, and a
+// single blank line may stand between two of them.
+qsizetype TableEnd(const QList<TextLine>& lines, qsizetype first) {
+    qsizetype end = first;
+    while (end < lines.size()) {
+        if (lines[end].tabbed) ++end;
+        else if (end > first && end + 1 < lines.size() && IsBlank(lines[end]) && lines[end + 1].tabbed) end += 2;
+        else break;
+    }
+    return end;
+}
+
+// The line with text and no TAB that introduces the table starting at line
+// `first` (only blank lines between), or -1.
+qsizetype IntroLine(const QList<TextLine>& lines, qsizetype first) {
+    qsizetype i = first - 1;
+    while (i >= 0 && IsBlank(lines[i])) --i;
+    return i >= 0 && !lines[i].tabbed ? i : -1;
 }
 
 class Walk {
@@ -102,6 +137,41 @@ public:
         return out;
     }
 
+    // Where each band of a table (its lines [first, end)) begins, left to
+    // right: a band holds the columns from its beginning up to the next
+    // band's, as many as fit beside each other within `limit` when the band
+    // is moved to the left margin; a column too wide for that on its own is
+    // a band by itself. A column is the cells that start at one x.
+    QList<double> bands(const QList<TextLine>& lines, qsizetype first, qsizetype end, double limit) const {
+        std::map<double, double> columns;  // where a column starts -> how far its cells reach
+        for (qsizetype i = first; i < end; ++i)
+            for (const Run& r : lines[i].runs)
+                if (!AllBlank(r.text)) columns[r.x] = std::max(columns[r.x], reach(r.x, r.text));
+        QList<double> starts;
+        double start = kLeft;
+        bool any = false;  // the band holds a column
+        bool full = false;  // the band holds a column too wide for it
+        for (const auto& [x, right] : columns) {
+            if (!full && right - start <= limit - kLeft + kFitSlack) {
+                any = true;
+                continue;
+            }
+            if (any) starts.append(start);
+            start = x;
+            any = true;
+            full = right - start > limit - kLeft + kFitSlack;
+        }
+        if (any) starts.append(start);
+        return starts;
+    }
+
+    // Whether a line of the lines [first, end) reaches past `limit`.
+    bool tooWide(const QList<TextLine>& lines, qsizetype first, qsizetype end, double limit) const {
+        for (qsizetype i = first; i < end; ++i)
+            if (reach(lines[i].runs) > limit + kFitSlack) return true;
+        return false;
+    }
+
 private:
     // Where a line too wide is cut: before run `run`'s character `at`. The
     // last blank or TAB whose text before it fits, else the last character
@@ -159,6 +229,92 @@ private:
     const PrintMetrics& m_;
 };
 
+// The lines a text is printed in, each as its runs at their unscaled places.
+class Printout {
+public:
+    Printout(const Walk& walk, double limit) : walk_(walk), limit_(limit) {}
+
+    // A line, in as many printed lines as it takes.
+    void line(const QList<Run>& runs) { printed_ += parts(runs); }
+
+    // A table too wide even at the smallest type (its lines [first, end)):
+    // in bands of whole columns, each with all the table's lines. A band
+    // after the first starts after a blank line, under the table's
+    // introducing lines; the band's heading (those lines, and the table's
+    // lines down to its first blank line) stands again over its rows on a
+    // new page.
+    void bands(const QList<TextLine>& lines, qsizetype first, qsizetype end) {
+        const QList<double> starts = walk_.bands(lines, first, end, limit_);
+        const qsizetype intro = IntroLine(lines, first);
+        qsizetype head = first;  // the first blank line
+        while (head < end && !IsBlank(lines[head])) ++head;
+        for (qsizetype b = 0; b < starts.size(); ++b) {
+            const double from = starts[b];
+            const double to = b + 1 < starts.size() ? starts[b + 1] : HUGE_VAL;
+            QList<PrintLine> heading;
+            for (qsizetype k = intro; k >= 0 && k < first; ++k) heading += parts(lines[k].runs);
+            if (b > 0) {
+                printed_.append(PrintLine{});
+                printed_ += heading;
+            }
+            // The blank line below the heading, first on a page, stands
+            // under the heading without its own blank line (the next entry).
+            const qsizetype over = headings_.size();
+            for (qsizetype k = first; k < end; ++k) {
+                QList<Run> band;
+                for (const Run& r : lines[k].runs)
+                    if (r.x >= from && r.x < to) band.append({r.x - from + kLeft, r.text});
+                const QList<PrintLine> line = parts(band, k > head ? over : k == head ? over + 1 : -1);
+                printed_ += line;
+                if (k <= head && head < end) heading += line;
+            }
+            headings_.append(heading);
+            headings_.append(heading.mid(0, heading.size() - 1));
+        }
+    }
+
+    // The printed lines on the pages, at the job's scale, a line's heading
+    // over it when it is the first of a page and the heading takes at most
+    // half a page.
+    void place(PrintJob& job, const PrintMetrics& metrics) const {
+        const double step = metrics.lineHeightTwips * job.scale;
+        const double bottom = metrics.pageHeightTwips - PrintTopMarginTwips;
+        int page = 0;
+        double y = PrintTopMarginTwips;
+        const auto print = [&](const PrintLine& line) {
+            for (const Run& r : line.runs) job.pieces.append({page, kLeft + job.scale * (r.x - kLeft), y, r.text});
+        };
+        for (qsizetype i = 0; i < printed_.size(); ++i) {
+            if (i > 0) y += step;
+            if (i > 0 && y >= bottom) {
+                ++page;
+                y = PrintTopMarginTwips;
+                const qsizetype h = printed_[i].heading;
+                if (h >= 0 && 2 * headings_[h].size() * step < bottom - PrintTopMarginTwips) {
+                    for (const PrintLine& line : headings_[h]) {
+                        print(line);
+                        y += step;
+                    }
+                }
+            }
+            print(printed_[i]);
+        }
+    }
+
+private:
+    QList<PrintLine> parts(const QList<Run>& runs, qsizetype heading = -1) const {
+        QList<PrintLine> out;
+        for (const QList<Run>& part : walk_.wrap(runs, limit_)) out.append({part, heading});
+        if (out.isEmpty()) out.append({{}, heading});
+        return out;
+    }
+
+    const Walk& walk_;
+    const double limit_;
+    QList<PrintLine> printed_;
+    QList<QList<PrintLine>> headings_;
+};
+
 }  // namespace
 
 double NextTabStop(double xTwips, double stopTwips) {
@@ -189,23 +345,18 @@ PrintJob LayoutMessageText(const QString& text, const PrintMetrics& metrics) {
     }
     const double limit = bounded ? kLeft + room / job.scale : HUGE_VAL;
 
-    int page = 0;
-    double y = PrintTopMarginTwips;
-    const auto newLine = [&] {
-        y += metrics.lineHeightTwips * job.scale;
-        if (y >= metrics.pageHeightTwips - PrintTopMarginTwips) {
-            ++page;
-            y = PrintTopMarginTwips;
+    Printout printout(walk, limit);
+    for (qsizetype i = 0; i < lines.size();) {
+        // A table's lines together, or one line of text.
+        const qsizetype end = std::max(TableEnd(lines, i), i + 1);
+        if (lines[i].tabbed && walk.tooWide(lines, i, end, limit)) {
+            printout.bands(lines, i, end);
+        } else {
+            for (qsizetype k = i; k < end; ++k) printout.line(lines[k].runs);
         }
-    };
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) newLine();
-        const QList<QList<Run>> parts = walk.wrap(lines[i].runs, limit);
-        for (qsizetype j = 0; j < parts.size(); ++j) {
-            if (j > 0) newLine();
-            for (const Run& r : parts[j]) job.pieces.append({page, kLeft + job.scale * (r.x - kLeft), y, r.text});
-        }
+        i = end;
     }
+    printout.place(job, metrics);
     return job;
 }
 

@@ -23,7 +23,8 @@ struct Services;
 // on paper the stop it reaches on the screen, and a report whose columns
 // line up in the Message Center lines them up on paper; lines and pages
 // follow the printer's font and paper. Nothing reaches into the right margin
-// (as wide as the left one): a table too wide is made smaller, a line still
+// (as wide as the left one): a table too wide is made smaller, and printed
+// in bands of whole columns when still too wide; a line without a TAB still
 // too wide goes on in the next line (LayoutMessageText).
 PrintJob LayoutForPrinter(const QString& text, const QFont& screenFont, double tabStopTwips, const QPrinter& printer);
 

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "PaperFixture.h"
 #include "RealEventFixture.h"
 #include "TrendFixture.h"
 #include "analysis/ElementStatisticsWalk.h"
@@ -30,13 +31,6 @@ namespace {
 using namespace trendfixture;
 
 const char* const LongName = "ISU Grand Prix of Figure Skating 2017 Skate Canada International Regina";
-
-struct Paper {
-    const char* name;
-    QPageSize::PageSizeId id;
-    double width, height;  // points
-};
-const Paper Papers[] = {{"A4", QPageSize::A4, 595.28, 841.89}, {"Letter", QPageSize::Letter, 612, 792}};
 
 // One line of the table: where each of its cells starts. A header has no
 // cell under the competitions, so its first cell is column 1.
@@ -63,21 +57,8 @@ void ExpectColumnsLinedUp(const std::vector<Line>& lines, double tolerance) {
 // word inside the page's margins; the columns of the table lines (those that
 // hold a TAB) lined up.
 void ExpectPrintedWhole(const QString& text, const PdfWords& paper, const Paper& size) {
-    ASSERT_TRUE(paper.read) << paper.error.toStdString();
-    ASSERT_FALSE(paper.pages.isEmpty());
-    for (const PdfPageSize& page : paper.pages) {
-        EXPECT_NEAR(page.width, size.width, 0.5);
-        EXPECT_NEAR(page.height, size.height, 0.5);
-    }
-    // The margins: three quarters of an inch left and right, half an inch
-    // at least above and below.
-    for (const PdfWord& w : paper.words) {
-        const PdfPageSize page = paper.pages.value(w.page);
-        EXPECT_TRUE(w.xMin >= 54 - 0.5 && w.xMax <= page.width - 54 + 0.5 && w.yMin >= 36 &&
-                    w.yMax <= page.height - 36)
-            << "\"" << w.text.toStdString() << "\" at " << w.xMin << "," << w.yMin << " - " << w.xMax << ","
-            << w.yMax << " on page " << w.page + 1;
-    }
+    ExpectOnThePaper(paper, size);
+    if (::testing::Test::HasFatalFailure()) return;
 
     QStringList textLines = text.split(QLatin1Char('\n'));
     textLines.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
@@ -105,15 +86,8 @@ void ExpectPrintedWhole(const QString& text, const PdfWords& paper, const Paper&
     ExpectColumnsLinedUp(table, 0.05);
 }
 
-// "Print" in the Message Center's File menu, the printer dialog answered
-// with the paper, portrait; the paper as pdftotext reads it.
-PdfWords PrintFromTheMessageCenter(MESSAGE1& center, TestServices& ts, const Paper& paper) {
-    QFile::remove(ts.path(QStringLiteral("print.pdf")));
-    ts.dialogs.answerPrinterSetup(QPageLayout::Portrait, QPageSize(paper.id));
-    center.PrintItem->trigger();
-    EXPECT_TRUE(ts.dialogs.allAnswered());
-    KeepPrint(ts.path(QStringLiteral("print.pdf")), QStringLiteral("skater-trend-") + QLatin1String(paper.name));
-    return ReadPdfWords(ts.path(QStringLiteral("print.pdf")));
+PdfWords PrintTrend(MESSAGE1& center, TestServices& ts, const Paper& paper) {
+    return PrintFromTheMessageCenter(center, ts, paper, QStringLiteral("skater-trend-") + QLatin1String(paper.name));
 }
 
 class SkaterTrendPrintTest : public GraphSessionTest {
@@ -141,7 +115,7 @@ TEST_F(SkaterTrendPrintTest, OnPaperEveryWordIsOnThePageAndEveryColumnStartsAtOn
     center.appendText(text);
     for (const Paper& paper : Papers) {
         SCOPED_TRACE(paper.name);
-        ExpectPrintedWhole(center.Text1->toPlainText(), PrintFromTheMessageCenter(center, ts, paper), paper);
+        ExpectPrintedWhole(center.Text1->toPlainText(), PrintTrend(center, ts, paper), paper);
     }
 }
 
@@ -203,7 +177,7 @@ TEST(SkaterTrendPrintRealEventTest, ARealSeasonsTrendPrintsWholeOnA4AndLetter) {
 
     for (const Paper& paper : Papers) {
         SCOPED_TRACE(paper.name);
-        ExpectPrintedWhole(text, PrintFromTheMessageCenter(center, r.ts, paper), paper);
+        ExpectPrintedWhole(text, PrintTrend(center, r.ts, paper), paper);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -162,28 +164,160 @@ TEST_F(LayoutTest, AWordWiderThanTheLineBreaksAtACharacter) {
     EXPECT_EQ(describe(LayoutMessageText(QStringLiteral("ab"), metrics)), "0:1080,900:a 0:1080,1140:b ");
 }
 
-// Below the smallest scale a table wraps too: at the last TAB that fits.
-TEST_F(LayoutTest, ATableTooWideForTheSmallestScaleWrapsAtATab) {
-    metrics.rightEdgeTwips = 1080 + 1000;
-    // a, b, c, d at 1080, 1800, 2520, 3240: 2260 wide, which 0.6 makes 1356.
-    const auto job = LayoutMessageText(QStringLiteral("a\tb\tc\td\r\nx"), metrics);
-    EXPECT_DOUBLE_EQ(job.scale, MinimumPrintScale);
-    // 1000 twips hold 1667 at that scale: "d" goes on in the next line.
-    EXPECT_EQ(describe(job), "0:1080,900:a 0:1512,900:b 0:1944,900:c 0:1080,1044:d 0:1080,1188:x ");
-    EXPECT_LE(rightmost(job), metrics.rightEdgeTwips);
+// A table too wide even at the smallest scale is printed in bands of whole
+// columns: each band holds every line of the table, its columns moved to the
+// left margin; a band after the first follows a blank line and the line that
+// introduces the table. Lines 144 twips apart at 0.6; 1000 twips of paper
+// hold 1667 of the text at that scale.
+struct BandCase {
+    const char* name;
+    const char* text;
+    double room;      // from the left margin to the right edge
+    double tabStop;
+    double scale;
+    const char* printed;  // describe()
+    double pageHeight = 24000;
+};
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
+
+const BandCase BandCases[] = {
+    {"Fits", "a\tb\r\nc\td", 2000, 720, 1, "0:1080,900:a 0:1800,900:b 0:1080,1140:c 0:1800,1140:d "},
+    // "c" ends at 2620: 1540 wide where 1000 are free.
+    {"Scaled", "a\tb\tc\r\nx", 1000, 720, 1000.0 / 1540,
+     "0:1080,900:a 0:1548,900:b 0:2015,900:c 0:1080,1056:x "},
+    // h1, h2, h3 reach 2720 (1640 wide): they fit; h4 starts the next band,
+    // under the title and the blank line below it. The text after the table
+    // goes on after the last band.
+    {"Banded", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\nend", 1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1476:a 0:1512,1476:b 0:1944,1476:c "
+     "0:1080,1620:e 0:1512,1620:f 0:1944,1620:g 0:1080,1908:T 0:1080,2196:h4 0:1080,2484:d 0:1080,2628:h "
+     "0:1080,2772:end "},
+    // Three bands of two columns, each under the title, with every line of
+    // the table (the row "x y" has nothing in the others); two blank lines
+    // end the table, and the next one fits as it stands.
+    {"ThreeBands", "Title\r\nj1\tj2\tj3\tj4\tj5\tj6\r\n\r\nx\ty\r\n\r\n\r\np\tq", 700, 720, 0.6,
+     "0:1080,900:Title 0:1080,1044:j1 0:1512,1044:j2 0:1080,1332:x 0:1512,1332:y 0:1080,1620:Title "
+     "0:1080,1764:j3 0:1512,1764:j4 0:1080,2340:Title 0:1080,2484:j5 0:1512,2484:j6 0:1080,3204:p 0:1512,3204:q "},
+    // A line that is only TABs before its text: on the page, from the margin.
+    {"OnlyTabs", "\t\t\t\t\t\tX", 1000, 720, 0.6, "0:1080,900:X "},
+    {"OnlyTabsBelowARow", "a\tb\r\n\t\t\t\t\t\tX", 1000, 720, 0.6,
+     "0:1080,900:a 0:1512,900:b 0:1080,1476:X "},
+    // "aaaaaaaa b" is 1000 wide where a band holds 750: a band of its own,
+    // in which it goes on in the next line, at a character as no blank fits;
+    // "c" is the next band.
+    {"CellWiderThanABand", "aaaaaaaa b\tc", 450, 200, 0.6, "0:1080,900:aaaaaaa 0:1080,1044:a b 0:1080,1332:c "},
+    // Nine lines a page (the last at 2052): a band's rows that go on over a
+    // page stand under its heading again, the title and the column headings
+    // with the blank lines between: "u" on page 1, the second band's rows on
+    // page 2 (the page breaks below its heading), "x" on page 3.
+    {"HeadingOnANewPage", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n"
+     "i\tj\tk\tl\r\nm\tn\to\tp\r\nq\tr\ts\tt\r\nu\tv\tw\tx", 1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1476:a 0:1512,1476:b 0:1944,1476:c "
+     "0:1080,1620:e 0:1512,1620:f 0:1944,1620:g 0:1080,1764:i 0:1512,1764:j 0:1944,1764:k 0:1080,1908:m "
+     "0:1512,1908:n 0:1944,1908:o 0:1080,2052:q 0:1512,2052:r 0:1944,2052:s "
+     "1:1080,900:T 1:1080,1188:h1 1:1512,1188:h2 1:1944,1188:h3 1:1080,1476:u 1:1512,1476:v 1:1944,1476:w "
+     "1:1080,1764:T 1:1080,2052:h4 "
+     "2:1080,900:T 2:1080,1188:h4 2:1080,1476:d 2:1080,1620:h 2:1080,1764:l 2:1080,1908:p 2:1080,2052:t "
+     "3:1080,900:T 3:1080,1188:h4 3:1080,1476:x ",
+     3000},
+};
+
+class BandLayoutTest : public LayoutTest, public ::testing::WithParamInterface<BandCase> {};
+
+TEST_P(BandLayoutTest, PrintsTheTableInBandsOfWholeColumns) {
+    const BandCase& c = GetParam();
+    metrics.pageHeightTwips = c.pageHeight;
+    metrics.rightEdgeTwips = 1080 + c.room;
+    metrics.tabStopTwips = c.tabStop;
+    const auto job = LayoutMessageText(QString::fromLatin1(c.text), metrics);
+    EXPECT_NEAR(job.scale, c.scale, 1e-12);
+    EXPECT_EQ(describe(job), c.printed);
+    EXPECT_LE(rightmost(job), metrics.rightEdgeTwips + 1e-9);
 }
 
-// What follows a break keeps its place relative to the first character that
-// goes on: a cell and the column after it stay together.
-TEST_F(LayoutTest, WhatGoesOnKeepsItsPlacesRelativeToTheBreak) {
-    metrics.tabStopTwips = 200;
-    metrics.rightEdgeTwips = 1080 + 450;
-    // "aaaaaaaa b" ends at 2080, "c" at the stop 2280: 1300 wide, at 0.6
-    // still 780, where 450 are free: 750 twips a line at that scale.
-    const auto job = LayoutMessageText(QStringLiteral("aaaaaaaa b\tc"), metrics);
-    EXPECT_DOUBLE_EQ(job.scale, MinimumPrintScale);
-    // No blank fits: seven characters, then "a b" and "c" 500 apart.
-    EXPECT_EQ(describe(job), "0:1080,900:aaaaaaa 0:1080,1044:a b 0:1380,1044:c ");
+INSTANTIATE_TEST_SUITE_P(Cases, BandLayoutTest, ::testing::ValuesIn(BandCases),
+                         [](const ::testing::TestParamInfo<BandCase>& info) { return info.param.name; });
+
+// A report's table of nine judges, two cells each and an average, on papers
+// of several widths: every cell is printed whole, a row's cells of one band
+// on one line, each column at one x in its band, every band under the
+// heading, and nothing past the right edge.
+TEST_F(LayoutTest, ANineJudgeTableKeepsItsRowsAndColumnsInEveryBand) {
+    // Cells name their row and column: r0 is the heading.
+    QString text = QStringLiteral("SUB-POINTS\r\n\r\n");
+    for (int j = 0; j < 9; ++j) text += QStringLiteral("J%1\t\t").arg(j);
+    text += QStringLiteral("\r\n\r\n");
+    const int rows = 12;
+    for (int r = 1; r <= rows; ++r) {
+        for (int j = 0; j < 18; ++j) text += QStringLiteral("r%1c%2\t").arg(r).arg(j);
+        text += QStringLiteral("Ave:r%1c18\r\n").arg(r);
+        if (r % 3 == 0) text += QStringLiteral("\r\n");
+    }
+    metrics.tabStopTwips = 1200;
+    metrics.pageHeightTwips = 1e6;  // one page
+    for (double room : {2000.0, 6000.0, 9740.0, 12000.0}) {
+        SCOPED_TRACE(room);
+        metrics.rightEdgeTwips = 1080 + room;
+        const PrintJob job = LayoutMessageText(text, metrics);
+        EXPECT_DOUBLE_EQ(job.scale, MinimumPrintScale);
+        EXPECT_LE(rightmost(job), metrics.rightEdgeTwips + 1e-9);
+        // Where each row's band parts stand, and each column's x.
+        std::map<std::pair<int, int>, std::pair<int, double>> rowLine;  // (row, band) -> (page, y)
+        std::map<int, double> columnX;
+        std::map<int, int> columnBand;
+        int band = -1, headings = 0;
+        for (const PrintPiece& p : job.pieces) {
+            if (p.text == QLatin1String("SUB-POINTS")) {
+                ++band;
+                ++headings;
+                continue;
+            }
+            int row = 0, column = 0;
+            if (p.text.startsWith(QLatin1Char('J'))) {
+                column = 2 * p.text.mid(1).toInt();
+            } else {
+                const QStringList rc = p.text.section(QLatin1Char('r'), 1).split(QLatin1Char('c'));
+                ASSERT_EQ(rc.size(), 2) << p.text.toStdString();
+                row = rc[0].toInt();
+                column = rc[1].toInt();
+            }
+            const auto [at, first] = rowLine.try_emplace({row, band}, std::pair{p.page, p.y});
+            EXPECT_EQ(at->second, std::pair(p.page, p.y)) << p.text.toStdString() << ": the row's band on one line";
+            const auto [cx, newColumn] = columnX.try_emplace(column, p.x);
+            EXPECT_NEAR(cx->second, p.x, 1e-9) << p.text.toStdString();
+            if (newColumn) columnBand[column] = band;
+            EXPECT_EQ(columnBand[column], band) << p.text.toStdString() << ": every cell of a column in one band";
+        }
+        // Every cell once, whole; the columns of a band left to right.
+        EXPECT_EQ(columnX.size(), 19u);
+        EXPECT_GT(headings, 1);
+        for (int r = 1; r <= rows; ++r)
+            for (int b = 0; b < headings; ++b) EXPECT_TRUE(rowLine.count({r, b})) << "row " << r << " in band " << b;
+        for (int c = 1; c < 19; ++c)
+            if (columnBand[c] == columnBand[c - 1]) EXPECT_GT(columnX[c], columnX[c - 1]);
+            else EXPECT_EQ(columnBand[c], columnBand[c - 1] + 1);
+    }
+}
+
+// Two pieces of one row never stand on lines next to each other: the bands
+// are apart by the heading and a blank line.
+TEST_F(LayoutTest, TheBandsOfARowAreApartByTheHeading) {
+    metrics.pageHeightTwips = 24000;
+    metrics.rightEdgeTwips = 1080 + 1000;
+    const auto job = LayoutMessageText(QStringLiteral("T\r\na\tb\tc\td\te\tf"), metrics);
+    ASSERT_EQ(job.pieces.size(), 8);
+    EXPECT_EQ(describe(job), "0:1080,900:T 0:1080,1044:a 0:1512,1044:b 0:1944,1044:c 0:1080,1332:T "
+                             "0:1080,1476:d 0:1512,1476:e 0:1944,1476:f ");
+}
+
+// A band's rows go on over a page break as any line does; a table without a
+// blank line has no column headings, and its rows no heading to repeat.
+TEST_F(LayoutTest, ABandsRowsGoOnOverAPageBreak) {
+    metrics.rightEdgeTwips = 1080 + 1000;
+    // Lines at 900, 1044, 1188, 1332, 1476; the next would be 1620 >= 1500.
+    const auto job = LayoutMessageText(QStringLiteral("a\tb\tc\td\r\n1\t2\t3\t4\r\n5\t6\t7\t8"), metrics);
+    EXPECT_EQ(describe(job), "0:1080,900:a 0:1512,900:b 0:1944,900:c 0:1080,1044:1 0:1512,1044:2 0:1944,1044:3 "
+                             "0:1080,1188:5 0:1512,1188:6 0:1944,1188:7 0:1080,1476:d 1:1080,900:4 1:1080,1044:8 ");
 }
 
 }  // namespace
