@@ -111,7 +111,8 @@ public:
     void setBaseValue(int row, const QString& text);
 
     // Blanks the cells, base values, codes, groups, second-half boxes and
-    // result boxes; clears every exclusion.
+    // result boxes; clears every exclusion and every code box's red mark, so
+    // no row the next skater's elements do not reach reads as a sequence.
     void clearGrid();
 
     // Shift+click on a cell: the exclusion of that mark is toggled.

@@ -255,6 +255,24 @@ INSTANTIATE_TEST_SUITE_P(Segments, MissingSegmentTest,
                              return std::string(info.param.name);
                          });
 
+// Nicolas NADEAU's tenth element in the free skating is a jump sequence. In
+// the short program, whose skaters have seven elements, no row is red, for
+// any skater.
+TEST_F(RealEventScreenTest, NoRedMarkIsLeftOnTheRowsOfAShorterSegment) {
+    auto form = openOn(Wide, writeEvent(QString::fromLatin1(EventName)));
+    chooseSegment(*form, QStringLiteral("MFS"));
+    form->SkaterList->setCurrentIndex(form->SkaterList->findText(QStringLiteral("Nicolas NADEAU")));
+    ASSERT_TRUE(form->Descr[9]->styleSheet().contains(QLatin1String("255, 0, 0")));
+    chooseSegment(*form, QStringLiteral("MSP"));
+    for (int i = 0; i < form->SkaterList->count(); ++i) {
+        form->SkaterList->setCurrentIndex(i);
+        for (int row = 0; row < GridElementRows; ++row)
+            EXPECT_FALSE(form->Descr[static_cast<std::size_t>(row)]->styleSheet().contains(QLatin1String("255, 0, 0")))
+                << form->SkaterList->currentText().toStdString() << " row " << row + 1;
+    }
+    EXPECT_TRUE(KeepScreenshot(*form, "results-MSP-after-a-sequence"));
+}
+
 // "Open Protocol" asks in a dialog named for it, for a text file of the
 // program folder.
 TEST_F(RealEventScreenTest, OpenProtocolAsksInADialogTitledOpenProtocol) {
