@@ -184,15 +184,17 @@ bool ResultsSession::decodeRow(int row, bool oneRow, DecodeReport& report) {
         }
     }
 
+    if (oneRow) g.DescrRed[r] = sequence;
     if (oneRow || (r_.UseCurrentPointModel && Val(g.BaseValue(row)) != 0)) {
-        // A sequence decoded in the protocol's convention gets its base as the
-        // protocol gives it, cut already, so the panel does not cut it again.
-        if (sequence && sequenceBasesHoldCut()) baseSum = static_cast<Single>(JumpSequenceFactor * baseSum);
+        // Decoded in the protocol's convention, a base is given as the
+        // protocol gives it: with the sequence cut and the second-half bonus.
+        const ElementRowRule rule = elementRowRule(row);
+        if (rule.heldCut != 1) baseSum = static_cast<Single>(rule.heldCut * baseSum);
+        if (rule.heldBonus != 1) baseSum = static_cast<Single>(rule.heldBonus * baseSum);
         double shown = 0;
         const QString& base = texts_.general(baseSum, shown);
         storeBaseValue(row, base, shown);
     }
-    if (oneRow) g.DescrRed[r] = sequence;
     return true;
 }
 

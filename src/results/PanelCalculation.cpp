@@ -30,8 +30,24 @@ void ShowFixed(QString& box, bool filled, double v, int decimals, double& shown)
 }
 }  // namespace
 
-bool ResultsSession::sequenceBasesHoldCut() const {
-    return !r_.UseCurrentPointModel && s_.ProtocolStyle != 2003;
+ResultsSession::ElementRowRule ResultsSession::elementRowRule(int row) const {
+    ElementRowRule rule;
+    if (row < 0 || row >= GridElementRows) return rule;
+    const ResultsGrid& g = r_.Grid;
+    const double cut = g.DescrRed[static_cast<std::size_t>(row)] ? JumpSequenceFactor : 1.0;
+    const double bonus = g.Check3[static_cast<std::size_t>(row)] ? 1.0 + BonusStep : 1.0;
+    if (s_.ProtocolStyle == 2003) {
+        rule.rowBonus = bonus;
+        rule.judgesCut = cut;
+        rule.panelCut = cut;
+    } else if (r_.UseCurrentPointModel) {
+        rule.baseBonus = bonus;
+        rule.panelCut = cut;
+    } else {
+        rule.heldCut = cut;
+        rule.heldBonus = bonus;
+    }
+    return rule;
 }
 
 double ResultsSession::baseNumber(int row) {
@@ -79,11 +95,10 @@ void ResultsSession::calcSkater(Recompute scope) {
     SkaterRecord& skater = s_.SegmentRecord.Skaters[static_cast<std::size_t>(cs)];
     const double d = Val(g.Text2);
     const Single dSingle = static_cast<Single>(d);
-    const bool style2003 = s_.ProtocolStyle == 2003;
     auto row = [&](int k) -> ScoreRow& { return r_.ScoreMatrix(cs, k); };
     auto mark = [&](int k, int j) { return row(k).Mark[static_cast<std::size_t>(j)]; };
-    auto bonus = [&](int k) { return 1.0 + BonusStep * (g.Check3[static_cast<std::size_t>(k)] ? 1 : 0); };
-    auto red = [&](int k) { return g.DescrRed[static_cast<std::size_t>(k)]; };
+    std::array<ElementRowRule, GridElementRows> rules;
+    for (int k = 0; k < GridElementRows; ++k) rules[static_cast<std::size_t>(k)] = elementRowRule(k);
 
     // 1. Base total.
     Single baseTotal = 0;
@@ -131,19 +146,16 @@ void ResultsSession::calcSkater(Recompute scope) {
         for (int k = 0; k < GridElementRows; ++k) {
             if (!rowInUse(k)) continue;
             const Single base = row(k).Base;
+            const ElementRowRule& rule = rules[static_cast<std::size_t>(k)];
             Single points = 0;
             Single basePoints = 0;
             if (base != 0) {
-                if (style2003) {
-                    points = static_cast<Single>((base + mark(k, j)) * bonus(k));
-                    basePoints = static_cast<Single>(base * bonus(k));
-                    if (red(k)) {
-                        points = static_cast<Single>(JumpSequenceFactor * points);
-                        basePoints = static_cast<Single>(JumpSequenceFactor * basePoints);
-                    }
-                } else {
-                    points = base + mark(k, j);
-                    basePoints = base;
+                const double counted = base * rule.baseBonus;
+                points = static_cast<Single>((counted + mark(k, j)) * rule.rowBonus);
+                basePoints = static_cast<Single>(counted * rule.rowBonus);
+                if (rule.judgesCut != 1) {
+                    points = static_cast<Single>(rule.judgesCut * points);
+                    basePoints = static_cast<Single>(rule.judgesCut * basePoints);
                 }
             }
             if (everything) addElementRowSkillPoints(j, k, points, basePoints);
@@ -214,22 +226,21 @@ void ResultsSession::calcSkater(Recompute scope) {
         const double b = baseNumber(k);
         const double a = shownMean[static_cast<std::size_t>(k)];
         const double m = sr.Mean;
+        const ElementRowRule& rule = rules[static_cast<std::size_t>(k)];
         double score = 0;
         if (b == 0) {
             sr.Mean = 0;
             sr.AdjustedBase = 0;
         } else {
-            const double f = style2003 ? bonus(k) : 1.0;
-            score = (b + a) * f;
-            sr.Mean = static_cast<Single>((m + b) * f);
-            sr.AdjustedBase = static_cast<Single>(b * f);
+            const double counted = b * rule.baseBonus;
+            score = (counted + a) * rule.rowBonus;
+            sr.Mean = static_cast<Single>((m + counted) * rule.rowBonus);
+            sr.AdjustedBase = static_cast<Single>(counted * rule.rowBonus);
         }
-        // A jump sequence is cut here unless its base box holds the cut
-        // already; style 2003 cuts every sequence.
-        if (red(k) && !sequenceBasesHoldCut()) {
-            score *= JumpSequenceFactor;
-            sr.Mean = static_cast<Single>(JumpSequenceFactor * sr.Mean);
-            sr.AdjustedBase = static_cast<Single>(JumpSequenceFactor * sr.AdjustedBase);
+        if (rule.panelCut != 1) {
+            score *= rule.panelCut;
+            sr.Mean = static_cast<Single>(rule.panelCut * sr.Mean);
+            sr.AdjustedBase = static_cast<Single>(rule.panelCut * sr.AdjustedBase);
         }
         panel += score;
     }

@@ -63,7 +63,6 @@ QStringList ResultsSession::selectSegment(int index) {
         r_.Grid.Text2.clear();
         r_.Grid.AveTotal.clear();
         r_.Grid.RSSTotal.clear();
-        r_.Grid.DescrRed.fill(false);
         return messages;
     }
     r_.SegmentFound = FlagSet;

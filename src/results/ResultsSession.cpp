@@ -263,6 +263,7 @@ void ResultsSession::clearBoxes() {
     for (int row = 0; row < GridElementRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         g.Check3[r] = false;
+        g.DescrRed[r] = false;
         g.Descr[r].clear();
         g.Class[r].clear();
         g.ETotal[r].clear();

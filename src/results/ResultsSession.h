@@ -111,7 +111,8 @@ public:
     void setBaseValue(int row, const QString& text);
 
     // Blanks the cells, base values, codes, groups, second-half boxes and
-    // result boxes; clears every exclusion.
+    // result boxes; clears every exclusion and every code box's red mark, so
+    // no row the next skater's elements do not reach reads as a sequence.
     void clearGrid();
 
     // Shift+click on a cell: the exclusion of that mark is toggled.
@@ -215,11 +216,27 @@ private:
     SkaterReport decodeRows(int row);  // decodeElements without forgetting the last decoding
     int lookUpPart(const QString& part) const;
     bool decodeRow(int row, bool oneRow, DecodeReport& report);
-    // Whether the base boxes of jump sequences hold the sequence cut already:
-    // the protocol's convention, while "Use Current Point Model" is not
-    // ticked (outside style 2003, which cuts on the panel). Otherwise a base
-    // box holds the plain sum of the jumps and the panel cuts it once.
-    bool sequenceBasesHoldCut() const;
+    // What the style and "Use Current Point Model" make of an element row's
+    // base: the jump sequence cut (the code box red) and the second-half
+    // bonus (its box ticked), each held by the base box already or applied
+    // where the row is counted. Each factor is 1 where it does not apply.
+    //  - Outside style 2003, not ticked: the base boxes are in the protocol's
+    //    convention and hold both (a row decoded on the screen gets its base
+    //    so); the row counts as it stands.
+    //  - Outside style 2003, ticked: a base box holds the point model's plain
+    //    value. The judges and the panel count it with the bonus, the GoE
+    //    without; the panel cuts a sequence's base and mean.
+    //  - Style 2003: base and GoE together take the bonus and the cut, in the
+    //    judges' points and the panel alike, whatever the setting.
+    struct ElementRowRule {
+        double heldCut = 1;    // held by the base box
+        double heldBonus = 1;
+        double baseBonus = 1;  // on the base alone, judges and panel
+        double rowBonus = 1;   // on base and GoE together, judges and panel
+        double judgesCut = 1;  // on a judge's points of the row
+        double panelCut = 1;   // on the panel's score of the row
+    };
+    ElementRowRule elementRowRule(int row) const;
 
     // Panel calculation: the boxes of a row's statistics; `shownMean` and
     // `shownSdm` are set to the numbers the mean and SDM boxes show.

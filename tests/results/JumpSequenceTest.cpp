@@ -70,41 +70,18 @@ TEST_F(JumpSequenceTest, TheSettingIsReadAtEverySelection) {
 // gets its base so (0.8 x 7.3 = 5.84), and a typed base is taken as such.
 // Ticked, a base box holds the plain sum, which the panel cuts once.
 TEST_F(JumpSequenceTest, TheCutFollowsTheSettingWhereverTheBaseCameFrom) {
-    enum class Way { Selected, DecodedAgain, Typed };
-    struct Case {
-        const char* name;
-        bool ticked;
-        Way way;
-        const char* typed;
-        QString base;
-        QString total;
-    };
-    const Case cases[] = {
-        {"protocol base", false, Way::Selected, "", "5.84", "21.81"},
-        {"decoded again, not ticked", false, Way::DecodedAgain, "", "5.84", "21.81"},
-        {"5.84 typed, not ticked", false, Way::Typed, "5.84", "5.84", "21.81"},
+    expectBaseWays({
+        {"protocol base", false, BaseWay::Selected, "", "5.84", "21.81"},
+        {"decoded again, not ticked", false, BaseWay::DecodedAgain, "", "5.84", "21.81"},
+        {"5.84 typed, not ticked", false, BaseWay::Typed, "5.84", "5.84", "21.81"},
         // 6 + 0.667 + 15.3
-        {"6 typed, not ticked", false, Way::Typed, "6", "6", "21.97"},
-        {"plain sum on selection", true, Way::Selected, "", "7.3", "21.67"},
-        {"decoded again, ticked", true, Way::DecodedAgain, "", "7.3", "21.67"},
-        {"7.3 typed, ticked", true, Way::Typed, "7.3", "7.3", "21.67"},
+        {"6 typed, not ticked", false, BaseWay::Typed, "6", "6", "21.97"},
+        {"plain sum on selection", true, BaseWay::Selected, "", "7.3", "21.67"},
+        {"decoded again, ticked", true, BaseWay::DecodedAgain, "", "7.3", "21.67"},
+        {"7.3 typed, ticked", true, BaseWay::Typed, "7.3", "7.3", "21.67"},
         // 0.8 x (6 + 0.667) + 15.3
-        {"6 typed, ticked", true, Way::Typed, "6", "6", "20.63"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        r.UseCurrentPointModel = c.ticked;
-        session.selectSkater(0);
-        if (c.way == Way::DecodedAgain) session.decodeElements(0);
-        if (c.way == Way::Typed) {
-            session.setBaseValue(0, QString());
-            session.setBaseValue(0, QLatin1String(c.typed));
-        }
-        session.calcSkater();
-        EXPECT_TRUE(g.DescrRed[0]);
-        EXPECT_EQ(g.BaseValue(0), c.base);
-        EXPECT_EQ(g.AveTotal, c.total);
-    }
+        {"6 typed, ticked", true, BaseWay::Typed, "6", "6", "20.63"},
+    });
 }
 
 // Style 2003 keeps its own rule: judges and panel both cut the sequence.

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,51 @@ INSTANTIATE_TEST_SUITE_P(Segments, MissingSegmentTest,
                          [](const ::testing::TestParamInfo<MissingCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Nicolas NADEAU's tenth element in the free skating is a jump sequence. In
+// the short program, whose skaters have seven elements, no row is red, for
+// any skater.
+TEST_F(RealEventScreenTest, NoRedMarkIsLeftOnTheRowsOfAShorterSegment) {
+    auto form = openOn(Wide, writeEvent(QString::fromLatin1(EventName)));
+    chooseSegment(*form, QStringLiteral("MFS"));
+    form->SkaterList->setCurrentIndex(form->SkaterList->findText(QStringLiteral("Nicolas NADEAU")));
+    ASSERT_TRUE(form->Descr[9]->styleSheet().contains(QLatin1String("255, 0, 0")));
+    chooseSegment(*form, QStringLiteral("MSP"));
+    for (int i = 0; i < form->SkaterList->count(); ++i) {
+        form->SkaterList->setCurrentIndex(i);
+        for (int row = 0; row < GridElementRows; ++row)
+            EXPECT_FALSE(form->Descr[static_cast<std::size_t>(row)]->styleSheet().contains(QLatin1String("255, 0, 0")))
+                << form->SkaterList->currentText().toStdString() << " row " << row + 1;
+    }
+    EXPECT_TRUE(KeepScreenshot(*form, "results-MSP-after-a-sequence"));
+}
+
+// Michal BREZINA's free skating has five jumps in the second half (3A 9.35x,
+// 3R 5.61x, 3F+2R 7.81x, 3L 6.60x, 3S 4.84x). With "Use Current Point Model"
+// the boxes show the point model's values and the judges' and the panel's
+// totals stay the protocol's (with the officials' trimmed mean).
+TEST_F(RealEventScreenTest, TheCurrentPointModelKeepsTheSecondHalfBonus) {
+    auto form = openOn(Wide, writeEvent(QString::fromLatin1(EventName)));
+    form->Option[1]->setChecked(true);  // the single trimmed mean
+    chooseSegment(*form, QStringLiteral("MFS"));
+    form->SkaterList->setCurrentIndex(form->SkaterList->findText(QStringLiteral("Michal BREZINA")));
+    constexpr int Loop = 6;  // the 3R
+    ASSERT_EQ(form->Descr[Loop]->text(), QStringLiteral("3R"));
+    EXPECT_EQ(form->BaseValue[Loop]->text(), QStringLiteral("5.61"));
+    EXPECT_EQ(form->AveTotal->text(), QStringLiteral("156.70"));  // the file's total
+    QStringList judges;
+    for (int j = 1; j <= 9; ++j) judges << form->JudgeTotal[static_cast<std::size_t>(j)]->text();
+
+    form->mnuOptionsItem[1]->trigger();
+    ASSERT_TRUE(form->mnuOptionsItem[1]->isChecked());
+    EXPECT_TRUE(form->Check3[Loop]->isChecked());
+    EXPECT_EQ(form->BaseValue[Loop]->text(), QStringLiteral("5.1"));
+    EXPECT_EQ(form->BaseValue[5]->text(), QStringLiteral("8.5"));  // the 3A, 9.35x
+    EXPECT_EQ(form->AveTotal->text(), QStringLiteral("156.70"));
+    for (int j = 1; j <= 9; ++j)
+        EXPECT_EQ(form->JudgeTotal[static_cast<std::size_t>(j)]->text(), judges.at(j - 1)) << "J " << j;
+    EXPECT_TRUE(KeepScreenshot(*form, "results-current-point-model-MFS"));
+}
 
 // "Open Protocol" asks in a dialog named for it, for a text file of the
 // program folder.

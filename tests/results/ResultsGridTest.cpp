@@ -67,7 +67,9 @@ TEST_F(ResultsGridTest, ScreenLoadResetsEveryRowButSpare1AndAdjustedBase) {
     EXPECT_EQ(r.ExclusionFlags[280], 0);
 }
 
-TEST_F(ResultsGridTest, ClearGridKeepsTicksColoursAndDeductions) {
+// The Omit and row boxes and the deductions stay; a code box's red mark goes
+// with its code, so an empty row never reads as a jump sequence.
+TEST_F(ResultsGridTest, ClearGridKeepsTicksAndDeductionsAndClearsTheRedMarks) {
     g.Check1[4] = true;
     g.Check2[7] = true;
     g.DescrRed[2] = true;
@@ -81,7 +83,7 @@ TEST_F(ResultsGridTest, ClearGridKeepsTicksColoursAndDeductions) {
     session.clearGrid();
     EXPECT_TRUE(g.Check1[4]);
     EXPECT_TRUE(g.Check2[7]);
-    EXPECT_TRUE(g.DescrRed[2]);
+    for (const bool red : g.DescrRed) EXPECT_FALSE(red);
     EXPECT_FALSE(g.Check3[1]);
     EXPECT_EQ(g.Text2, QStringLiteral("1.00"));
     EXPECT_EQ(g.AveTotal, QStringLiteral("50.00"));

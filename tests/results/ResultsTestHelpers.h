@@ -22,6 +22,19 @@ inline constexpr Goe WholeSteps{3, 2, 1, 0, -1, -2, -3};
 // GoE of +-0.5 point per grade.
 inline constexpr Goe HalfSteps{1.5f, 1, 0.5f, 0, -0.5f, -1, -1.5f};
 
+// How a base got into row 0's box: the skater selection, the row decoded
+// again on the screen, or typed.
+enum class BaseWay { Selected, DecodedAgain, Typed };
+
+struct BaseWayCase {
+    const char* name;
+    bool ticked;  // "Use Current Point Model"
+    BaseWay way;
+    const char* typed;
+    QString base;   // what the box then shows
+    QString panel;  // the panel total
+};
+
 class ResultsTest : public ::testing::Test {
 protected:
     std::unique_ptr<SharedState> shared = std::make_unique<SharedState>();
@@ -106,6 +119,26 @@ protected:
     Single skill(int judge, int c, int i = 0) const { return state->SkillPoints(i, judge, c); }
     Single panelSkill(int c, int i = 0) const { return state->PanelSkillPoints(i, c); }
     const ScoreRow& row(int k, int i = 0) const { return state->ScoreMatrix(i, k); }
+
+    // Skater 0 shown with each case's setting, its row 0's base got there the
+    // case's way, and the panel computed: the box and the total; the code box
+    // still shows whether the element is a jump sequence.
+    void expectBaseWays(std::initializer_list<BaseWayCase> cases) {
+        for (const BaseWayCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            r.UseCurrentPointModel = c.ticked;
+            session.selectSkater(0);
+            if (c.way == BaseWay::DecodedAgain) session.decodeElements(0);
+            if (c.way == BaseWay::Typed) {
+                session.setBaseValue(0, QString());
+                session.setBaseValue(0, QLatin1String(c.typed));
+            }
+            session.calcSkater();
+            EXPECT_EQ(g.DescrRed[0], skater().Elements[0].Sequence == FlagSet);
+            EXPECT_EQ(g.BaseValue(0), c.base);
+            EXPECT_EQ(g.AveTotal, c.panel);
+        }
+    }
 };
 
 }  // namespace duv

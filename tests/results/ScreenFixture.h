@@ -2,6 +2,7 @@
 // The results screen with a fresh state, the dialog double, a small ISU point
 // model and protocol files written by the project's own writer.
 
+#include <functional>
 #include <memory>
 
 #include <QCheckBox>
@@ -56,8 +57,10 @@ protected:
     }
 
     // Appends a segment block to the protocol file with the writer; a
-    // separate state, so the screen's own state is not touched.
-    void appendSegment(const QString& path, const SegmentSpec& want) {
+    // separate state, so the screen's own state is not touched. `adjust`
+    // changes the segment record before it is written.
+    void appendSegment(const QString& path, const SegmentSpec& want,
+                       const std::function<void(SegmentRecordType&)>& adjust = {}) {
         auto s = std::make_unique<SharedState>();
         SegmentRecordType& seg = s->SegmentRecord;
         seg.Competition = QLatin1String(want.competition);
@@ -84,6 +87,7 @@ protected:
                 for (int j = 0; j < want.judges; ++j) comp.Mark[static_cast<std::size_t>(j)] = Mark(i, c, j);
             }
         }
+        if (adjust) adjust(seg);
         const ProtocolWriteResult w = AppendProtocol(*s, path);
         ASSERT_TRUE(w.ok) << w.messages.join(' ').toStdString();
     }
