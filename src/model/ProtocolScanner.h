@@ -42,7 +42,10 @@ public:
     bool failed() const { return failed_; }
 
     // Every line that is read for the first time from now on and that the
-    // index keeps is added to `entries`.
+    // index keeps is added to `entries`: a competition, segment or style
+    // line by its first field (keywords in any case, blanks around the line
+    // and the field passed over, and a UTF-8 byte-order mark before the
+    // first line), and a line holding a single TAB.
     void indexInto(ProtocolIndex& entries) { index_ = &entries; }
 
     // The next line read begins at `offset`; false when it cannot be read.
