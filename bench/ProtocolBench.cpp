@@ -13,6 +13,7 @@
 #include "BigProtocol.h"
 #include "model/ProtocolIndex.h"
 #include "model/ProtocolReader.h"
+#include "support/ProtocolLines.h"
 
 namespace duv {
 

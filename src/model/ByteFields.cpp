@@ -1,15 +1,11 @@
 #include "model/ByteFields.h"
 
-#include <cstdint>
-
 #include "model/Ansi.h"
 #include "model/Numbers.h"
 
 namespace duv {
 
 namespace {
-
-bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 double ValOfText(std::string_view bytes) { return Val(TextOf(bytes)); }
 
@@ -24,38 +20,21 @@ QString TextOf(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+int LeadingZeros(const char* first, const char* whole, const char* stop) {
+    const char* at = first;
+    while (at != whole && *at == '0') ++at;
+    if (at != whole || stop == whole) return static_cast<int>(at - first);
+    // Only zeros before the point: those after it count too.
+    const char* after = whole + 1;
+    while (after != stop && *after == '0') ++after;
+    return static_cast<int>(at - first) + static_cast<int>(after - (whole + 1));
+}
+
 double ValBytes(std::string_view bytes) {
     constexpr int MostDigits = 15;
-
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    std::uint64_t digits = 0;  // every digit read; only read when there are few
-    int significant = 0;       // digits from the first that is not 0
-    int decimals = 0;
-    bool anyDigit = false;
-    const auto take = [&](char c) {
-        anyDigit = true;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        if (significant > 0 || c != '0') ++significant;
-    };
-    for (; p != end && IsDigit(*p); ++p) take(*p);
-    if (p != end && *p == '.') {
-        for (++p; p != end && IsDigit(*p); ++p) {
-            take(*p);
-            ++decimals;
-        }
-    }
-    if (p != end) {
-        // Val() passes over blanks anywhere, and after a digit an exponent
-        // may follow: those take the long way.
-        const char lower = static_cast<char>(*p | 0x20);
-        if (*p == ' ' || (anyDigit && (lower == 'e' || lower == 'd'))) return ValOfText(bytes);
-    }
-    if (!anyDigit) return 0.0;
-    if (significant > MostDigits || decimals > DecimalValueMostPower) return ValOfText(bytes);
-    return DecimalValue(digits, -decimals, negative);
+    PlainDecimal plain;
+    if (!PlainDecimalAt<true>(bytes.data(), bytes.data() + bytes.size(), plain, MostDigits)) return ValOfText(bytes);
+    return plain.value();
 }
 
 }  // namespace duv

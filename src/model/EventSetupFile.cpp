@@ -14,8 +14,10 @@ int ReadEventSetupFile(const QString& path, EventSetupRecord& setup, QByteArray*
     QString error;
     switch (ReadPlainFile(path, EventSetupFileLimit, read, &error)) {
     case PlainFileStatus::Opened: break;
-    case PlainFileStatus::Missing:
-    case PlainFileStatus::Folder: return FileError::NotFound;  // no file to read there
+    case PlainFileStatus::Missing: return FileError::NotFound;
+    case PlainFileStatus::Folder:  // no file to read there, and named as a folder
+        if (refusal) *refusal = error;
+        return FileError::NotFound;
     case PlainFileStatus::NotPlain:
         if (refusal) *refusal = error;
         return FileError::AccessError;

@@ -22,12 +22,13 @@ constexpr FileLimit EventSetupFileLimit{"an event setup file", MaxEventSetupFile
 // whole, valid record; otherwise it is unchanged. Answers FileError::None, or
 // the error number: NotFound (nothing there, or a folder), AccessError
 // (cannot be read, or no plain file: a pipe or a device, which is never
-// waited on), TooLong (larger than any record), or the decoder's (PastEnd,
+// waited on),
+// TooLong (larger than any record), or the decoder's (PastEnd,
 // CountOutOfRange, BadVariantType). `bytes`, when given, receives what was
 // read (at most MaxEventSetupFileBytes). `refusal`, when given, receives the
 // words naming the file and why, when it was refused unread for its size
-// (FileTooLargeText) or because it is no plain file (NotPlainFileText), and
-// is emptied otherwise.
+// (FileTooLargeText) or kind (FolderText, NotPlainFileText), and is emptied
+// otherwise.
 int ReadEventSetupFile(const QString& path, EventSetupRecord& setup, QByteArray* bytes = nullptr,
                        QString* refusal = nullptr);
 

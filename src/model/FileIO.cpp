@@ -164,7 +164,10 @@ bool FindTarget(const QString& path, Links links, SaveTarget& target, QString* e
         name = next.startsWith('/') ? next : FolderOf(name) + '/' + next;
     }
     const mode_t mode = target.status.st_mode;
-    if (S_ISDIR(mode)) return fail(EISDIR);
+    if (S_ISDIR(mode)) {
+        SetError(error, FolderText(path));
+        return false;
+    }
     if (S_ISREG(mode)) {
         // A file that may not be written is not replaced.
         if (::access(target.path.constData(), W_OK) != 0) return fail(errno);
@@ -303,7 +306,7 @@ namespace {
 std::optional<PlainFileStatus> Unreadable(const QString& path, mode_t mode, QString* error) {
     if (S_ISREG(mode)) return std::nullopt;
     if (S_ISDIR(mode)) {
-        if (error) *error = SystemErrorText(EISDIR);
+        if (error) *error = FolderText(path);
         return PlainFileStatus::Folder;
     }
     if (error) *error = NotPlainFileText(path);
@@ -391,6 +394,11 @@ PlainFileStatus ReadWithin(const QString& path, qint64 limit, QByteArray& bytes,
 
 }  // namespace
 
+bool RefusedUnread(PlainFileStatus status) {
+    return status == PlainFileStatus::Folder || status == PlainFileStatus::NotPlain ||
+           status == PlainFileStatus::TooLong;
+}
+
 PlainFileStatus ReadPlainFile(const QString& path, qint64 limit, QByteArray& bytes, QString* error) {
     qint64 seen = 0;
     return ReadWithin(path, limit, bytes, error, seen);
@@ -407,7 +415,8 @@ std::optional<QString> FileSaveRefusal(const QString& path, qint64 size, const F
     SaveTarget target;
     if (!FindTarget(path, Links::Follow, target, nullptr)) {
         const mode_t mode = target.status.st_mode;
-        if (target.exists && !S_ISREG(mode) && !S_ISDIR(mode) && !S_ISLNK(mode)) return NotPlainFileText(path);
+        if (target.exists && S_ISDIR(mode)) return FolderText(path);
+        if (target.exists && !S_ISREG(mode) && !S_ISLNK(mode)) return NotPlainFileText(path);
     }
     if (size > limit.bytes) return SaveTooLargeText(path, size, limit);
     return std::nullopt;

@@ -24,10 +24,10 @@ bool WriteWhole(QIODevice& device, const QByteArray& bytes, QString* error = nul
 // one, whole. A symbolic link is followed through the whole chain (a relative
 // target taken from the link's own folder) to the file at its end, which is
 // replaced; every link stays a link. Refused, with the error text and nothing
-// changed: a target that exists but may not be written, a folder, anything
-// else that is not a plain file (a named pipe, a device, a socket:
-// NotPlainFileText of the path), and a chain of links that does not end (a
-// loop).
+// changed: a target that exists but may not be written, a folder
+// (FolderText of the path), anything else that is not a plain file (a named
+// pipe, a device, a socket: NotPlainFileText of the path), and a chain of
+// links that does not end (a loop).
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // The same save of a file whose name belongs to the program alone (a
@@ -81,8 +81,8 @@ enum class Links { Follow, AsTheyStand };
 // again once open, in case something else took its place meanwhile; the
 // open never waits (a named pipe whose other end nobody holds would wait for
 // ever) and, with Links::AsTheyStand, never follows a link. The error text is
-// made only when `error` is given: NotPlainFileText for NotPlain, the
-// system's text otherwise.
+// made only when `error` is given: FolderText for Folder, NotPlainFileText
+// for NotPlain, the system's text otherwise.
 PlainFileStatus OpenPlainFile(const QString& path, QFile& file, QString* error = nullptr,
                               Links links = Links::Follow);
 
@@ -93,14 +93,21 @@ PlainFileStatus ReadPlainFile(const QString& path, qint64 limit, QByteArray& byt
 
 // The same read for a reader whose limit comes with its kind of file: the
 // error text of TooLong is FileTooLargeText (with the size the file was seen
-// to have) and of NotPlain NotPlainFileText, the words every reader shows.
+// to have), of Folder FolderText and of NotPlain NotPlainFileText, the words
+// every reader shows.
 PlainFileStatus ReadPlainFile(const QString& path, const FileLimit& limit, QByteArray& bytes,
                               QString* error = nullptr);
 
+// Whether the file was refused unread for its kind or size (a folder, not a
+// plain file, longer than the limit): the error text is then the shared
+// refusal (model/FileRefusals.h) that names the file and why, which every
+// reader shows beside its own account of a failure.
+bool RefusedUnread(PlainFileStatus status);
+
 // Why a save of `size` bytes to path must not be written, known before
 // anything is written: what stands at the end of the path's chain of links
-// is not a plain file (NotPlainFileText), or the file would be longer than
-// its reader takes (SaveTooLargeText). Nothing when the save may go ahead; a
+// is a folder (FolderText) or not a plain file (NotPlainFileText), or the
+// file would be longer than its reader takes (SaveTooLargeText). Nothing when the save may go ahead; a
 // failure of any other kind is left to the save itself to report.
 std::optional<QString> FileSaveRefusal(const QString& path, qint64 size, const FileLimit& limit);
 

@@ -72,4 +72,6 @@ QString SaveTooLargeText(const QString& path, qint64 size, const FileLimit& limi
 
 QString NotPlainFileText(const QString& path) { return NameOf(path) + QStringLiteral(" is not a plain file"); }
 
+QString FolderText(const QString& path) { return NameOf(path) + QStringLiteral(" is a folder"); }
+
 }  // namespace duv

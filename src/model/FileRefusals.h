@@ -1,7 +1,7 @@
 #pragma once
 // The words of a file refused for a reason that its format does not name: a
-// file longer than its reader takes, or something else than a plain file
-// standing where a file was chosen. Every reader, every save and the judge's
+// file longer than its reader takes, a folder, or something else than a
+// plain file standing where a file was chosen. Every reader, every save and the judge's
 // mailbox say each reason in the same words, built here; each text names the
 // file by its name (the last part of the path as given).
 
@@ -34,5 +34,8 @@ QString SaveTooLargeText(const QString& path, qint64 size, const FileLimit& limi
 // "<name> is not a plain file": a named pipe, a device, a socket, or (where
 // links are taken as they stand) a link.
 QString NotPlainFileText(const QString& path);
+
+// "<name> is a folder": a folder chosen, or standing, where a file is read.
+QString FolderText(const QString& path);
 
 }  // namespace duv

@@ -156,10 +156,19 @@ Standing StandingOf(const QStringList& given, const QStringList& list, const QSt
     return st;
 }
 
-// "Judge 2", "Judges 1 and 2", "Judges 1, 2 and 4".
-QString JudgesText(const QList<int>& numbers) {
+// A judge column with the file its marks came from: "2 (C:\panel\j3.duv)".
+QString JudgeText(int number, const QString& file) {
+    const QString source = file.isEmpty() ? QStringLiteral("file not known") : QDir::toNativeSeparators(file);
+    return QStringLiteral("%1 (%2)").arg(number).arg(source);
+}
+
+// "Judge 2 (f2)", "Judges 1 (f1) and 2 (f2)", "Judges 1 (f1), 2 (f2) and 4 (f4)".
+QString JudgesText(const QList<int>& numbers, const std::vector<QString>& files) {
     QStringList parts;
-    for (int n : numbers) parts << QString::number(n);
+    for (int n : numbers) {
+        const auto j = static_cast<std::size_t>(n - 1);
+        parts << JudgeText(n, j < files.size() ? files[j] : QString());
+    }
     if (parts.size() == 1) return QStringLiteral("Judge ") + parts.front();
     const QString last = parts.takeLast();
     return QStringLiteral("Judges %1 and %2").arg(parts.join(QStringLiteral(", ")), last);
@@ -182,7 +191,7 @@ QStringList EarlierJudgeLines(const MergeDifference& d) {
         const Standing st = StandingOf(given, d.fileElements, QStringLiteral("graded for"),
                                        QStringLiteral("no grade, counted as 0"));
         if (st.against.isEmpty()) continue;
-        QString line = SkaterLabel(d) + QStringLiteral(": the grades of ") + JudgesText(judges) +
+        QString line = SkaterLabel(d) + QStringLiteral(": the grades of ") + JudgesText(judges, d.earlierFiles) +
                        QStringLiteral(" now stand against: ") + st.against.join(QStringLiteral(", "));
         const QString codes = st.leftOut.join(QLatin1Char(' '));
         if (judges.size() > 1 && !st.leftOut.isEmpty())
@@ -259,7 +268,10 @@ std::vector<MergeDifference> JudgeFileDifferences(const SharedState& s) {
         if (d.marks == MergeDifference::Marks::Agree && d.fileElements == d.recordElements && !d.factorsChange)
             continue;
         d.name = JudgeMergeName(s, i);
-        for (int j = 0; j < earlier; ++j) d.earlierElements.push_back(JudgeElements(s, i, j));
+        for (int j = 0; j < earlier; ++j) {
+            d.earlierElements.push_back(JudgeElements(s, i, j));
+            d.earlierFiles.push_back(s.MergedJudgeFile[static_cast<std::size_t>(j)]);
+        }
         found.push_back(d);
     }
     return found;

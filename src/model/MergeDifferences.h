@@ -44,8 +44,10 @@ struct MergeDifference {
     std::array<Single, ComponentCount> recordFactors{};
     bool factorsChange = false;
     // A judge's merge: the element codes of each judge merged before (judge
-    // block j of JudgeMarksTable), whose grades stay by position.
+    // block j of JudgeMarksTable), whose grades stay by position, and the
+    // file each of them was merged from (MergedJudgeFile; empty: not known).
     std::vector<QStringList> earlierElements;
+    std::vector<QString> earlierFiles;
 };
 
 // A skater's marks in a judge's content: an element (a grade belongs to one)
@@ -70,10 +72,11 @@ std::vector<MergeDifference> CallerFileDifferences(const SharedState& s);
 // The box text, one line each: the file's path first, then one line per
 // skater, followed, where the record's list is not the one marks were given
 // for, by a line per group of judges merged before whose grades now stand
-// against other elements (for the caller: its flags), such as
-//   "Skater 1, Anna Berg: the grades of Judges 1 and 2 now stand against:
-//    3T (graded for 2A), 3Lz (graded for 3T); their grades for 3Lz no longer
-//    count".
+// against other elements (for the caller: its flags). A judge is named by
+// its column and the file its marks came from, such as
+//   "Skater 1, Anna Berg: the grades of Judges 1 (C:\panel\j1.duv) and
+//    2 (C:\panel\j3.duv) now stand against: 3T (graded for 2A), 3Lz
+//    (graded for 3T); their grades for 3Lz no longer count".
 // Empty when there is no difference.
 QStringList MergeDifferenceLines(const QString& path, const std::vector<MergeDifference>& differences);
 

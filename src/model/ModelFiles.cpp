@@ -60,7 +60,7 @@ bool ReadModelFile(const QString& path, const FileLimit& limit, QByteArray& byte
     QString error;
     const PlainFileStatus read = ReadPlainFile(path, limit, bytes, &error);
     if (read == PlainFileStatus::Opened) return true;
-    if (read == PlainFileStatus::NotPlain || read == PlainFileStatus::TooLong)
+    if (RefusedUnread(read))
         failure = {false, error, true};
     else
         failure = Failure(0, QString());

@@ -96,7 +96,6 @@ ContentReadResult ReadContentFileBytes(const QString& path, const FileLimit& lim
     case PlainFileStatus::Missing:
         return Failure(FileError::NotFound, QStringLiteral("file not found: %1").arg(path));
     case PlainFileStatus::Folder:
-        return Failure(FileError::AccessError, QStringLiteral("%1 is a folder").arg(path));
     case PlainFileStatus::NotPlain:
         return refused(FileError::AccessError);
     case PlainFileStatus::TooLong:

@@ -19,8 +19,8 @@
 //    6  a date cell outside the calendar (or not a number)
 //   59  the file is longer than MaxBlockFileReadBytes (and so than the
 //       four blocks can be with strings of any length a real event has)
-// A file refused unread for its size or kind (75 for a pipe or a device, 59)
-// also has the words that name it and why.
+// A file refused unread for its size or kind (75 for a folder, a pipe or a
+// device, 59) also has the words that name it and why.
 // Error numbers of a failed save:
 //   76  the folder of the file does not exist
 //   75  the file cannot be written for any other reason, among them a save
@@ -108,8 +108,8 @@ ContentSaveResult SaveContentBytes(SharedState& s, const QString& path, const QB
                                    const FileLimit& limit);
 // Reads the whole file into bytes when it exists, is a plain file, can be
 // read and is at most limit.bytes long; otherwise fails with 53, 75 or 59. A
-// pipe or a device is refused unread (75), as is a longer file (59), each
-// with the words that name it and why.
+// folder, a pipe or a device is refused unread (75), as is a longer file
+// (59), each with the words that name it and why.
 ContentReadResult ReadContentFileBytes(const QString& path, const FileLimit& limit, QByteArray& bytes);
 
 // Creates the file empty, replacing a file of that name.

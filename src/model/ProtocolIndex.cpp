@@ -6,19 +6,9 @@
 #include "model/Ansi.h"
 #include "model/ByteFields.h"
 #include "model/Dates.h"
-#include "model/ProtocolScanner.h"
 #include "model/TextHelpers.h"
 
 namespace duv {
-
-ProtocolIndex IndexProtocolBytes(QByteArrayView bytes) {
-    ProtocolIndex entries;
-    ProtocolScanner lines(bytes);
-    lines.indexInto(entries);
-    while (lines.nextLine()) {
-    }
-    return entries;
-}
 
 ProtocolIndexFields IndexLineFields(std::string_view line, ProtocolIndexEntry::Kind kind) {
     ProtocolIndexFields fields;

@@ -54,12 +54,6 @@ struct ProtocolFileIndex {
     QStringList competitions;     // the name of each competition entry, in order
 };
 
-// Lists the index lines of a protocol file's bytes, in file order. A line
-// ends at LF, an optional CR before it is dropped; blanks around a line and
-// around its first field do not count; keywords are compared ignoring case.
-// A UTF-8 byte-order mark before the first line is passed over.
-ProtocolIndex IndexProtocolBytes(QByteArrayView bytes);
-
 // The fields of an indexed line, given its text (trimmed, without its line
 // end).
 ProtocolIndexFields IndexLineFields(std::string_view line, ProtocolIndexEntry::Kind kind);

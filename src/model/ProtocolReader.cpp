@@ -21,6 +21,20 @@ ProtocolReadResult Failure(const QString& rest) {
     return {false, {QStringLiteral("Error in: '") + rest + QLatin1Char('\''), ProtocolNotLoadedText}};
 }
 
+// A file longer than the readers take, as it is now: refused with its size.
+std::optional<ProtocolReadResult> TooLong(const QString& path, const QFile& file) {
+    const qint64 size = file.size();
+    if (size <= MaxProtocolFileBytes) return std::nullopt;
+    return ProtocolReadResult{false, {FileTooLargeText(path, size, ProtocolFileLimit), ProtocolNotLoadedText}};
+}
+
+// A scan the scanner ended early: the file grew past the limit while it was
+// read, or could not be read.
+ProtocolReadResult ScanFailure(const QString& path, const QFile& file) {
+    if (auto tooLong = TooLong(path, file)) return *tooLong;
+    return Failure({});
+}
+
 // The fields of an entry's line, read again from the file unless the
 // scanner stands on it.
 ProtocolIndexFields FieldsOf(ProtocolScanner& in, const Entry& e) {
@@ -238,12 +252,11 @@ ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path) {
     index->file = std::make_unique<QFile>();
     // A missing file, or one that cannot be opened, fails as a damaged one;
     // a refusal for a reason of the program's own names the file and why.
-    const PlainFileStatus opened = OpenPlainFile(path, *index->file);
-    if (opened == PlainFileStatus::NotPlain) return {false, {NotPlainFileText(path), ProtocolNotLoadedText}};
+    QString refusal;
+    const PlainFileStatus opened = OpenPlainFile(path, *index->file, &refusal);
+    if (RefusedUnread(opened)) return {false, {refusal, ProtocolNotLoadedText}};
     if (opened != PlainFileStatus::Opened) return Failure({});
-    const qint64 size = index->file->size();
-    if (size > MaxProtocolFileBytes)
-        return {false, {FileTooLargeText(path, size, ProtocolFileLimit), ProtocolNotLoadedText}};
+    if (auto tooLong = TooLong(path, *index->file)) return *tooLong;
     // The whole file reads as a protocol, as an append requires, or no
     // segment of it is loaded.
     ProtocolScanner scanner(*index->file, MaxProtocolFileBytes, ProtocolScanner::FileWindow);
@@ -257,7 +270,7 @@ ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path) {
         damage = error;
         IndexTheRest(scanner);
     }
-    if (scanner.failed()) return Failure({});
+    if (scanner.failed()) return ScanFailure(path, *index->file);
     s.ProtocolFile = index;
     s.CompetitionList = index->competitions;
     s.CompetitionListIndex = s.CompetitionList.isEmpty() ? Integer(-1) : Integer(0);
@@ -272,6 +285,9 @@ ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code) {
     if (s.CompetitionListIndex < 0 || s.CompetitionListIndex >= s.CompetitionList.size()) return Failure({});
     const QString selected = s.CompetitionList.at(s.CompetitionListIndex);
     ProtocolFileIndex& index = *s.ProtocolFile;
+    // The file stays open between two loads and may have been rewritten
+    // meanwhile: a load reads no more of it than the open would take.
+    if (auto tooLong = TooLong(index.path, *index.file)) return *tooLong;
 
     auto rec = ClearedCopy(s.SegmentRecord);
     Scan scan;
@@ -280,7 +296,7 @@ ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code) {
     scan.eventSegment = code;
     scan.endOnNoSkaters = true;
     scan.style = s.ProtocolStyle;
-    ProtocolScanner in(*index.file);
+    ProtocolScanner in(*index.file, MaxProtocolFileBytes);
     try {
         int competition = 0;  // which of index.competitions the entry is
         for (std::size_t n = 0; n < index.entries.size(); ++n) {
@@ -293,8 +309,11 @@ ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code) {
             }
         }
     } catch (const ProtocolParseError& error) {
+        if (in.failed()) return ScanFailure(index.path, *index.file);
         return Failure(error.rest);
     }
+    // Ended early, the scan has not read the whole segment.
+    if (in.failed()) return ScanFailure(index.path, *index.file);
     if (scan.loaded) rec->EventSegment = code;
     Commit(s, scan, std::move(*rec));
     return {};

@@ -58,15 +58,18 @@ void CloseProtocolFile(SharedState& s);
 // Only a plain file that reads whole as a protocol (ReadsAsProtocol) has a
 // segment loaded: for a damaged one the record stays as it was, and the list
 // holds the competitions read before the damaged line. A pipe or a device
-// (NotPlainFileText) and a file longer than MaxProtocolFileBytes
-// (FileTooLargeText) are refused unread, each with its reason and then
-// "Protocol not loaded".
+// (NotPlainFileText), a folder (FolderText) and a file longer than
+// MaxProtocolFileBytes (FileTooLargeText) are refused unread, each with its
+// reason and then "Protocol not loaded".
 ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path);
 
 // Loads the first segment with the code (compared ignoring case) that stands
 // under a competition line of the competition selected in CompetitionList,
 // from the open file. EventSegment becomes code as given. A segment that is
-// not there leaves a cleared record (NumSkaters 0).
+// not there leaves a cleared record (NumSkaters 0). The open file is read no
+// further than MaxProtocolFileBytes: a file that has grown past it since it
+// was opened is refused with FileTooLargeText and "Protocol not loaded", and
+// the record stays as it was, as for a damaged segment.
 ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code);
 
 // The results screen's list selections. Selecting a segment loads it (its

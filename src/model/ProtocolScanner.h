@@ -16,6 +16,7 @@
 #include <QByteArrayView>
 #include <QIODevice>
 
+#include "model/ByteFields.h"
 #include "model/Numbers.h"
 #include "model/ProtocolIndex.h"
 #include "model/Types.h"
@@ -42,7 +43,10 @@ public:
     bool failed() const { return failed_; }
 
     // Every line that is read for the first time from now on and that the
-    // index keeps is added to `entries`.
+    // index keeps is added to `entries`: a competition, segment or style
+    // line by its first field (keywords in any case, blanks around the line
+    // and the field passed over, and a UTF-8 byte-order mark before the
+    // first line), and a line holding a single TAB.
     void indexInto(ProtocolIndex& entries) { index_ = &entries; }
 
     // The next line read begins at `offset`; false when it cannot be read.
@@ -84,16 +88,16 @@ public:
     // of it has one, which it then gives; integerFits() the same without
     // the value.
     DUV_HOT double number() {
-        Plain p;
+        PlainDecimal p;
         return plain<true>(p, MostExactDigits) ? p.value() : ValOfField();
     }
     DUV_HOT bool singleFits() {
-        // Fewer than 39 digits are below the largest Single.
-        Plain p;
+        // Fewer than 39 significant digits are below the largest Single.
+        PlainDecimal p;
         return plain<false>(p, 38) || SingleFitsField();
     }
     DUV_HOT bool integer(Integer& value) {
-        Plain p;
+        PlainDecimal p;
         if (!plain<true>(p, MostExactDigits)) return IntegerOfField(value);
         if (p.decimals > 0) return RoundToInteger(p.value(), value);
         if (p.digits > (p.negative ? 32768u : 32767u)) return false;
@@ -101,8 +105,8 @@ public:
         return true;
     }
     DUV_HOT bool integerFits() {
-        // Four digits, wherever the point stands, round into range.
-        Plain p;
+        // Four significant digits, wherever the point stands, round into range.
+        PlainDecimal p;
         Integer value = 0;
         return plain<false>(p, 4) || integer(value);
     }
@@ -111,55 +115,26 @@ private:
     // The most digits whose whole number is exact in a Double.
     static constexpr int MostExactDigits = 15;
 
-    struct Plain {
-        bool negative = false;
-        std::uint64_t digits = 0;  // all of them, point left out (with Value)
-        int count = 0;             // how many
-        int decimals = 0;          // how many after the point
-        DUV_HOT double value() const { return count == 0 ? 0.0 : DecimalValue(digits, -decimals, negative); }
-    };
-
-    // Takes the next field when it begins with a number written plainly: an
-    // optional sign, at most `most` digits with an optional point among or
-    // after them, ended by the field's end or by a character that continues
-    // no number (the rest of the field is then not read, as Val() reads it).
-    // A blank, which Val() passes over, or an exponent after a digit, takes
-    // the long way: nothing is taken, and false is returned. With Value the
-    // digits are gathered.
+    // Takes the next field when it begins with a number written plainly, as
+    // ValBytes() takes a text (PlainDecimalAt), ended by the field's end or
+    // by a character that continues no number (the rest of the field is then
+    // not read, as Val() reads it). Otherwise nothing is taken, and false is
+    // returned: the long way reads the field.
     template <bool Value>
-    DUV_HOT static const char* PlainAt(const char* p, Plain& out, int most) {
-        if (*p == '-' || *p == '+') out.negative = *p++ == '-';
-        const char* const first = p;
-        for (; IsDigit(*p); ++p) {
-            if constexpr (Value) out.digits = out.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        }
-        out.count = static_cast<int>(p - first);
-        if (*p == '.') {
-            const char* const point = ++p;
-            for (; IsDigit(*p); ++p) {
-                if constexpr (Value) out.digits = out.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-            }
-            out.decimals = static_cast<int>(p - point);
-            out.count += out.decimals;
-        }
-        if (out.count > most) return nullptr;
-        if (*p == '\t') return p + 1;
-        if (*p == '\n') return p;
-        if (*p == '\r' && p[1] == '\n') return p + 1;
-        const char lower = static_cast<char>(*p | 0x20);
-        if (*p == ' ' || (out.count > 0 && (lower == 'e' || lower == 'd'))) return nullptr;
-        while (*p != '\t' && *p != '\n') ++p;
-        return *p == '\t' ? p + 1 : p;
-    }
-    template <bool Value>
-    DUV_HOT bool plain(Plain& out, int most) {
+    DUV_HOT bool plain(PlainDecimal& out, int most) {
         if (!begun_) return false;
-        const char* next = PlainAt<Value>(pos_, out, most);
-        if (!next) return false;
-        pos_ = next;
+        // Every line of the window ends with its LF.
+        const char* p = PlainDecimalAt<Value, false>(pos_, end_, out, most);
+        if (!p) return false;
+        if (*p == '\t') {
+            pos_ = p + 1;
+            return true;
+        }
+        if (*p == '\r' && p[1] == '\n') ++p;
+        while (*p != '\t' && *p != '\n') ++p;
+        pos_ = *p == '\t' ? p + 1 : p;
         return true;
     }
-    static bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
     static bool RoundToInteger(double v, Integer& value);
     // The long ways, for a field that is not plain.
     double ValOfField();

@@ -99,6 +99,12 @@ void MergeJudgeSkater(SharedState& s, int i, int j) {
     }
 }
 
+// The judge column just merged came from the file at path.
+void RememberJudgeFile(SharedState& s, const MergeResult& result, const QString& path) {
+    const int j = s.SegmentRecord.NumJudges - 1;
+    if (result.merged && j >= 0 && j < MaxJudges) s.MergedJudgeFile[static_cast<std::size_t>(j)] = path;
+}
+
 MergeResult LoadFailed(const ContentReadResult& read) {
     MergeResult result;
     result.messages << read.messages();
@@ -144,6 +150,7 @@ void ClearSegment(SharedState& s) {
 void ResetElementSources(SharedState& s) {
     for (auto& sources : s.ElementSourceSlot)
         for (int k = 0; k < MaxSkaterElements; ++k) sources[static_cast<std::size_t>(k)].fill(static_cast<Integer>(k));
+    s.MergedJudgeFile.fill(QString());
 }
 
 MergeResult AddJudgeContent(SharedState& s) {
@@ -207,7 +214,9 @@ MergeResult FirstJudgeFromFile(SharedState& s, const QString& path) {
     if (!read.ok) return LoadFailed(read);
     CopySkaterNames(s);
     ClearSegment(s);
-    return AddJudgeContent(s);
+    MergeResult result = AddJudgeContent(s);
+    RememberJudgeFile(s, result, path);
+    return result;
 }
 
 MergeResult AddJudgeFromFile(SharedState& s, const QString& path) {
@@ -217,6 +226,7 @@ MergeResult AddJudgeFromFile(SharedState& s, const QString& path) {
     CopySkaterNames(s);
     const std::vector<MergeDifference> differences = JudgeFileDifferences(s);
     MergeResult result = AddJudgeContent(s);
+    RememberJudgeFile(s, result, path);
     if (result.merged) result.differences = MergeDifferenceLines(path, differences);
     return result;
 }

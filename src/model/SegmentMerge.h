@@ -50,7 +50,8 @@ void ClearSegment(SegmentRecordType& segment);
 // The same on the state's record, and ResetElementSources.
 void ClearSegment(SharedState& s);
 
-// Every element's source slot becomes its own index again, for every judge.
+// Every element's source slot becomes its own index again, for every judge,
+// and no judge column has a merged file any more (MergedJudgeFile).
 void ResetElementSources(SharedState& s);
 
 // Merges ProgramContent as the next judge column. The first judge (NumJudges
@@ -72,6 +73,8 @@ void CopySkaterNames(SharedState& s);
 // only when the whole file was read, copies the names and merges it. A failed
 // read shows "Content not loaded " and its error number and changes nothing
 // (for "First Judge" the record is cleared only after a successful read).
+// A judge's file merged is remembered as that judge column's
+// MergedJudgeFile, by which the differences of later merges name the judge.
 // "Add Judge" and "Add Caller" hand back in differences where the file and
 // the record it was merged into differ (model/MergeDifferences.h); "First
 // Judge" starts an empty record, which nothing differs from.

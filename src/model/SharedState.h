@@ -162,6 +162,10 @@ struct CopModule {
     // judge (model/SegmentMerge.h); -1 where the judge had no such element.
     // The panel GoE mean reads each judge's value there.
     std::array<std::array<std::array<Integer, MaxJudges>, MaxSkaterElements>, MaxSkaters + 1> ElementSourceSlot{};
+    // The content file each judge column of the merge came from, as chosen
+    // on the start form; empty where the column was not merged from a file
+    // (the record was read from a protocol or rebuilt from segment marks).
+    std::array<QString, MaxJudges> MergedJudgeFile{};
 
     // The results screen's lists as plain data (model/ProtocolReader.h): the
     // competitions of the open protocol file with the selected entry (-1: none),

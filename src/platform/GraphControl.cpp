@@ -24,8 +24,9 @@ void DesktopGraphClipboard::setPicture(const QImage& image, const QByteArray& me
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-QString RefusedBackgroundText(const QString& path, const QString& reason) {
-    return QStringLiteral("The background picture \"%1\" cannot be shown: %2.").arg(QFileInfo(path).fileName(), reason);
+QString RefusedBackgroundText(const QString& path, const MetafileReadResult& read) {
+    if (read.refused) return QStringLiteral("The background picture cannot be shown: %1.").arg(read.error);
+    return QStringLiteral("The background picture \"%1\" cannot be shown: %2.").arg(QFileInfo(path).fileName(), read.error);
 }
 
 QString PartlyPaintedBackgroundText(const QString& path, QSize size) {
@@ -61,7 +62,7 @@ void GraphControl::loadBackground(const QString& path) {
     }
     if (path == refusedPath_) return;  // said once
     refusedPath_ = path;
-    if (onRefusedBackground) onRefusedBackground(RefusedBackgroundText(path, read.error));
+    if (onRefusedBackground) onRefusedBackground(RefusedBackgroundText(path, read));
 }
 
 QByteArray GraphControl::metafileBytes() const {

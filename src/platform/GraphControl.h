@@ -83,8 +83,10 @@ private:
     mutable int backgroundPaints_ = 0;
 };
 
-// The message for a background picture that cannot be drawn.
-QString RefusedBackgroundText(const QString& path, const QString& reason);
+// The message for a background picture that cannot be drawn: the reader's
+// reason, after the file's name unless the reason names the file itself (a
+// file refused unread for its size or kind).
+QString RefusedBackgroundText(const QString& path, const MetafileReadResult& read);
 // The message for a background picture the painter draws only in part at
 // the size given.
 QString PartlyPaintedBackgroundText(const QString& path, QSize size);

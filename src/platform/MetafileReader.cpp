@@ -202,7 +202,6 @@ private:
 
 MetafileReadResult ReadMetafile(const QByteArray& bytes) {
     auto refuse = [](const QString& reason) { return MetafileReadResult{std::nullopt, reason}; };
-    if (bytes.size() > MaxMetafileBytes) return refuse(QStringLiteral("the file is larger than 8 MB"));
     const Bytes file(bytes.constData(), bytes.size());
     const qsizetype headerEnd = wmf::PlaceableHeaderBytes + wmf::HeaderWords * 2;
     if (!file.has(0, headerEnd)) return refuse(QStringLiteral("the file is too short to hold a picture"));
@@ -251,12 +250,10 @@ MetafileReadResult ReadMetafile(const QByteArray& bytes) {
 MetafileReadResult ReadMetafileFile(const QString& path) {
     QByteArray bytes;
     QString error;
-    switch (ReadPlainFile(path, FileLimit{"a picture", MaxMetafileBytes}, bytes, &error)) {
-    case PlainFileStatus::Opened: return ReadMetafile(bytes);
-    case PlainFileStatus::NotPlain:
-    case PlainFileStatus::TooLong: return {std::nullopt, error};
-    default: return {std::nullopt, QStringLiteral("the file cannot be opened")};
-    }
+    const PlainFileStatus status = ReadPlainFile(path, FileLimit{"a picture", MaxMetafileBytes}, bytes, &error);
+    if (status == PlainFileStatus::Opened) return ReadMetafile(bytes);
+    if (RefusedUnread(status)) return {std::nullopt, error, true};
+    return {std::nullopt, QStringLiteral("the file cannot be opened")};
 }
 
 namespace {

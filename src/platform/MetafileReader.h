@@ -44,10 +44,15 @@ struct MetafilePicture {
 
 struct MetafileReadResult {
     std::optional<MetafilePicture> picture;
-    QString error;  // why the file was refused
+    QString error;         // why the file was refused
+    bool refused = false;  // refused unread for its size or kind: error names the file (model/FileRefusals.h)
 };
 
+// The bytes are a picture's whole file, at most MaxMetafileBytes.
 MetafileReadResult ReadMetafile(const QByteArray& bytes);
+// Reads the file at path: a folder, anything else that is not a plain file
+// and a file longer than MaxMetafileBytes are refused unread, with the
+// words every reader gives them.
 MetafileReadResult ReadMetafileFile(const QString& path);
 
 // Draws the picture with its logical window stretched over target.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "model/FileIO.h"
 #include "platform/WindowPlacement.h"
 
 namespace duv {
@@ -60,6 +62,32 @@ private:
 
 QString LockName(int place) { return QStringLiteral("station-screen-%1.lock").arg(place + 1); }
 
+// The most a lock file of ours holds: a process number, the program's name
+// and the machine's, a line each.
+constexpr qint64 MaxLockFileBytes = 4096;
+
+// Whether the lock may look at what stands at path: nothing, or a plain file
+// (a link is none) no longer than a lock file is. The lock opens a lock file
+// that stands there and reads it line by line to see whether its process has
+// ended; a named pipe would hold that open for ever, a device or a huge file
+// would be read without end.
+bool LockMayReadAt(const QString& path) {
+    QFile file;
+    switch (OpenPlainFile(path, file, nullptr, Links::AsTheyStand)) {
+    case PlainFileStatus::Missing: return true;
+    case PlainFileStatus::Opened: return file.size() <= MaxLockFileBytes;
+    default: return false;
+    }
+}
+
+// Whether the place's lock may be tried: its lock file and the one the lock
+// takes for a moment to remove a stale lock file ("<name>.rmlock"). Where
+// either is anything else, the place counts as held and is never tried.
+bool MayTryPlace(const QDir& folder, int place) {
+    const QString path = folder.filePath(LockName(place));
+    return LockMayReadAt(path) && LockMayReadAt(path + QStringLiteral(".rmlock"));
+}
+
 std::unique_ptr<QLockFile> PlaceLock(const QDir& folder, int place) {
     auto lock = std::make_unique<QLockFile>(folder.filePath(LockName(place)));
     // Held for as long as the station runs: only a lock whose process has
@@ -78,6 +106,10 @@ int TakeCascadePlace(const QString& folder, int count, QObject& holder) {
     // one whose process has ended (its lock can be taken).
     int last = -1;
     for (int k = count - 1; k >= 0 && last < 0; --k) {
+        if (!MayTryPlace(dir, k)) {
+            last = k;
+            break;
+        }
         if (!QFileInfo::exists(dir.filePath(LockName(k)))) continue;
         const std::unique_ptr<QLockFile> probe = PlaceLock(dir, k);
         if (probe->tryLock(0)) continue;  // free (released again here)
@@ -87,6 +119,7 @@ int TakeCascadePlace(const QString& folder, int count, QObject& holder) {
     // The next place after it, else the first free one.
     for (int step = 1; step <= count; ++step) {
         const int k = (last + step) % count;
+        if (!MayTryPlace(dir, k)) continue;
         std::unique_ptr<QLockFile> lock = PlaceLock(dir, k);
         if (!lock->tryLock(0)) continue;
         new HeldPlace(std::move(lock), holder);

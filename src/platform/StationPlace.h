@@ -68,8 +68,11 @@ std::optional<StationPlace> StationPlaceFromEnvironment();
 // where that is past the last place, the first place free. The place is held
 // by a lock file in `folder` until `holder` is destroyed (a station's process
 // ends with its screen; the lock of a process that ended without removing it
-// is taken over). -1 where none is taken: no folder, a folder that cannot be
-// written, or every place held.
+// is taken over). A place whose lock file is anything but a plain file of a
+// lock file's size (a named pipe, a device, a link, a huge file) counts as
+// held: it is neither read nor waited on, and the next place is taken. -1
+// where none is taken: no folder, a folder that cannot be written, or every
+// place held.
 int TakeCascadePlace(const QString& folder, int count, QObject& holder);
 
 // Every title bar of the process shows the name after the window's own

@@ -24,8 +24,7 @@ QString FixedName(const QString& line) {
 PlainFileStatus ReadFileWithin(const QString& path, const FileLimit& limit, QByteArray& bytes, QString* refusal) {
     QString error;
     const PlainFileStatus status = ReadPlainFile(path, limit, bytes, &error);
-    const bool refused = status == PlainFileStatus::NotPlain || status == PlainFileStatus::TooLong;
-    if (refusal) *refusal = refused ? error : QString();
+    if (refusal) *refusal = RefusedUnread(status) ? error : QString();
     return status;
 }
 

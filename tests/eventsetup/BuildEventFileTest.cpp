@@ -244,26 +244,28 @@ TEST_F(BuildEventFileTest, LoadCommitsOnlyAWholeValidRecord) {
         EXPECT_EQ(b->Combo4->count(), 12) << c.what;
         EXPECT_EQ(b->Text2->text().toStdString(), "Chief Referee") << c.what;
     }
-    // A file larger than any record (a valid one padded) is refused unread.
+    // A file larger than any record (a valid one padded), a named pipe and a
+    // folder are no event setup file: each is named with why, unread.
     t.writeFile("huge.evt", valid);
     ASSERT_TRUE(QFile(t.path("huge.evt")).resize(MaxEventSetupFileBytes + 1));
-    t.dialogs.answerOpen("Load Setup File", t.path("huge.evt"));
-    t.dialogs.expectMessage("Setup not loaded 59");
-    t.dialogs.expectMessage("huge.evt is 13,369,755 bytes; an event setup file may be at most 13,369,754 bytes");
-    b->Command2->click();
-    EXPECT_TRUE(rec() == before);
-    EXPECT_EQ(b->Combo4->count(), 12);
-    EXPECT_TRUE(t.dialogs.allAnswered());
-
-    // A named pipe is no event setup file: it is named, unread.
     ASSERT_TRUE(MakeNamedPipe(t.path("pipe.evt")));
-    t.dialogs.answerOpen("Load Setup File", t.path("pipe.evt"));
-    t.dialogs.expectMessage("Setup not loaded 75");
-    t.dialogs.expectMessage("pipe.evt is not a plain file");
-    b->Command2->click();
-    EXPECT_TRUE(rec() == before);
-    EXPECT_EQ(b->Combo4->count(), 12);
-    EXPECT_TRUE(t.dialogs.allAnswered());
+    ASSERT_TRUE(QDir(t.dir.path()).mkdir("folder.evt"));
+    const char* const refused[][3] = {
+        {"huge.evt", "Setup not loaded 59",
+         "huge.evt is 13,369,755 bytes; an event setup file may be at most 13,369,754 bytes"},
+        {"pipe.evt", "Setup not loaded 75", "pipe.evt is not a plain file"},
+        {"folder.evt", "Setup not loaded 53", "folder.evt is a folder"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r[0]);
+        t.dialogs.answerOpen("Load Setup File", t.path(r[0]));
+        t.dialogs.expectMessage(r[1]);
+        t.dialogs.expectMessage(r[2]);
+        b->Command2->click();
+        EXPECT_TRUE(rec() == before);
+        EXPECT_EQ(b->Combo4->count(), 12);
+        EXPECT_TRUE(t.dialogs.allAnswered());
+    }
 
     // A valid file with bytes after the record is read.
     t.writeFile("valid.evt", valid + "trailing");
@@ -305,8 +307,12 @@ TEST_F(BuildEventFileTest, SaveFailuresShowTheErrorNumberAndKeepWhatWasThere) {
     saveAs(*b, t.path("no such folder/event.evt"), "Setup not Saved 76");
     EXPECT_FALSE(QFileInfo::exists(t.path("no such folder")));
 
+    // A folder chosen is refused before anything is written, and named.
     ASSERT_TRUE(QDir(t.dir.path()).mkdir("taken.evt"));
-    saveAs(*b, t.path("taken.evt"), "Setup not Saved 75");
+    t.dialogs.answerSave("Save Setup File", t.path("taken.evt"));
+    t.dialogs.expectMessage("Setup not Saved 75");
+    t.dialogs.expectMessage("taken.evt is a folder");
+    b->Command1->click();
     EXPECT_TRUE(QFileInfo(t.path("taken.evt")).isDir());
     EXPECT_EQ(t.readFile("kept.evt"), kept);
 

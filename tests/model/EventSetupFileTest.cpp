@@ -90,11 +90,15 @@ TEST_F(EventSetupFileTest, AFileThatIsNoValidRecordChangesNothing) {
     }
 }
 
+// Neither gives a file to read; a folder is named as one.
 TEST_F(EventSetupFileTest, AMissingFileOrAFolderIsNotFound) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.evt")));
     for (const QString& name : {QStringLiteral("none.evt"), QStringLiteral("folder.evt")}) {
         EventSetupRecord r = HeldEvent();
-        EXPECT_EQ(ReadEventSetupFile(dir.filePath(name), r), FileError::NotFound) << name.toStdString();
+        QString refusal = QStringLiteral("kept");
+        EXPECT_EQ(ReadEventSetupFile(dir.filePath(name), r, nullptr, &refusal), FileError::NotFound)
+            << name.toStdString();
+        EXPECT_EQ(refusal, name == QLatin1String("folder.evt") ? QStringLiteral("folder.evt is a folder") : QString());
         EXPECT_TRUE(r == HeldEvent());
     }
 }

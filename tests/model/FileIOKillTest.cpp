@@ -2,12 +2,12 @@
 // the tests, see support/process/WriterProcess.cpp) saves over an old file
 // and is killed with SIGKILL after a random delay within the save's duration.
 // After each kill the file must be the old file or the new one, byte for
-// byte; the next save must work and leave nothing else in the folder. Some
-// kills must land after the rename (the new file seen), or the test could
-// not tell a save that never replaces the file: the kills go on, each
-// reaching further, until one has, and the writer waits after its save until
-// it is killed, so a late kill lands after the rename however busy the
-// machine. Every writer runs with both kinds of temporary file.
+// byte; the next save must work and leave nothing else in the folder. A kill
+// must also land after the rename (the new file seen), or the test could not
+// tell a save that never replaces the file: after the planned kills, one more
+// comes once the writer has said its save is done (it waits after its save
+// until it is killed), which finds the new file however busy the machine.
+// Every writer runs with both kinds of temporary file.
 
 #include <gtest/gtest.h>
 
@@ -56,11 +56,6 @@ int KillCount() {
 // How long the test waits for the writer process to start, get ready or end:
 // only a guard against waiting for ever on the busiest machine.
 constexpr int WaitMs = 120000;
-
-// Kills after the planned ones, each reaching twice as far as the one before,
-// while none has landed after the rename: once the reach passes the save's
-// duration the kill finds the save done, so a few are enough on any machine.
-constexpr int MoreKills = 40;
 
 QString WriterProcess() { return QCoreApplication::applicationDirPath() + QStringLiteral("/duv_writer_process"); }
 
@@ -112,10 +107,14 @@ protected:
     // stays after its save until it is killed.
     bool startSave(QProcess& p) {
         p.start(WriterProcess(), saveArguments() << QStringLiteral("hold"));
-        if (!p.waitForStarted(WaitMs)) return false;
+        return p.waitForStarted(WaitMs) && nextLine(p).trimmed() == "ready";
+    }
+
+    // The writer's next line of output; empty when none comes.
+    static QByteArray nextLine(QProcess& p) {
         while (!p.canReadLine())
-            if (!p.waitForReadyRead(WaitMs)) return false;
-        return p.readLine().trimmed() == "ready";
+            if (!p.waitForReadyRead(WaitMs)) return {};
+        return p.readLine();
     }
 
     // The folder holds the old file and nothing else.
@@ -150,8 +149,7 @@ TEST_P(FileIOKillTest, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
     // From the save's first microsecond to a little after its end. A machine
     // busier than at the measured save stretches every save: while no kill
     // has landed after the rename, the second half of the kills reaches
-    // further each time, and past the planned kills each one reaches twice
-    // as far, from half its reach, until one has landed after the rename.
+    // further each time. The last kill comes after the writer said "done".
     std::mt19937 random(20240301);
     long long reach = micros + micros / 4;
     const long long farthest = micros * 32;
@@ -160,21 +158,22 @@ TEST_P(FileIOKillTest, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
     // shows within a few kills, and the test stays short.
     const int planned = named() ? (KillCount() + 3) / 4 : KillCount();
     int kills = 0, keptOld = 0, madeNew = 0, torn = 0, leftovers = 0;
-    for (int k = 0; k < planned || (madeNew == 0 && k < planned + MoreKills); ++k) {
-        long long nearest = 0;
-        if (k >= planned) {
-            reach *= 2;
-            nearest = reach / 2;
-        } else if (k >= planned / 2 && madeNew == 0) {
-            reach = std::min(reach * 2, farthest);
-        }
+    for (int k = 0; k <= planned; ++k) {
+        const bool afterDone = k == planned;
+        if (!afterDone && k >= planned / 2 && madeNew == 0) reach = std::min(reach * 2, farthest);
         ++kills;
         resetWork();
         ASSERT_FALSE(HasFailure());
         QProcess p;
         ASSERT_TRUE(startSave(p)) << "kill " << k;
-        const long long wait = std::uniform_int_distribution<long long>(nearest, reach)(random);
-        std::this_thread::sleep_for(std::chrono::microseconds(wait));
+        long long wait = -1;  // after "done"
+        if (afterDone) {
+            const QByteArray said = nextLine(p);
+            ASSERT_TRUE(said.startsWith("done ")) << "the writer said \"" << said.trimmed().toStdString() << "\"";
+        } else {
+            wait = std::uniform_int_distribution<long long>(0, reach)(random);
+            std::this_thread::sleep_for(std::chrono::microseconds(wait));
+        }
         p.kill();
         ASSERT_TRUE(p.waitForFinished(WaitMs));
 
@@ -188,6 +187,9 @@ TEST_P(FileIOKillTest, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
         EXPECT_TRUE(after == oldBytes || after == newBytes)
             << "kill " << k << " after " << wait << " us left " << after.size() << " bytes (old "
             << oldBytes.size() << ", new " << newBytes.size() << ")";
+        if (afterDone) {
+            EXPECT_TRUE(after == newBytes) << "a save that said it was done left the old file";
+        }
 
         const QStringList files = FilesIn(work);
         if (files == QStringList{file}) continue;
@@ -201,9 +203,6 @@ TEST_P(FileIOKillTest, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
         ASSERT_FALSE(RunToEnd(saveArguments()).isEmpty());
         EXPECT_EQ(FilesIn(work), QStringList{file}) << "the save after kill " << k;
     }
-
-    EXPECT_GT(madeNew, 0) << "no kill landed after the rename: " << kills << " kills up to " << reach
-                          << " us into saves of " << micros << " us all found the old file";
 
     // The next save after the last kill works and leaves the file alone in its folder.
     const QByteArray before = FileBytes(target);

@@ -86,7 +86,7 @@ const ChainCase ChainCases[] = {
     {"LinkToItself", {{"self.evt", "self.evt"}}, "self.evt", nullptr, "Too many levels of symbolic links"},
     {"LoopOfTwoLinksAcrossFolders", {{"a.evt", "b/b.evt"}, {"b/b.evt", "../a.evt"}}, "a.evt", nullptr,
      "Too many levels of symbolic links"},
-    {"LinkToAFolder", {{"b/other.evt", nullptr}, {"link.evt", "b"}}, "link.evt", nullptr, "Is a directory"},
+    {"LinkToAFolder", {{"b/other.evt", nullptr}, {"link.evt", "b"}}, "link.evt", nullptr, "link.evt is a folder"},
     {"LinkIntoAMissingFolder", {{"link.evt", "none/real.evt"}}, "link.evt", nullptr, "No such file or directory"},
 };
 

@@ -176,7 +176,7 @@ const Case Cases[] = {
     {"OneElementFewerLast",
      {"A", "B", "No2A"},
      {{}, {}, {No2ALine, "Skater 1, Anna Berg: this file has 2 elements (3T 3Lz), the record held " + AnnaFull + "; the record now holds this file's list",
-               "Skater 1, Anna Berg: the grades of Judges 1 and 2 now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
+               "Skater 1, Anna Berg: the grades of Judges 1 ({dir}/A.duv) and 2 ({dir}/B.duv) now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
                "their grades for 3Lz no longer count"}},
      {"1\tAnna\tBerg\tClub A\t40.00\t10.00\t30.00\t0.00",
       "1\t3T\t4.00\t0.33\t1\t1\t0\t4.33",
@@ -189,7 +189,7 @@ const Case Cases[] = {
      {"No2A", "A", "B"},
      {{}, {"{dir}/A.duv differs from the files merged before:",
            "Skater 1, Anna Berg: this file has " + AnnaFull + ", the record held 2 elements (3T 3Lz); the record now holds this file's list",
-           "Skater 1, Anna Berg: the grades of Judge 1 now stand against: 2A (graded for 3T), 3T (graded for 3Lz), "
+           "Skater 1, Anna Berg: the grades of Judge 1 ({dir}/No2A.duv) now stand against: 2A (graded for 3T), 3T (graded for 3Lz), "
            "3Lz (no grade, counted as 0)"},
       {}},
      {"1\tAnna\tBerg\tClub A\t42.63\t12.63\t30.00\t0.00",
@@ -201,7 +201,7 @@ const Case Cases[] = {
      {"A", "B", "With3F"},
      {{}, {}, {"{dir}/With3F.duv differs from the files merged before:",
                "Skater 1, Anna Berg: this file has 3 elements (2A 3T 3F), the record held " + AnnaFull + "; the record now holds this file's list",
-               "Skater 1, Anna Berg: the grades of Judges 1 and 2 now stand against: 3F (graded for 3Lz)"}},
+               "Skater 1, Anna Berg: the grades of Judges 1 ({dir}/A.duv) and 2 ({dir}/B.duv) now stand against: 3F (graded for 3Lz)"}},
      {"1\tAnna\tBerg\tClub A\t42.30\t12.30\t30.00\t0.00",
       "1\t2A\t3.30\t0.50\t1\t1\t1\t3.80",
       "2\t3T\t4.00\t0.00\t0\t0\t0\t4.00",
@@ -212,7 +212,7 @@ const Case Cases[] = {
      {"No2A", "No2A", "A"},
      {{}, {}, {"{dir}/A.duv differs from the files merged before:",
                "Skater 1, Anna Berg: this file has " + AnnaFull + ", the record held 2 elements (3T 3Lz); the record now holds this file's list",
-               "Skater 1, Anna Berg: the grades of Judges 1 and 2 now stand against: 2A (graded for 3T), 3T (graded for 3Lz), "
+               "Skater 1, Anna Berg: the grades of Judges 1 ({dir}/No2A.duv) and 2 ({dir}/No2A.duv) now stand against: 2A (graded for 3T), 3T (graded for 3Lz), "
                "3Lz (no grade, counted as 0)"}},
      {"1\tAnna\tBerg\tClub A\t42.47\t12.47\t30.00\t0.00",
       "1\t2A\t3.30\t0.17\t0\t0\t1\t3.47",
@@ -228,15 +228,15 @@ const Case Cases[] = {
      {{},
       {"{dir}/With3F.duv differs from the files merged before:",
        "Skater 1, Anna Berg: this file has 3 elements (2A 3T 3F), the record held " + AnnaFull + "; the record now holds this file's list",
-       "Skater 1, Anna Berg: the grades of Judge 1 now stand against: 3F (graded for 3Lz)"},
+       "Skater 1, Anna Berg: the grades of Judge 1 ({dir}/A.duv) now stand against: 3F (graded for 3Lz)"},
       {"{dir}/B.duv differs from the files merged before:",
        "Skater 1, Anna Berg: this file has " + AnnaFull + ", the record held 3 elements (2A 3T 3F); the record now holds this file's list",
-       "Skater 1, Anna Berg: the grades of Judge 2 now stand against: 3Lz (graded for 3F)"},
+       "Skater 1, Anna Berg: the grades of Judge 2 ({dir}/With3F.duv) now stand against: 3Lz (graded for 3F)"},
       {No2ALine,
        "Skater 1, Anna Berg: this file has 2 elements (3T 3Lz), the record held " + AnnaFull + "; the record now holds this file's list",
-       "Skater 1, Anna Berg: the grades of Judges 1 and 3 now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
+       "Skater 1, Anna Berg: the grades of Judges 1 ({dir}/A.duv) and 3 ({dir}/B.duv) now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
        "their grades for 3Lz no longer count",
-       "Skater 1, Anna Berg: the grades of Judge 2 now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
+       "Skater 1, Anna Berg: the grades of Judge 2 ({dir}/With3F.duv) now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
        "its grade for 3F no longer counts"}},
      // 3T: grades 1 1 1 0, GoE (0.5 + 0.5 + 0.5 + 0) / 4; 3Lz: 0 0 0 -1.
      {"1\tAnna\tBerg\tClub A\t40.13\t10.13\t30.00\t0.00",
@@ -250,11 +250,11 @@ const Case Cases[] = {
      {{},
       {No2ALine,
        "Skater 1, Anna Berg: this file has 2 elements (3T 3Lz), the record held " + AnnaFull + "; the record now holds this file's list",
-       "Skater 1, Anna Berg: the grades of Judge 1 now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
+       "Skater 1, Anna Berg: the grades of Judge 1 ({dir}/A.duv) now stand against: 3T (graded for 2A), 3Lz (graded for 3T); "
        "its grade for 3Lz no longer counts"},
       {"{dir}/B.duv differs from the files merged before:",
        "Skater 1, Anna Berg: this file has " + AnnaFull + ", the record held 2 elements (3T 3Lz); the record now holds this file's list",
-       "Skater 1, Anna Berg: the grades of Judge 2 now stand against: 2A (graded for 3T), 3T (graded for 3Lz), "
+       "Skater 1, Anna Berg: the grades of Judge 2 ({dir}/No2A.duv) now stand against: 2A (graded for 3T), 3T (graded for 3Lz), "
        "3Lz (no grade, counted as 0)"}},
      {"1\tAnna\tBerg\tClub A\t42.63\t12.63\t30.00\t0.00",
       "1\t2A\t3.30\t0.33\t1\t0\t1\t3.63",
@@ -303,6 +303,31 @@ const Case Cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(StationFiles, MergeDifferencesTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Judge columns that were not merged from a file (the record rebuilt from the
+// judges' blocks, as Manual Accounting does) are named as such, never by a
+// file merged into an earlier record.
+class MergeDifferencesSourceTest : public MergeDifferencesTest {};
+
+TEST_F(MergeDifferencesSourceTest, AColumnNotMergedFromAFileSaysSo) {
+    ASSERT_TRUE(FirstJudgeFromFile(*s, path("A")).merged);
+    ASSERT_TRUE(AddJudgeFromFile(*s, path("With3F")).merged);
+    EXPECT_EQ(s->MergedJudgeFile[0], path("A"));
+    EXPECT_EQ(s->MergedJudgeFile[1], path("With3F"));
+    s->EventSetup.NumJudges = 2;
+    BuildSegmentFromJudgeMarks(*s);
+    EXPECT_EQ(s->SegmentRecord.NumJudges, 2);
+    EXPECT_TRUE(s->MergedJudgeFile[0].isEmpty());
+
+    const MergeResult r = AddJudgeFromFile(*s, path("No2A"));
+    ASSERT_TRUE(r.merged);
+    ASSERT_EQ(r.differences.size(), 4) << r.differences.join('\n').toStdString();
+    EXPECT_EQ(r.differences[2], "Skater 1, Anna Berg: the grades of Judge 1 (file not known) now stand against: "
+                                "3T (graded for 2A), 3Lz (graded for 3T); its grade for 3Lz no longer counts");
+    EXPECT_EQ(r.differences[3], "Skater 1, Anna Berg: the grades of Judge 2 (file not known) now stand against: "
+                                "3T (graded for 2A), 3Lz (graded for 3T); its grade for 3F no longer counts");
+    EXPECT_EQ(s->MergedJudgeFile[2], path("No2A"));
+}
 
 // Marks of a judge: elements, or component marks (a mark of 0 that was
 // entered counts); a deduction or the skater's header line is none.

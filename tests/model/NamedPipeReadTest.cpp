@@ -3,12 +3,17 @@
 // runs in a child process that is ended after a few seconds, so a reader
 // that waits on the pipe fails its case instead of hanging the tests.
 // A refusal for a reason the file's format does not name has words of its
-// own, the same in every reader: "<name> is not a plain file".
+// own, the same in every reader: "<name> is not a plain file", and for a
+// folder "<name> is a folder".
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "model/EventSetupFile.h"
 #include "model/FileIO.h"
@@ -46,6 +51,9 @@ struct PipeCase {
     // What the reader says of the pipe at path.
     std::function<QString(SharedState&, const QString&)> read;
     const char* says;  // "PIPE" stands for the path, "NAME" for the file name
+    // What it says of a folder there, where that is not the same with "NAME
+    // is a folder" for "NAME is not a plain file".
+    const char* folderSays = nullptr;
 };
 
 void PrintTo(const PipeCase& c, std::ostream* os) { *os << c.name; }
@@ -87,7 +95,7 @@ const PipeCase PipeCases[] = {
          return QString::number(ReadEventSetupFile(p, s.EventSetup, nullptr, &refusal)) + QLatin1String(" | ") +
                 refusal;
      },
-     "75 | NAME is not a plain file"},
+     "75 | NAME is not a plain file", "53 | NAME is a folder"},
     {"PlainFileWithALimit",
      [](SharedState&, const QString& p) {
          QByteArray bytes;
@@ -98,6 +106,29 @@ const PipeCase PipeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Readers, NamedPipeRead, ::testing::ValuesIn(PipeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A folder chosen where a file is read: every reader names it in the same
+// words, where it names a file that is not a plain file, and changes nothing.
+class FolderRead : public ::testing::TestWithParam<PipeCase> {};
+
+TEST_P(FolderRead, IsRefusedWithTheSameWordsInEveryReader) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("2017.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    auto s = std::make_unique<SharedState>();
+    Mark(*s);
+    const QString said = GetParam().read(*s, folder).replace(folder, QLatin1String("PIPE"));
+    QString expected = QString::fromUtf8(GetParam().folderSays ? GetParam().folderSays : GetParam().says);
+    expected.replace(QLatin1String("NAME is not a plain file"), QLatin1String("NAME is a folder"))
+        .replace(QLatin1String("NAME"), QStringLiteral("2017.txt"));
+    EXPECT_EQ(said, expected);
+    EXPECT_TRUE(Unchanged(*s));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FolderRead, ::testing::ValuesIn(PipeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

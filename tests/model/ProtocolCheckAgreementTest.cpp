@@ -537,6 +537,10 @@ TEST(FieldNumbers, AreReadAsValReadsTheText) {
     }
     for (int digits = 10; digits <= 20; ++digits) {
         texts << QByteArray(digits, '9') << "0." + QByteArray(digits, '3') + "7" << "-" + QByteArray(digits, '1') + ".5";
+        // Leading zeros, before and after the point: digits that are not
+        // significant, up to and past the decimals a power of ten holds.
+        texts << QByteArray(digits, '0') + "12.5" << "0." + QByteArray(digits, '0') + "25"
+              << "-" + QByteArray(digits, '0') + "." + QByteArray(digits, '0') + "1" << QByteArray(digits, '0');
     }
     for (const QByteArray& text : texts) {
         for (const QByteArray& end : {QByteArray("\tnext\n"), QByteArray("\r\n"), QByteArray("\n"), QByteArray("")}) {

@@ -8,6 +8,7 @@
 
 #include "model/ProtocolIndex.h"
 #include "model/ProtocolScanner.h"
+#include "support/ProtocolLines.h"
 
 namespace duv {
 

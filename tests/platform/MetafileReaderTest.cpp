@@ -11,6 +11,7 @@
 #include "platform/MetafileFormat.h"
 #include "platform/MetafileReader.h"
 #include "platform/MetafileWriter.h"
+#include "support/ReadCount.h"
 
 namespace duv {
 namespace {
@@ -126,10 +127,25 @@ TEST(MetafileReader, PictureWithTooManyRecordsIsRefused) {
     EXPECT_EQ(ReadMetafile(wmf.bytes()).error, QStringLiteral("the picture holds more than 100000 drawing records"));
 }
 
-TEST(MetafileReader, TooLargeFileIsRefused) {
-    QByteArray bytes = Sample();
-    bytes.append(QByteArray(MaxMetafileBytes, '\0'));
-    EXPECT_EQ(ReadMetafile(bytes).error, QStringLiteral("the file is larger than 8 MB"));
+// A picture file longer than the limit is refused before a byte of it is
+// read, with the words that name the file and its size.
+TEST(MetafileReader, TooLargeFileIsRefusedUnread) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("backdrop.wmf"));
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(Sample());
+        ASSERT_TRUE(out.resize(qint64(9) << 20));  // sparse
+    }
+    const qint64 before = BytesReadSoFar();
+    const MetafileReadResult read = ReadMetafileFile(path);
+    const qint64 bytesRead = BytesReadSoFar() - before;
+    EXPECT_FALSE(read.picture.has_value());
+    EXPECT_TRUE(read.refused);
+    EXPECT_EQ(read.error, QStringLiteral("backdrop.wmf is 9 MB; a picture may be at most 8 MB"));
+    EXPECT_LT(bytesRead, qint64(1) << 20);
 }
 
 TEST(MetafileReader, FilesAreReadWholeOrRefusedWithTheirReason) {

@@ -1,22 +1,26 @@
 // The results screen's files refused for their size or because no plain file
-// stands there, through File > Open Protocol and File > Open Skater List
+// (a named pipe, a folder) stands there, through File > Open Protocol and File > Open Skater List
 // File: one box names the file and why, then the screen's own outcome, and
 // what the screen showed stays.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "ScreenFixture.h"
 #include "model/ProtocolReader.h"
 #include "results/ResultsFiles.h"
+#include "support/ChildProcess.h"
 #include "support/NotPlainFiles.h"
+#include "support/ReadCount.h"
 
 namespace duv {
 
 namespace {
 
-enum class There { Pipe, OverTheLimit, FarOver };
+enum class There { Pipe, Folder, OverTheLimit, FarOver };
 
 struct RefusalCase {
     const char* name;
@@ -34,6 +38,10 @@ protected:
         const RefusalCase& c = GetParam();
         if (c.there == There::Pipe) {
             ASSERT_TRUE(MakeNamedPipe(path));
+            return;
+        }
+        if (c.there == There::Folder) {
+            ASSERT_TRUE(QDir().mkdir(path));
             return;
         }
         QFile file(path);
@@ -67,6 +75,7 @@ TEST_P(ProtocolRefusalTest, IsNamedWithWhyAndTheOpenProtocolStays) {
 
 const RefusalCase ProtocolCases[] = {
     {"NamedPipe", There::Pipe, 0, "2017.txt is not a plain file\nProtocol not loaded"},
+    {"Folder", There::Folder, 0, "2017.txt is a folder\nProtocol not loaded"},
     {"OneByteOver", There::OverTheLimit, MaxProtocolFileBytes,
      "2017.txt is 33,554,433 bytes; a protocol may be at most 33,554,432 bytes\nProtocol not loaded"},
     {"FarOver", There::FarOver, MaxProtocolFileBytes,
@@ -96,11 +105,65 @@ TEST_P(SkaterListRefusalTest, IsNamedWithWhyThenSkaterListNotLoaded) {
 
 const RefusalCase SkaterListCases[] = {
     {"NamedPipe", There::Pipe, 0, "2017.txt is not a plain file\nSkater List not loaded"},
+    {"Folder", There::Folder, 0, "2017.txt is a folder\nSkater List not loaded"},
     {"OneByteOver", There::OverTheLimit, MaxSkaterListBytes,
      "2017.txt is 1,048,577 bytes; a skater list may be at most 1,048,576 bytes\nSkater List not loaded"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, SkaterListRefusalTest, ::testing::ValuesIn(SkaterListCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The open protocol rewritten in place, longer than the reader takes, after
+// the screen opened it (zeros, sparse, without a line end): choosing another
+// segment refuses the file as the open would, without reading it, and the
+// record stays as it was. The choice runs in a child process held to
+// less memory than such a file, so a load that reads on fails the case.
+struct GrownCase {
+    const char* name;
+    qint64 size;
+    const char* says;
+};
+void PrintTo(const GrownCase& c, std::ostream* os) { *os << c.name; }
+
+class GrownProtocolTest : public ScreenTest, public ::testing::WithParamInterface<GrownCase> {};
+
+TEST_P(GrownProtocolTest, TheNextSegmentLoadKeepsToTheReadersLimit) {
+    auto form = open();
+    const QString path = writeTwoCompetitions();
+    openProtocol(*form, path);
+    ASSERT_EQ(s.SegmentRecord.NumSkaters, 4);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));  // the same file, not a new one
+        ASSERT_TRUE(file.resize(0));
+        ASSERT_TRUE(file.resize(GetParam().size));
+    }
+    const ChildRun run = RunInChild(
+        [&] {
+            const qint64 before = BytesReadSoFar();
+            ts.dialogs.expectMessage(QString::fromUtf8(GetParam().says));
+            form->EventList->setCurrentIndex(form->EventList->findText(QStringLiteral("LFS")));
+            const qint64 read = BytesReadSoFar() - before;
+            QStringList said;
+            if (!ts.dialogs.allAnswered()) said << QStringLiteral("not the box expected");
+            if (read > (qint64(1) << 20)) said << QStringLiteral("%1 bytes read").arg(read);
+            if (s.SegmentRecord.NumSkaters != 4 || s.SegmentRecord.Skaters[0].Name != QLatin1String("lsp Skater1"))
+                said << QStringLiteral("the record changed");
+            return said.join(QLatin1String("; "));
+        },
+        HungAfterSeconds, MemoryLimitsApply() ? qint64(256) << 20 : 0);
+    ASSERT_TRUE(run.finished) << run.failure.toStdString();
+    EXPECT_EQ(run.text, QString());
+    EXPECT_EQ(QFileInfo(path).size(), GetParam().size);
+}
+
+const GrownCase GrownCases[] = {
+    {"OneByteOver", MaxProtocolFileBytes + 1,
+     "protocol.txt is 33,554,433 bytes; a protocol may be at most 33,554,432 bytes\nProtocol not loaded"},
+    {"ThreeGigabytes", qint64(3) << 30, "protocol.txt is 3 GB; a protocol may be at most 32 MB\nProtocol not loaded"},
+};
+
+INSTANTIATE_TEST_SUITE_P(InPlace, GrownProtocolTest, ::testing::ValuesIn(GrownCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

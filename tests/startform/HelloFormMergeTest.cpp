@@ -152,7 +152,8 @@ TEST_F(HelloFormMergeTest, AJudgeWhoseGradesNowStandAgainstOtherElementsIsNamed)
         QDir::toNativeSeparators(ts.path("sawB.duv")) + " differs from the files merged before:",
         "Skater 1, Anna Berg: this file has 2 elements (2A CCoSp3), the record held 1 element (CCoSp3); "
         "the record now holds this file's list",
-        "Skater 1, Anna Berg: the grades of Judge 1 now stand against: 2A (graded for CCoSp3), "
+        "Skater 1, Anna Berg: the grades of Judge 1 (" + QDir::toNativeSeparators(ts.path("missed2A.duv")) +
+            ") now stand against: 2A (graded for CCoSp3), "
         "CCoSp3 (no grade, counted as 0)"};
     merge(form.Command29, "sawB.duv", box);
     merge(form.Command29, "sawC.duv");
@@ -171,6 +172,57 @@ TEST_F(HelloFormMergeTest, AJudgeWhoseGradesNowStandAgainstOtherElementsIsNamed)
     const QByteArray file = ts.readFile("protocol.txt");
     EXPECT_TRUE(file.contains("\r\n1\t2A\t3.30\t0.17\t1\t0\t0\t3.47\r\n2\tCCoSp3\t3.00\t0.00\t0\t0\t0\t3.00\r\n"))
         << file.toStdString();
+}
+
+// The stations' files merged out of their order (judge 1's, judge 3's, then
+// judge 2's): the columns are numbered by the order of the merge, so the box
+// names each judge with the file its grades came from.
+TEST_F(HelloFormMergeTest, AJudgeIsNamedWithTheFileItsGradesCameFrom) {
+    const auto write = [this](const char* file, const char* first) {
+        auto station = std::make_unique<SharedState>();
+        SetEvent(*station, "Spring Cup", "SENIOR", "LSP", 7, {{"Anna Berg", "Club A"}, {"Eva Lind", "Club B"}});
+        SetElement(*station, 0, 0, {first, 3.3f, 1, 0.5f});
+        SetElement(*station, 0, 1, {"3T", 4.0f, 0, 0});
+        SetElement(*station, 1, 0, {"3T", 4.0f, 0, 0});
+        SetComponents(*station, 0, {5, 5, 5, 5, 5});
+        SetComponents(*station, 1, {4, 4, 4, 4, 4});
+        WriteContentFile(*station, ts.path(file));
+    };
+    write("judge1.duv", "2A");
+    write("judge3.duv", "3F");
+    write("judge2.duv", "2A");
+    // The box of a merge that changes Anna's first element from `before` to
+    // `after`, whose judge `judge` (merged from `earlier`) graded `before`.
+    const auto box = [this](const char* file, const char* before, const char* after, int judge, const char* earlier) {
+        const auto named = [this](const char* f) { return QDir::toNativeSeparators(ts.path(f)); };
+        return QStringList{named(file) + " differs from the files merged before:",
+                           QStringLiteral("Skater 1, Anna Berg: this file has 2 elements (%1 3T), the record held 2 "
+                                          "elements (%2 3T); the record now holds this file's list")
+                               .arg(after, before),
+                           QStringLiteral("Skater 1, Anna Berg: the grades of Judge %1 (%2) now stand against: %3 "
+                                          "(graded for %4)")
+                               .arg(judge)
+                               .arg(named(earlier), after, before)};
+    };
+
+    HelloForm form(ctx);
+    merge(form.Command30, "judge1.duv");
+    const QStringList third = box("judge3.duv", "2A", "3F", 1, "judge1.duv");
+    merge(form.Command29, "judge3.duv", third);
+    const QStringList second = box("judge2.duv", "3F", "2A", 2, "judge3.duv");
+    merge(form.Command29, "judge2.duv", second);
+    ASSERT_TRUE(ts.dialogs.allAnswered());
+
+    // The input history keeps the same names.
+    const QString time = LogTime(ts.clock.now().time());
+    QString logged;
+    for (const QString& line : third + second) logged += time + "  " + line + "\n";
+    EXPECT_EQ(ctx.inputHistory().content->toPlainText(), logged);
+
+    // "First Judge" starts over: the files merged before are no longer named.
+    merge(form.Command30, "judge3.duv");
+    merge(form.Command29, "judge1.duv", box("judge1.duv", "3F", "2A", 1, "judge3.duv"));
+    ASSERT_TRUE(ts.dialogs.allAnswered());
 }
 
 TEST_F(HelloFormMergeTest, CancelledChoicesAreSilentAndAFifteenthJudgeIsRefused) {

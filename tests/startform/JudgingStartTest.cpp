@@ -355,7 +355,7 @@ TEST_F(JudgingStartTest, ASetupThatCannotBeLoadedShowsItsErrorNumberAndStops) {
     EventSetupRecord tooMany = good;
     tooMany.NumSkaters = 41;
     const QByteArray goodBytes = EncodeEventSetup(good);
-    enum class There { File, Nothing, Pipe, LongerThanAnyRecord };
+    enum class There { File, Nothing, Pipe, Folder, LongerThanAnyRecord };
     struct Case {
         const char* what;
         QByteArray bytes;  // written to the chosen file
@@ -371,6 +371,7 @@ TEST_F(JudgingStartTest, ASetupThatCannotBeLoadedShowsItsErrorNumberAndStops) {
         {"a file that is not there", QByteArray(), There::Nothing, false, 53, nullptr},
         {"no drive C: for the copy", goodBytes, There::File, true, 76, nullptr},
         {"a named pipe", QByteArray(), There::Pipe, false, 75, "event.evt is not a plain file"},
+        {"a folder", QByteArray(), There::Folder, false, 53, "event.evt is a folder"},
         {"a file longer than any record", goodBytes, There::LongerThanAnyRecord, false, 59,
          "event.evt is 20 MB; an event setup file may be at most 12.8 MB"},
     };
@@ -386,6 +387,10 @@ TEST_F(JudgingStartTest, ASetupThatCannotBeLoadedShowsItsErrorNumberAndStops) {
         SCOPED_TRACE(c.what);
         const QString path = ts.path(QStringLiteral("event.evt"));
         QFile::remove(path);
+        QDir(ts.dir.path()).rmdir(QStringLiteral("event.evt"));
+        if (c.there == There::Folder) {
+            ASSERT_TRUE(QDir(ts.dir.path()).mkdir(QStringLiteral("event.evt")));
+        }
         if (c.there == There::File || c.there == There::LongerThanAnyRecord)
             ts.writeFile(QStringLiteral("event.evt"), c.bytes);
         if (c.there == There::LongerThanAnyRecord) {

@@ -1,5 +1,5 @@
 // The start form's files refused for their size or because no plain file
-// stands there, as a user meets them: the point models read at start-up,
+// (a named pipe, a folder) stands there, as a user meets them: the point models read at start-up,
 // a point-model save that would pass the reader's limit, a station's content
 // file chosen for "First Judge", and "Save Protocol" on a protocol at the
 // limit. Each box names the file and why, then the form's own outcome, and
@@ -9,7 +9,9 @@
 
 #include <memory>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include "model/ProtocolFixtures.h"
@@ -63,6 +65,29 @@ TEST_F(StartFormRefusalTest, PointModelsRefusedAtStartUpAreNamedWithWhy) {
     EXPECT_GT(s.EventModelCount, 0);
 }
 
+// A folder in place of a model file is named as a folder, then the form's
+// own message; the other tables are read, and the folder stays.
+TEST(StartFormFolderTest, AFolderInPlaceOfAModelFileIsNamedAsAFolder) {
+    for (const char* name : {"ISUPointModel.txt", "EventModels.txt"}) {
+        SCOPED_TRACE(name);
+        const QString file = QString::fromLatin1(name);
+        TestServices ts;
+        ts.installDataFiles();
+        ASSERT_TRUE(QFile::remove(ts.path(file)));
+        ASSERT_TRUE(QDir(ts.dir.path()).mkdir(file));
+        ts.dialogs.expectMessage(file + QStringLiteral(" is a folder"));
+        ts.dialogs.expectMessage(NotLoaded);
+        AppContext ctx{*ts.state, ts.services};
+        HelloForm form(ctx);
+        EXPECT_TRUE(ts.dialogs.allAnswered());
+        EXPECT_TRUE(QFileInfo(ts.path(file)).isDir());
+        const bool events = file == QLatin1String("EventModels.txt");
+        EXPECT_EQ(ts.state->EventModelCount > 0, !events);
+        EXPECT_EQ(ts.state->IsuModelCount > 0, events);
+        EXPECT_GT(ts.state->DuvModelCount, 0);
+    }
+}
+
 // A model read just under the limit that the save would write longer: every
 // row gains the value fields the file left out.
 TEST_F(StartFormRefusalTest, APointModelSaveThatWouldPassTheLimitIsRefusedBeforeWriting) {
@@ -92,9 +117,11 @@ TEST_F(StartFormRefusalTest, APointModelSaveThatWouldPassTheLimitIsRefusedBefore
     EXPECT_GT(saved, Size - 999 * 8);
 }
 
+enum class ContentThere { Pipe, Folder, OverTheLimit };
+
 struct ContentCase {
     const char* name;
-    bool pipe;  // else a file one byte over the limit
+    ContentThere there;
     const char* says;
 };
 
@@ -105,10 +132,10 @@ class FirstJudgeRefusalTest : public StartFormRefusalTest, public ::testing::Wit
 TEST_P(FirstJudgeRefusalTest, AContentFileRefusedUnreadGivesItsNumberThenWhy) {
     const ContentCase& c = GetParam();
     const QString path = ts.path(QStringLiteral("judge.duv"));
-    if (c.pipe) {
-        ASSERT_TRUE(MakeNamedPipe(path));
-    } else {
-        writeSized(QStringLiteral("judge.duv"), {}, (qint64(32) << 20) + 1);
+    switch (c.there) {
+    case ContentThere::Pipe: ASSERT_TRUE(MakeNamedPipe(path)); break;
+    case ContentThere::Folder: ASSERT_TRUE(QDir(ts.dir.path()).mkdir(QStringLiteral("judge.duv"))); break;
+    case ContentThere::OverTheLimit: writeSized(QStringLiteral("judge.duv"), {}, (qint64(32) << 20) + 1); break;
     }
     HelloForm form(ctx);
     s.SegmentRecord.Competition = QStringLiteral("kept");
@@ -125,8 +152,9 @@ TEST_P(FirstJudgeRefusalTest, AContentFileRefusedUnreadGivesItsNumberThenWhy) {
 }
 
 const ContentCase ContentCases[] = {
-    {"NamedPipe", true, "Content not loaded 75|judge.duv is not a plain file"},
-    {"OverTheLimit", false,
+    {"NamedPipe", ContentThere::Pipe, "Content not loaded 75|judge.duv is not a plain file"},
+    {"Folder", ContentThere::Folder, "Content not loaded 75|judge.duv is a folder"},
+    {"OverTheLimit", ContentThere::OverTheLimit,
      "Content not loaded 59|judge.duv is 33,554,433 bytes; a content file may be at most 33,554,432 bytes"},
 };
 

@@ -1,5 +1,5 @@
 // Manual Accounting's files refused for their size or because no plain file
-// stands there: "Load Caller Content" and "Load Segment Marks" give the
+// (a named pipe, a folder) stands there: "Load Caller Content" and "Load Segment Marks" give the
 // reader's number, then a box that names the file and why; "Save Segment
 // Marks" of marks whose file would pass the reader's limit writes nothing and
 // says so. The judges' marks stay as they were.
@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -41,6 +42,34 @@ TEST_F(AccountingRefusalTest, CallerContentThatIsNoPlainFileIsNamed) {
     EXPECT_TRUE(ts.dialogs.allAnswered());
     EXPECT_TRUE(marksKept());
     EXPECT_EQ(box(0, 0)->text(), "+1");
+}
+
+// A folder chosen as either file: the reader's number, then the folder
+// named as such.
+TEST_F(AccountingRefusalTest, AFolderChosenAsAFileIsNamedAsAFolder) {
+    ASSERT_TRUE(QDir(ts.dir.path()).mkdir("folder.duv"));
+    ASSERT_TRUE(QDir(ts.dir.path()).mkdir("folder.seg"));
+    struct Load {
+        QPushButton* button;
+        const char* title;
+        const char* file;
+        const char* number;
+    };
+    const Load loads[] = {
+        {screen->LoadContentCommand, "Open Program Content", "folder.duv", "Content not loaded 75"},
+        {screen->LoadSegmentCommand, "Open Segment Content", "folder.seg", "Segment Content not loaded 75"},
+    };
+    for (const Load& l : loads) {
+        SCOPED_TRACE(l.file);
+        ts.dialogs.answerAsk(true);
+        ts.dialogs.answerOpen(l.title, ts.path(l.file));
+        ts.dialogs.expectMessage(l.number);
+        ts.dialogs.expectMessage(QString::fromLatin1(l.file) + " is a folder");
+        l.button->click();
+        EXPECT_TRUE(ts.dialogs.allAnswered());
+        EXPECT_TRUE(marksKept());
+        EXPECT_EQ(box(0, 0)->text(), "+1");
+    }
 }
 
 TEST_F(AccountingRefusalTest, SegmentMarksOverTheLimitAreNamedWithTheirSize) {

@@ -4,6 +4,7 @@
 // fails part way keeping the old file.
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -167,16 +168,18 @@ TEST_F(StationContentFilesTest, ASaveThatWouldPassTheReadersLimitKeepsTheOldFile
     EXPECT_FALSE(FilesIn(ts.dir.path()).join(' ').contains(QStringLiteral("big.duv.")));
 }
 
-// A pipe, or a file longer than the reader takes, is refused unread: the
-// reader's number, then a box that names the file and why.
+// A pipe, a folder, or a file longer than the reader takes, is refused
+// unread: the reader's number, then a box that names the file and why.
 TEST_F(StationContentFilesTest, AFileRefusedUnreadGivesItsNumberThenWhyAndChangesNothing) {
     openPractice();
     ASSERT_TRUE(MakeNamedPipe(ts.path(QStringLiteral("pipe.duv"))));
     ts.writeFile(QStringLiteral("big.duv"), {});
     ASSERT_TRUE(QFile(ts.path(QStringLiteral("big.duv"))).resize((qint64(32) << 20) + 1));
+    ASSERT_TRUE(QDir(ts.dir.path()).mkdir(QStringLiteral("folder.duv")));
     const QStringList cases[] = {
         {QStringLiteral("pipe.duv"), QStringLiteral("Content not loaded 75"),
          QStringLiteral("pipe.duv is not a plain file")},
+        {QStringLiteral("folder.duv"), QStringLiteral("Content not loaded 75"), QStringLiteral("folder.duv is a folder")},
         {QStringLiteral("big.duv"), QStringLiteral("Content not loaded 59"),
          QStringLiteral("big.duv is 33,554,433 bytes; a content file may be at most 33,554,432 bytes")},
     };
