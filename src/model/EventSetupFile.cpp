@@ -15,9 +15,7 @@ int ReadEventSetupFile(const QString& path, EventSetupRecord& setup, QByteArray*
     switch (ReadPlainFile(path, EventSetupFileLimit, read, &error)) {
     case PlainFileStatus::Opened: break;
     case PlainFileStatus::Missing: return FileError::NotFound;
-    case PlainFileStatus::Folder:  // no file to read there, and named as a folder
-        if (refusal) *refusal = error;
-        return FileError::NotFound;
+    case PlainFileStatus::Folder:  // a folder or no plain file: named, unread
     case PlainFileStatus::NotPlain:
         if (refusal) *refusal = error;
         return FileError::AccessError;

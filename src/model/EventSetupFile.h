@@ -20,9 +20,8 @@ constexpr FileLimit EventSetupFileLimit{"an event setup file", MaxEventSetupFile
 
 // Reads the file's record into `setup`. The record is replaced only by a
 // whole, valid record; otherwise it is unchanged. Answers FileError::None, or
-// the error number: NotFound (nothing there, or a folder), AccessError
-// (cannot be read, or no plain file: a pipe or a device, which is never
-// waited on),
+// the error number: NotFound (nothing there), AccessError (cannot be read,
+// or no plain file: a folder, a pipe or a device, which is never waited on),
 // TooLong (larger than any record), or the decoder's (PastEnd,
 // CountOutOfRange, BadVariantType). `bytes`, when given, receives what was
 // read (at most MaxEventSetupFileBytes). `refusal`, when given, receives the

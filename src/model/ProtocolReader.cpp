@@ -285,11 +285,19 @@ ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code) {
     if (s.CompetitionListIndex < 0 || s.CompetitionListIndex >= s.CompetitionList.size()) return Failure({});
     const QString selected = s.CompetitionList.at(s.CompetitionListIndex);
     ProtocolFileIndex& index = *s.ProtocolFile;
+    auto rec = ClearedCopy(s.SegmentRecord);
+    // A load that fails leaves no segment: the one shown before is not the
+    // one selected now.
+    const auto failed = [&s](ProtocolReadResult result) {
+        Scan none;
+        none.style = s.ProtocolStyle;
+        Commit(s, none, std::move(*ClearedCopy(s.SegmentRecord)));
+        return result;
+    };
     // The file stays open between two loads and may have been rewritten
     // meanwhile: a load reads no more of it than the open would take.
-    if (auto tooLong = TooLong(index.path, *index.file)) return *tooLong;
+    if (auto tooLong = TooLong(index.path, *index.file)) return failed(*tooLong);
 
-    auto rec = ClearedCopy(s.SegmentRecord);
     Scan scan;
     scan.competition = &selected;
     scan.wantedCode = code.toLower();
@@ -309,11 +317,11 @@ ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code) {
             }
         }
     } catch (const ProtocolParseError& error) {
-        if (in.failed()) return ScanFailure(index.path, *index.file);
-        return Failure(error.rest);
+        if (in.failed()) return failed(ScanFailure(index.path, *index.file));
+        return failed(Failure(error.rest));
     }
     // Ended early, the scan has not read the whole segment.
-    if (in.failed()) return ScanFailure(index.path, *index.file);
+    if (in.failed()) return failed(ScanFailure(index.path, *index.file));
     if (scan.loaded) rec->EventSegment = code;
     Commit(s, scan, std::move(*rec));
     return {};
@@ -327,7 +335,7 @@ ProtocolReadResult SelectEvent(SharedState& s, int index) {
     }
     s.EventListIndex = static_cast<Integer>(index);
     ProtocolReadResult result = LoadProtocolSegment(s, codes.at(index).toLower());
-    if (s.SegmentRecord.NumSkaters == 0) result.messages << SegmentNotFoundText;
+    if (result.ok && s.SegmentRecord.NumSkaters == 0) result.messages << SegmentNotFoundText;
     return result;
 }
 

@@ -69,7 +69,8 @@ ProtocolReadResult LoadProtocolFile(SharedState& s, const QString& path);
 // not there leaves a cleared record (NumSkaters 0). The open file is read no
 // further than MaxProtocolFileBytes: a file that has grown past it since it
 // was opened is refused with FileTooLargeText and "Protocol not loaded", and
-// the record stays as it was, as for a damaged segment.
+// the record is left cleared (NumSkaters 0), as for a damaged segment: the
+// segment shown before is not the one selected now.
 ProtocolReadResult LoadProtocolSegment(SharedState& s, const QString& code);
 
 // The results screen's list selections. Selecting a segment loads it (its

@@ -54,7 +54,8 @@ QStringList ResultsSession::selectSegment(int index) {
     const ProtocolReadResult read = LoadProtocolSegment(s_, code);
     QStringList messages = deliver(read.messages);
     if (s_.SegmentRecord.NumSkaters == 0) {
-        messages << segmentNotFound();
+        // A load that failed has said why; it leaves no segment either.
+        if (read.ok) messages << segmentNotFound();
         r_.SegmentFound = 0;
         // Nothing shown may still read as the skater of the segment before:
         // the list keeps its names with none chosen, and the boxes the grid's

@@ -254,7 +254,7 @@ TEST_F(BuildEventFileTest, LoadCommitsOnlyAWholeValidRecord) {
         {"huge.evt", "Setup not loaded 59",
          "huge.evt is 13,369,755 bytes; an event setup file may be at most 13,369,754 bytes"},
         {"pipe.evt", "Setup not loaded 75", "pipe.evt is not a plain file"},
-        {"folder.evt", "Setup not loaded 53", "folder.evt is a folder"},
+        {"folder.evt", "Setup not loaded 75", "folder.evt is a folder"},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r[0]);

@@ -90,15 +90,21 @@ TEST_F(EventSetupFileTest, AFileThatIsNoValidRecordChangesNothing) {
     }
 }
 
-// Neither gives a file to read; a folder is named as one.
-TEST_F(EventSetupFileTest, AMissingFileOrAFolderIsNotFound) {
+// A missing file is not found; a folder cannot be read as a file (as a pipe
+// cannot) and is named as one.
+TEST_F(EventSetupFileTest, AMissingFileIsNotFoundAndAFolderIsNamed) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.evt")));
-    for (const QString& name : {QStringLiteral("none.evt"), QStringLiteral("folder.evt")}) {
+    const struct {
+        const char* name;
+        int number;
+        const char* refusal;
+    } cases[] = {{"none.evt", FileError::NotFound, ""}, {"folder.evt", FileError::AccessError, "folder.evt is a folder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         EventSetupRecord r = HeldEvent();
-        QString refusal = QStringLiteral("kept");
-        EXPECT_EQ(ReadEventSetupFile(dir.filePath(name), r, nullptr, &refusal), FileError::NotFound)
-            << name.toStdString();
-        EXPECT_EQ(refusal, name == QLatin1String("folder.evt") ? QStringLiteral("folder.evt is a folder") : QString());
+        QString refusal;
+        EXPECT_EQ(ReadEventSetupFile(dir.filePath(QString::fromLatin1(c.name)), r, nullptr, &refusal), c.number);
+        EXPECT_EQ(refusal, QString::fromLatin1(c.refusal));
         EXPECT_TRUE(r == HeldEvent());
     }
 }

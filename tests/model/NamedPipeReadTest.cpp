@@ -95,7 +95,7 @@ const PipeCase PipeCases[] = {
          return QString::number(ReadEventSetupFile(p, s.EventSetup, nullptr, &refusal)) + QLatin1String(" | ") +
                 refusal;
      },
-     "75 | NAME is not a plain file", "53 | NAME is a folder"},
+     "75 | NAME is not a plain file", "75 | NAME is a folder"},
     {"PlainFileWithALimit",
      [](SharedState&, const QString& p) {
          QByteArray bytes;

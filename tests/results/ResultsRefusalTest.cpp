@@ -147,8 +147,10 @@ TEST_P(GrownProtocolTest, TheNextSegmentLoadKeepsToTheReadersLimit) {
             QStringList said;
             if (!ts.dialogs.allAnswered()) said << QStringLiteral("not the box expected");
             if (read > (qint64(1) << 20)) said << QStringLiteral("%1 bytes read").arg(read);
-            if (s.SegmentRecord.NumSkaters != 4 || s.SegmentRecord.Skaters[0].Name != QLatin1String("lsp Skater1"))
-                said << QStringLiteral("the record changed");
+            // Nothing of the segment before stands under the new selection.
+            if (s.SegmentRecord.NumSkaters != 0) said << QStringLiteral("a segment is still shown");
+            if (form->SkaterList->currentIndex() != -1) said << QStringLiteral("a skater is still chosen");
+            if (!form->AveTotal->text().isEmpty()) said << QStringLiteral("a total is still shown");
             return said.join(QLatin1String("; "));
         },
         HungAfterSeconds, MemoryLimitsApply() ? qint64(256) << 20 : 0);

@@ -371,7 +371,7 @@ TEST_F(JudgingStartTest, ASetupThatCannotBeLoadedShowsItsErrorNumberAndStops) {
         {"a file that is not there", QByteArray(), There::Nothing, false, 53, nullptr},
         {"no drive C: for the copy", goodBytes, There::File, true, 76, nullptr},
         {"a named pipe", QByteArray(), There::Pipe, false, 75, "event.evt is not a plain file"},
-        {"a folder", QByteArray(), There::Folder, false, 53, "event.evt is a folder"},
+        {"a folder", QByteArray(), There::Folder, false, 75, "event.evt is a folder"},
         {"a file longer than any record", goodBytes, There::LongerThanAnyRecord, false, 59,
          "event.evt is 20 MB; an event setup file may be at most 12.8 MB"},
     };
