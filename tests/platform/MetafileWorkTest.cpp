@@ -106,6 +106,7 @@ QByteArray CrossingLinesPicture() {
 // The thin zigzag again, each of its pieces a line of its own.
 QByteArray ZigzagOfLinesPicture() {
     MetafileRecorder w(QSize(480, 360));
+    w.setPen(GraphPen{Qt::black, 0, Qt::SolidLine});
     for (int i = 0; i + 1 < 300; ++i) w.line({i * 8 / 5, i % 2 ? 360 : 0}, {(i + 1) * 8 / 5, i % 2 ? 0 : 360});
     return w.bytes();
 }
