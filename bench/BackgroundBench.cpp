@@ -1,11 +1,18 @@
 // The graph window at 1600 x 1000 over a background picture: its first
 // paint (the background painted at that size) and a repaint (the background
 // copied), for the shipped background and the worst picture each bound
-// still admits: the reader's bounds at their limits, the two pictures that
-// froze the window, and pictures that spend the painter's whole budget in
-// each of the ways it counts. The counter x_backdrop is the time against
-// the shipped background's, measured in the same run; a first paint should
-// stay within 50 of it and a repaint within 3.
+// still admits: the reader's bounds at their limits, the pictures that
+// froze the window (two of them only on a scaled screen), and pictures that
+// spend the painter's whole budget in each of the ways it counts.
+//
+// Each on a screen scaled 1, 1.25 and 2 (scale:100, 125, 200): the window
+// is rendered into an image of its size times the scale that has that
+// device pixel ratio, as a screen of that scale (QT_SCALE_FACTOR) paints it.
+// The counter x_backdrop is the time against the shipped background's at
+// the same scale, measured in the same run; a first paint should stay
+// within 50 of it (the labels within 30) and a repaint within 3. The
+// counter in_part is 1 where the window says the picture is shown only in
+// part.
 
 #include <chrono>
 #include <cmath>
@@ -14,7 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "model/FileIO.h"
@@ -22,6 +31,7 @@
 #include "platform/MetafileReader.h"
 #include "platform/MetafileWriter.h"
 #include "platform/PicturesAtBounds.h"
+#include "platform/SlowPictures.h"
 #include "WidgetBenchMain.h"
 
 namespace duv {
@@ -59,21 +69,10 @@ const std::map<std::string, std::function<QByteArray()>>& Pictures() {
         all["Backdrop"] = ShippedBackdrop;
         for (const picturetest::BoundCase& bound : picturetest::BoundCases)
             all[std::string("Bound_") + bound.name] = [&bound] { return bound.make(false); };
-        all["Froze_WidePen784Bytes"] = [] {
-            return Recorded(QSize(480, 360), [](MetafileRecorder& w) {
-                w.setPen(GraphPen{Qt::red, 250, Qt::SolidLine});
-                w.setBrush(std::nullopt);
-                std::vector<QPoint> points;
-                for (int i = 0; i < 158; ++i) points.emplace_back(i % 2 ? 380 : 100, 20 + 2 * i);
-                w.polyline(points);
-            });
-        };
-        all["Froze_LettersInAPictureOneHigh"] = [] {
-            return Recorded(QSize(32767, 1), [](MetafileRecorder& w) {
-                w.setFont(GraphFont{QStringLiteral("DejaVu Sans"), 1, false, 0});
-                for (int i = 0; i < MaxPictureCharacters; ++i) w.text({i * 2, 0}, QStringLiteral("W"));
-            });
-        };
+        all["Froze_WidePen784Bytes"] = picturetest::WidePenPicture;
+        all["Froze_LettersInAPictureOneHigh"] = [] { return picturetest::LettersPicture(); };
+        all["Scaled_ThinZigzag"] = picturetest::ThinZigzagPicture;
+        all["Scaled_Labels"] = [] { return picturetest::LabelsPicture(); };
         // Past the painter's budget at 1600 x 1000, each in one of the ways
         // it counts: painted up to the budget.
         all["Budget_FilledZigzags"] = [] {
@@ -138,13 +137,15 @@ const std::map<std::string, std::function<QByteArray()>>& Pictures() {
     return pictures;
 }
 
-// The graph window's graph: twelve bars with error bars and titles.
+// The graph window's graph: twelve bars with error bars and titles, on a
+// screen of the scale given.
 struct Window {
-    explicit Window(const QByteArray& picture) {
+    Window(const QByteArray& picture, double scale) : screen((QSizeF(WindowSize) * scale).toSize(), QImage::Format_RGB32) {
+        screen.setDevicePixelRatio(scale);
         file = dir.filePath(QStringLiteral("backdrop.wmf"));
         WriteFileAtomically(file, picture);
         graph.resize(WindowSize);
-        graph.onRefusedBackground = [this](const QString& message) { refused = message; };
+        graph.onRefusedBackground = [this](const QString& message) { said << message; };
         graph.set(DrawStyle, StyleBars);
         graph.set(NumPoints, 12);
         graph.set(ErrorBars, 5);
@@ -170,17 +171,26 @@ struct Window {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    // Whether the window said the picture is shown only in part.
+    bool shownInPart() {
+        QCoreApplication::processEvents();  // the box comes after the paint
+        return said.join('|').contains(QStringLiteral("shown only in part"));
+    }
+
+    QImage screen;
     QTemporaryDir dir;
     QString file;
     GraphControl graph;
-    QImage screen{WindowSize, QImage::Format_RGB32};
-    QString refused;
+    QStringList said;
 };
 
-// The shipped background's first paint and repaint, the least of a few.
-std::pair<double, double> BackdropSeconds() {
-    static const std::pair<double, double> seconds = [] {
-        Window window(ShippedBackdrop());
+// The shipped background's first paint and repaint at a scale, the least of
+// a few.
+std::pair<double, double> BackdropSeconds(double scale) {
+    static std::map<double, std::pair<double, double>> atScale;
+    if (atScale.count(scale)) return atScale[scale];
+    const std::pair<double, double> seconds = [scale] {
+        Window window(ShippedBackdrop(), scale);
         window.secondsToPaint();  // fonts and caches that every graph sets up once
         double first = 1e9, again = 1e9;
         for (int round = 0; round < 20; ++round) {
@@ -190,13 +200,14 @@ std::pair<double, double> BackdropSeconds() {
         }
         return std::make_pair(first, again);
     }();
-    return seconds;
+    return atScale[scale] = seconds;
 }
 
 void Paint(benchmark::State& state, const std::string& name, bool repaint) {
-    Window window(Pictures().at(name)());
+    const double scale = state.range(0) / 100.0;
+    Window window(Pictures().at(name)(), scale);
     if (!window.graph.hasBackground()) {
-        state.SkipWithError(qPrintable(window.refused));
+        state.SkipWithError(qPrintable(window.said.join('|')));
         return;
     }
     window.secondsToPaint();
@@ -207,19 +218,22 @@ void Paint(benchmark::State& state, const std::string& name, bool repaint) {
         least = std::min(least, seconds);
         state.SetIterationTime(seconds);
     }
-    const auto [first, again] = BackdropSeconds();
+    const auto [first, again] = BackdropSeconds(scale);
     state.counters["least_ms"] = least * 1000;
     state.counters["x_backdrop"] = least / (repaint ? again : first);
+    state.counters["in_part"] = window.shownInPart();
 }
 
 const bool Registered = [] {
     for (const auto& [name, make] : Pictures()) {
-        benchmark::RegisterBenchmark(("BM_FirstPaint/" + name).c_str(), Paint, name, false)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_Repaint/" + name).c_str(), Paint, name, true)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        for (const bool repaint : {false, true})
+            benchmark::RegisterBenchmark(((repaint ? "BM_Repaint/" : "BM_FirstPaint/") + name).c_str(), Paint, name, repaint)
+                ->ArgName("scale")
+                ->Args({100})
+                ->Args({125})
+                ->Args({200})
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

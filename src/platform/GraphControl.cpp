@@ -1,5 +1,6 @@
 #include "platform/GraphControl.h"
 
+#include <cmath>
 #include <memory>
 
 #include <QClipboard>
@@ -88,7 +89,8 @@ QByteArray GraphControl::metafileBytes() const {
         alone.keepWithinBounds();
         RenderGraph(model_, nullptr, alone, size());
         recorder = record(&alone.measure());
-        if (recorder->leftOut()) sayPartial(PartlyKeptBackgroundText(backgroundPath_, *recorder->leftOut()));
+        if (recorder->leftOut())
+            sayOnce(partlyKeptPath_, PartlyKeptBackgroundText(backgroundPath_, *recorder->leftOut()));
     }
     return recorder->bytes();
 }
@@ -106,7 +108,7 @@ const QImage& GraphControl::backgroundCopy(const QRect& target, qreal pixelRatio
     PainterCanvas canvas(painter);
     DrawGraphGround(canvas, size());
     ++backgroundPaints_;
-    const bool whole = PaintMetafile(*background_, canvas, target, rect());
+    const bool whole = PaintMetafile(*background_, canvas, target, rect(), pixelRatio);
     painter.end();
     copy.painted = true;
     copy.size = size();
@@ -115,15 +117,15 @@ const QImage& GraphControl::backgroundCopy(const QRect& target, qreal pixelRatio
     if (!whole) {
         // Said after the painting that met it, never from inside it.
         const QString message = PartlyPaintedBackgroundText(backgroundPath_, size());
-        QMetaObject::invokeMethod(const_cast<GraphControl*>(this), [this, message] { sayPartial(message); },
+        QMetaObject::invokeMethod(const_cast<GraphControl*>(this), [this, message] { sayOnce(partlyShownPath_, message); },
                                   Qt::QueuedConnection);
     }
     return copy.image;
 }
 
-void GraphControl::sayPartial(const QString& message) const {
-    if (backgroundPath_ == partialPath_) return;  // said once
-    partialPath_ = backgroundPath_;
+void GraphControl::sayOnce(QString& saidFor, const QString& message) const {
+    if (backgroundPath_ == saidFor) return;  // said once
+    saidFor = backgroundPath_;
     if (onRefusedBackground) onRefusedBackground(message);
 }
 
@@ -145,7 +147,10 @@ QImage GraphControl::image() const {
 
 void GraphControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintGraph(painter, devicePixelRatioF());
+    // The pixels painted for each of the control's: the screen's scale, or
+    // that of the image the control is rendered into.
+    const qreal pixels = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    paintGraph(painter, pixels > 0 ? pixels : devicePixelRatioF());
 }
 
 bool GraphControl::act(int action, QString& error) {

@@ -5,6 +5,7 @@
 // file of setting 51 (6); setting 3 loads the background picture.
 //
 // The background is painted once for each size (and place) it is drawn at,
+// in the pixels of the screen (on a scaled screen more than the control's),
 // within the painter's budget for that size, and copied on later paints.
 // The metafile holds the background as far as the picture stays one the
 // reader takes with the graph over it.
@@ -34,8 +35,9 @@ public:
 
     // The clipboard that action 4 fills (none: the action does nothing).
     void setClipboard(GraphClipboard* clipboard) { clipboard_ = clipboard; }
-    // Told once per file when a background picture is refused, and once
-    // when it is drawn or kept only in part.
+    // Told once per file when a background picture is refused, once when
+    // it is shown only in part, and once when the graph's picture (the
+    // clipboard's or the file's) keeps only part of it.
     std::function<void(const QString& message)> onRefusedBackground;
 
     bool hasBackground() const { return background_.has_value(); }
@@ -60,15 +62,17 @@ private:
     // painting of it at this size and target.
     void paintGraph(QPainter& painter, qreal pixelRatio) const;
     const QImage& backgroundCopy(const QRect& target, qreal pixelRatio) const;
-    // Says once per background file that it was drawn or kept only in part.
-    void sayPartial(const QString& message) const;
+    // Says the message once per background file: `saidFor` names the file
+    // it was last said for.
+    void sayOnce(QString& saidFor, const QString& message) const;
 
     GraphModel model_;
     GraphClipboard* clipboard_ = nullptr;
     std::optional<MetafilePicture> background_;
     QString backgroundPath_;
     QString refusedPath_;
-    mutable QString partialPath_;
+    mutable QString partlyShownPath_;
+    mutable QString partlyKeptPath_;
     // The background as painted last, for the size, target and pixel ratio
     // it was painted at; its pixels are painted over when any of them or
     // the picture changes.

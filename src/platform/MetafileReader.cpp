@@ -352,9 +352,10 @@ void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRe
     DrawSteps(picture, canvas, target, nullptr);
 }
 
-bool PaintMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target, const QRect& visible) {
+bool PaintMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target, const QRect& visible,
+                   double scale) {
     const QRect drawn = DrawnArea(QRectF(target)).toAlignedRect();
-    BudgetCanvas budget(canvas, drawn, visible.isNull() ? target : visible, PaintBudget(target.size()));
+    BudgetCanvas budget(canvas, drawn, visible.isNull() ? target : visible, scale, PaintBudget(target.size()));
     DrawSteps(picture, budget, target, &budget);
     return !budget.cut();
 }

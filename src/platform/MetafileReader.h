@@ -59,7 +59,10 @@ MetafileReadResult ReadMetafileFile(const QString& path);
 void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target);
 // The same on a painter, as far as the painter's budget for a target of that
 // size goes (platform/MetafileWork.h): false when part of the picture was
-// left out. `visible` is the part of the canvas painted (null: the target).
-bool PaintMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target, const QRect& visible = {});
+// left out. `visible` is the part of the canvas painted (null: the target);
+// `scale` the pixels the painter paints for each unit of the canvas, which
+// the work is counted in (the budget stays the target's).
+bool PaintMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target, const QRect& visible = {},
+                   double scale = 1);
 
 }  // namespace duv

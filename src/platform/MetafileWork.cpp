@@ -19,6 +19,11 @@ constexpr double RectPixelWork = 0.1;    // each pixel of a plain filled rectang
 constexpr double ThinPixelWork = 40;     // each pixel along a line one pixel wide
 constexpr double WidePenWork = 2500;     // the stroker's own work for a wide pen
 constexpr double DashWork = 2500;        // and for each dash of a wide pen
+// A single line of a wide pen is drawn straight into the rows it crosses,
+// without a path: its columns, its rows, the pixels it covers, its dashes.
+constexpr double LineColumnWork = 20;
+constexpr double LineRowWork = 60;
+constexpr double DashLineWork = 500;
 constexpr double CellStepWork = 7.5;     // each cell an edge passes, each time it is walked
 constexpr double EdgeLookWork = 4;       // each edge of a path, each time a band looks at it
 constexpr double SpanWork = 60;          // each cell painted as a span of its own
@@ -29,10 +34,8 @@ constexpr double NewLetterWork = 50000;  // drawing a letter into the cache
 constexpr double CachedLetterWork = 300;       // a letter from the cache,
 constexpr double CachedLetterPixelWork = 1.2;  // and each pixel of its square
 constexpr int LargestCachedLetter = 64;        // pixels
-constexpr double PathLetterWork = 60000;       // a letter drawn as a path,
-constexpr double PathLetterHeightWork = 1000;  // each pixel of its height,
-constexpr double PathLetterPixelWork = 3;      // each pixel it covers
-constexpr double PathRowWork = 600;            // letters in one row, squared, times their height
+constexpr double PathLetterWork = 40000;       // a letter drawn as a path
+constexpr double PathTextPixelWork = 5;        // each pixel of the square of the text in view
 constexpr double TurnedTextFactor = 1.5;       // turned letters from the cache
 
 // The antialiased painter cuts a path in bands of rows, each holding at
@@ -62,10 +65,23 @@ double WalksPerRow(double cells, double rows) {
     return (1 + std::log2(firstBand / bandRows)) / bandRows;
 }
 
-double PenWidth(const GraphPen& pen) { return std::max(1, pen.width); }
-
 // The length of a dash and its gap, in pen widths, as QPainter draws them.
 double DashPeriod(Qt::PenStyle style) { return style == Qt::DotLine ? 3 : 6; }
+
+bool Dashed(const GraphPen& pen) { return pen.style == Qt::DashLine || pen.style == Qt::DotLine; }
+
+// How far the part of the segment from a to b in view runs across and down.
+std::pair<double, double> RunInView(QPointF a, QPointF b, const QRectF& seen) {
+    auto run = [](QPointF p, QPointF q) { return std::make_pair(std::abs(q.x() - p.x()), std::abs(q.y() - p.y())); };
+    if (seen.contains(a) && seen.contains(b)) return run(a, b);
+    double across = 0, down = 0;
+    for (const auto& piece : ClipPolyline({a, b}, seen)) {
+        const auto [x, y] = run(piece.front(), piece.back());
+        across += x;
+        down += y;
+    }
+    return {across, down};
+}
 
 }  // namespace
 
@@ -73,6 +89,11 @@ double PaintBudget(QSize target) {
     const double area = static_cast<double>(std::max(0, target.width())) * std::max(0, target.height());
     return BudgetPixelWork * std::max(area, LeastBudgetArea);
 }
+
+PaintWork::PaintWork(const QRect& area, const QRect& visible, double scale)
+    : scale_(scale),
+      area_(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale),
+      visible_(QPointF(visible.topLeft()) * scale, QSizeF(visible.size()) * scale) {}
 
 double PaintWork::state() const { return StateWork; }
 
@@ -89,7 +110,7 @@ double PaintWork::cells(const std::vector<Edge>& edges) const {
     // Only the painted rows are cut in bands; an edge is walked all along
     // (over its own rows) by each band it reaches into, and looked at by
     // every band.
-    const double first = visible_.top(), last = visible_.bottom() + 1.0;
+    const double first = std::floor(visible_.top()), last = std::ceil(visible_.bottom());
     const double widest = visible_.width() + 2.0;
     const double height = std::max(1.0, last - first);
     auto from = [&](const Edge& e) { return std::clamp(e.top, first, last) - first; };
@@ -135,25 +156,20 @@ double PaintWork::cells(const std::vector<Edge>& edges) const {
 double PaintWork::stroke(std::span<const QPoint> points, bool closed) const {
     if (pen_.style == Qt::NoPen || points.size() < 2) return 0;
     const std::size_t segments = points.size() - (closed ? 0 : 1);
-    auto segment = [&](std::size_t i) {
-        return std::make_pair(QPointF(points[i]), QPointF(points[(i + 1) % points.size()]));
-    };
-    if (pen_.width <= 1) {
+    auto segment = [&](std::size_t i) { return std::make_pair(pixel(points[i]), pixel(points[(i + 1) % points.size()])); };
+    const double width = penPixels();
+    if (thinPen()) {
         // Drawn pixel by pixel, where it can be seen.
-        const QRectF seen(visible_);
-        auto along = [](QPointF a, QPointF b) { return std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())); };
         double pixels = 0;
         for (std::size_t i = 0; i < segments; ++i) {
             const auto [a, b] = segment(i);
-            if (seen.contains(a) && seen.contains(b)) pixels += along(a, b);
-            else
-                for (const auto& piece : ClipPolyline({a, b}, seen)) pixels += along(piece.front(), piece.back());
+            const auto [across, down] = RunInView(a, b, visible_);
+            pixels += std::max(across, down);
         }
         return pixels * ThinPixelWork;
     }
     // A wide pen is a path round each piece of the line, or round each dash.
-    const double width = PenWidth(pen_);
-    const bool dashed = pen_.style == Qt::DashLine || pen_.style == Qt::DotLine;
+    const bool dashed = Dashed(pen_);
     std::vector<Edge>& edges = edges_;
     edges.clear();
     double covered = 0, dashWork = 0;
@@ -189,8 +205,18 @@ double PaintWork::stroke(std::span<const QPoint> points, bool closed) const {
 }
 
 double PaintWork::line(QPoint from, QPoint to) const {
-    const QPoint points[2] = {from, to};
-    return CallWork + stroke(points, false);
+    if (pen_.style == Qt::NoPen || thinPen()) {
+        const QPoint points[2] = {from, to};
+        return CallWork + stroke(points, false);
+    }
+    // A wide pen's single line needs no path.
+    const QPointF a = pixel(from), b = pixel(to);
+    const auto [across, down] = RunInView(a, b, visible_);
+    const double width = penPixels();
+    const double covered = std::min(std::hypot(across, down) * width, visible_.width() * visible_.height());
+    double work = CallWork + across * LineColumnWork + down * LineRowWork + covered * FillPixelWork;
+    if (Dashed(pen_)) work += std::ceil(std::hypot(b.x() - a.x(), b.y() - a.y()) / (DashPeriod(pen_.style) * width)) * DashLineWork;
+    return work;
 }
 
 double PaintWork::polyline(std::span<const QPoint> points) const { return CallWork + stroke(points, false); }
@@ -202,25 +228,25 @@ double PaintWork::polygon(std::span<const QPoint> points) const {
         edges.clear();
         int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
         for (std::size_t i = 0; i < points.size(); ++i) {
-            addEdge(edges, points[i], points[(i + 1) % points.size()]);
+            addEdge(edges, pixel(points[i]), pixel(points[(i + 1) % points.size()]));
             left = std::min(left, points[i].x());
             right = std::max(right, points[i].x());
             top = std::min(top, points[i].y());
             bottom = std::max(bottom, points[i].y());
         }
-        work += cells(edges) + (right - left + 1.0) * (bottom - top + 1.0) * FillPixelWork;
+        work += cells(edges) + (right - left + 1.0) * (bottom - top + 1.0) * scale_ * scale_ * FillPixelWork;
     }
     return work;
 }
 
 double PaintWork::rectangle(const QRect& rect) const {
-    const double area = std::abs(static_cast<double>(rect.width()) * rect.height());
+    const double area = std::abs(static_cast<double>(rect.width()) * rect.height()) * scale_ * scale_;
     if (pen_.style == Qt::NoPen) return CallWork / 5 + area * RectPixelWork;
     const QPoint corners[4] = {rect.topLeft(), rect.topLeft() + QPoint(rect.width(), 0),
                                rect.topLeft() + QPoint(rect.width(), rect.height()),
                                rect.topLeft() + QPoint(0, rect.height())};
     double work = CallWork + stroke(corners, true);
-    if (filled_) work += area * FillPixelWork + 2.0 * (std::abs(rect.height()) + 1) * CellStepWork;
+    if (filled_) work += area * FillPixelWork + 2.0 * (std::abs(rect.height()) * scale_ + 1) * CellStepWork;
     return work;
 }
 
@@ -238,12 +264,14 @@ double PaintWork::text(const QString& text) const {
         if (!faces_.count({font_.family, font_.bold})) work += FaceWork;
     }
     const double letters = text.size();
-    const double height = std::get<2>(key);
+    const double height = std::get<2>(key) * scale_;
     if (height > LargestCachedLetter) {
-        // Large letters: one path for the text, whose letters in view share rows.
-        const double inView = std::min(letters, std::max(area_.width(), area_.height()) / (height / 2) + 1);
-        return work + letters * (PathLetterWork + height * PathLetterHeightWork) +
-               inView * height * height * PathLetterPixelWork + inView * inView * height * PathRowWork;
+        // Large letters: one path for the text. Its letters in view share
+        // rows and bands, and the painter walks the cells of all of them in
+        // each: about the square of the stretch of text in view (letters of
+        // a wide face each as wide as tall, at most across the area).
+        const double stretch = std::min(letters * height, std::max(area_.width(), area_.height()) + height);
+        return work + letters * PathLetterWork + stretch * stretch * PathTextPixelWork;
     }
     // Letters from the cache, each drawn the first time.
     const double turned = font_.escapement != 0 ? TurnedTextFactor : 1;
@@ -259,7 +287,7 @@ void PaintWork::drew(const QString& text) {
     const FontKey key = fontKey();
     faces_.insert({font_.family, font_.bold});
     const qint64 id = engines_.emplace(key, static_cast<int>(engines_.size())).first->second;
-    if (std::get<2>(key) > LargestCachedLetter) return;
+    if (std::get<2>(key) * scale_ > LargestCachedLetter) return;
     for (QChar c : text) glyphs_.insert((id << 16) | c.unicode());
 }
 

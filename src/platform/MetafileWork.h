@@ -3,15 +3,22 @@
 // and a canvas that stops passing drawing on when a budget is spent.
 //
 // QPainter's antialiased painting costs more than the area it covers. A
-// path (a filled shape, a line wider than a pixel, a text of large letters)
+// path (a filled shape, a polyline wider than a pixel, a text of large letters)
 // is cut into cells along its edges, and the cells of one pixel row are kept
 // in a list that each new cell of the row walks: a path whose edges cross a
 // row many times (a zigzag, a dashed wide pen, a word of large letters)
 // costs about the square of its cells per row. A line one pixel wide is
-// drawn pixel by pixel along its longer axis. Letters up to 64 pixels tall
-// come from a cache; taller ones are drawn as paths. The work is counted in
+// drawn pixel by pixel along its longer axis; a single line of a wider pen
+// straight into the rows it crosses. Letters up to 64 pixels tall come from
+// a cache; taller ones are drawn as paths. The work is counted in
 // units of about a nanosecond of painting on the machine it was measured on.
+//
+// On a scaled screen the painter paints each unit of the canvas as `scale`
+// pixels (1.25 or 2, say): the work is counted in those pixels. A pen one
+// unit wide is then wider than a pixel, and its polylines are paths; letters
+// of 40 units are 80 pixels tall at 2, and paths too.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -37,8 +44,9 @@ double PaintBudget(QSize target);
 // `area` is where the drawing lands (its rows and columns).
 class PaintWork {
 public:
-    // `area` is where drawing may land; `visible` the part the painter paints.
-    PaintWork(const QRect& area, const QRect& visible) : area_(area), visible_(visible) {}
+    // `area` is where drawing may land; `visible` the part the painter
+    // paints; both in the canvas's units, each painted as `scale` pixels.
+    PaintWork(const QRect& area, const QRect& visible, double scale);
 
     void setPen(const GraphPen& pen) { pen_ = pen; }
     void setBrush(bool filled) { filled_ = filled; }
@@ -70,9 +78,16 @@ private:
 
     using FontKey = std::tuple<QString, bool, int, int>;
     FontKey fontKey() const;
+    // Where a point of the canvas is painted, in pixels.
+    QPointF pixel(QPoint p) const { return QPointF(p) * scale_; }
+    // How wide the painter paints the pen, in pixels: a pen one unit wide
+    // is wider than a pixel on a scaled screen, and then no thin line.
+    double penPixels() const { return std::max(1, pen_.width) * scale_; }
+    bool thinPen() const { return penPixels() <= 1 + 1e-9; }
 
-    QRect area_;
-    QRect visible_;
+    double scale_;
+    QRectF area_;     // in pixels
+    QRectF visible_;  // in pixels
     std::set<std::pair<QString, bool>> faces_;
     std::map<FontKey, int> engines_;
     std::unordered_set<qint64> glyphs_;
@@ -89,12 +104,12 @@ private:
 // left out.
 class BudgetCanvas final : public GraphCanvas {
 public:
-    BudgetCanvas(GraphCanvas& canvas, const QRect& area, const QRect& visible, double budget)
-        : canvas_(canvas), work_(area, visible), budget_(budget) {}
+    // `area`, `visible` and `scale` as for PaintWork.
+    BudgetCanvas(GraphCanvas& canvas, const QRect& area, const QRect& visible, double scale, double budget)
+        : canvas_(canvas), work_(area, visible, scale), budget_(budget) {}
 
     // Whether something was left out.
     bool cut() const { return cut_; }
-    double spent() const { return spent_; }
 
     void setPen(const GraphPen& pen) override;
     void setBrush(std::optional<QColor> fill) override;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SlowPictures.h"
 #include "model/FileIO.h"
 #include "platform/GraphClipboard.h"
 #include "platform/GraphControl.h"
@@ -133,11 +134,13 @@ TEST_F(GraphControlTest, ScreenShowsTheSameDrawing) {
 }
 
 // The graph drawn with its whole background picture painted again, as the
-// control drew it on every paint before it kept a copy.
-QImage PaintedAgain(const GraphControl& graph, const QByteArray& background) {
+// control drew it on every paint before it kept a copy; on a screen that
+// paints `scale` pixels for each of the graph's.
+QImage PaintedAgain(const GraphControl& graph, const QByteArray& background, qreal scale = 1) {
     const MetafileReadResult read = ReadMetafile(background);
     EXPECT_TRUE(read.picture) << read.error.toStdString();
-    QImage image(graph.size(), QImage::Format_RGB32);
+    QImage image((QSizeF(graph.size()) * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterCanvas canvas(painter);
@@ -185,17 +188,38 @@ TEST_F(GraphControlTest, BackgroundIsPaintedOncePerSizeAndPlaceAndCopiedOnRepain
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// On a scaled screen (or rendered into an image of more pixels than the
+// graph's) the background is painted in the pixels painted, as sharp as the
+// graph over it, and copied on repaints at that scale.
+TEST_F(GraphControlTest, BackgroundIsPaintedInThePixelsOfTheScreen) {
+    const QString file = path(QStringLiteral("backdrop.wmf"));
+    WriteFileAtomically(file, BackdropPicture());
+    graph.set(BackgroundFile, file);
+    graph.set(BackgroundStyle, BackgroundStretched);
+    graph.set(DrawStyle, StyleBars);
+    auto rendered = [&](qreal scale) {
+        QImage image((QSizeF(graph.size()) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        graph.render(&image);
+        return image;
+    };
+    for (qreal scale : {2.0, 1.25}) {
+        const int paints = graph.backgroundPaints();
+        const QImage screen = rendered(scale);
+        EXPECT_TRUE(screen == PaintedAgain(graph, BackdropPicture(), scale)) << scale;
+        EXPECT_TRUE(rendered(scale) == screen);
+        EXPECT_EQ(graph.backgroundPaints(), paints + 1) << scale;
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 // A background that asks more of the painter at the graph's size than a
 // graph may take is drawn as far as the budget goes, and said once.
 TEST_F(GraphControlTest, BackgroundTooMuchToPaintIsDrawnInPartAndSaidOnce) {
-    // Texts one unit high in a picture one unit high: at the graph's size
-    // each letter is as tall as the graph.
-    MetafileRecorder letters(QSize(32767, 1));
-    letters.setFont(GraphFont{QStringLiteral("DejaVu Sans"), 1, false, 0});
-    for (int i = 0; i < MaxPictureCharacters; ++i) letters.text({i * 2, 0}, QStringLiteral("W"));
-    ASSERT_TRUE(ReadMetafile(letters.bytes()).picture);
+    const QByteArray letters = picturetest::LettersPicture();
+    ASSERT_TRUE(ReadMetafile(letters).picture);
     const QString file = path(QStringLiteral("letters.wmf"));
-    WriteFileAtomically(file, letters.bytes());
+    WriteFileAtomically(file, letters);
     graph.set(BackgroundFile, file);
     graph.set(BackgroundStyle, BackgroundStretched);
     ASSERT_TRUE(graph.hasBackground());
@@ -205,6 +229,35 @@ TEST_F(GraphControlTest, BackgroundTooMuchToPaintIsDrawnInPartAndSaidOnce) {
     QCoreApplication::processEvents();
     EXPECT_EQ(messages, QStringList{"The background picture \"letters.wmf\" is shown only in part: at 400 x 260 it "
                                     "asks more of the painter than a graph may take."});
+}
+
+// The letters are also too many to keep with the graph in its picture: the
+// screen says it shows them only in part, the saved picture that it keeps
+// them only in part, each once, whichever comes first.
+TEST_F(GraphControlTest, BackgroundShownAndKeptInPartSaysEachOnce) {
+    auto paint = [&] {
+        graph.grab();
+        QCoreApplication::processEvents();
+    };
+    auto save = [&] { ASSERT_TRUE(graph.set(Action, ActionWrite)) << graph.model().error().toStdString(); };
+    graph.set(PictureFile, path(QStringLiteral("draw$.wmf")));
+    for (bool paintFirst : {true, false}) {
+        const QString file = path(paintFirst ? QStringLiteral("painted.wmf") : QStringLiteral("saved.wmf"));
+        WriteFileAtomically(file, picturetest::LettersPicture());
+        const QString shown = PartlyPaintedBackgroundText(file, graph.size());
+        const QString kept = PartlyKeptBackgroundText(file, QStringLiteral("the picture paints more than 64 times its area"));
+        messages.clear();
+        graph.set(BackgroundFile, file);
+        graph.set(BackgroundStyle, BackgroundStretched);
+        ASSERT_TRUE(graph.hasBackground());
+        if (paintFirst) paint();
+        save();
+        if (!paintFirst) paint();
+        paint();
+        save();
+        const QStringList expected = paintFirst ? QStringList{shown, kept} : QStringList{kept, shown};
+        EXPECT_EQ(messages, expected) << paintFirst;
+    }
 }
 
 }  // namespace
