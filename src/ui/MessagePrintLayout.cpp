@@ -30,6 +30,9 @@ struct TextLine {
 struct PrintLine {
     QList<Run> runs;
     qsizetype heading = -1;  // into the job's headings; -1: none
+    // How many of the lines after it stand on its page with it: a band's
+    // beginning with its heading and first row.
+    qsizetype keep = 0;
 };
 
 bool AllBlank(const QString& s) {
@@ -253,6 +256,7 @@ public:
             const double to = b + 1 < starts.size() ? starts[b + 1] : HUGE_VAL;
             QList<PrintLine> heading;
             for (qsizetype k = intro; k >= 0 && k < first; ++k) heading += parts(lines[k].runs);
+            const qsizetype start = printed_.size();
             if (b > 0) {
                 printed_.append(PrintLine{});
                 printed_ += heading;
@@ -267,6 +271,10 @@ public:
                 const QList<PrintLine> line = parts(band, k > head ? over : k == head ? over + 1 : -1);
                 printed_ += line;
                 if (k <= head && head < end) heading += line;
+                // A band after the first does not leave its heading at the
+                // foot of a page: it goes on the page of its first row.
+                const bool firstRow = head < end ? k == head + 1 : k == first;
+                if (b > 0 && firstRow) printed_[start].keep = printed_.size() - 1 - start;
             }
             headings_.append(heading);
             headings_.append(heading.mid(0, heading.size() - 1));
@@ -285,19 +293,28 @@ public:
             for (const Run& r : line.runs) job.pieces.append({page, kLeft + job.scale * (r.x - kLeft), y, r.text});
         };
         for (qsizetype i = 0; i < printed_.size(); ++i) {
+            const PrintLine& line = printed_[i];
             if (i > 0) y += step;
-            if (i > 0 && y >= bottom) {
+            // Lines kept together go on the next page when they do not fit
+            // on this one but would on a page of their own.
+            const bool keepTogether = line.keep > 0 && y + line.keep * step >= bottom &&
+                                      (line.keep + 1) * step < bottom - PrintTopMarginTwips;
+            if (i > 0 && (y >= bottom || keepTogether)) {
                 ++page;
                 y = PrintTopMarginTwips;
-                const qsizetype h = printed_[i].heading;
+                if (keepTogether && line.runs.isEmpty()) {
+                    y -= step;  // a blank line does not open a page
+                    continue;
+                }
+                const qsizetype h = line.heading;
                 if (h >= 0 && 2 * headings_[h].size() * step < bottom - PrintTopMarginTwips) {
-                    for (const PrintLine& line : headings_[h]) {
-                        print(line);
+                    for (const PrintLine& over : headings_[h]) {
+                        print(over);
                         y += step;
                     }
                 }
             }
-            print(printed_[i]);
+            print(line);
         }
     }
 

@@ -33,11 +33,12 @@ inline QByteArray LettersPicture(int letters = MaxPictureCharacters) {
     return w.bytes();
 }
 
-// One line of the thinnest pen (a pixel wide at any size) through 300
-// points, zigzagging from top to bottom across a 480 x 360 picture (1,322
-// bytes). At 1600 x 1000 it is a thin line, painted in milliseconds; on a
-// screen scaled 1.25 or 2 it is wider than a pixel, a path whose rows each
-// hold the cells of hundreds of its pieces.
+// One line of the thinnest pen (one unit wide: a pixel at any size of the
+// window) through 300 points, zigzagging from top to bottom across a 480 x
+// 360 picture (1,322 bytes). At 1600 x 1000 it is a thin line, painted in
+// milliseconds; on a screen scaled 1.25 or 2 the unit is wider than a pixel,
+// and the line a path whose rows each hold the cells of hundreds of its
+// pieces.
 inline QByteArray ThinZigzagPicture() {
     MetafileRecorder w(QSize(480, 360));
     w.setPen(GraphPen{Qt::black, 0, Qt::SolidLine});

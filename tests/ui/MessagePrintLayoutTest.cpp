@@ -209,14 +209,14 @@ const BandCase BandCases[] = {
     // Nine lines a page (the last at 2052): a band's rows that go on over a
     // page stand under its heading again, the title and the column headings
     // with the blank lines between: "u" on page 1, the second band's rows on
-    // page 2 (the page breaks below its heading), "x" on page 3.
+    // page 2, "x" on page 3. The second band's heading would only just fit
+    // below "u", without a row: it starts page 2 instead.
     {"HeadingOnANewPage", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n"
      "i\tj\tk\tl\r\nm\tn\to\tp\r\nq\tr\ts\tt\r\nu\tv\tw\tx", 1000, 720, 0.6,
      "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1476:a 0:1512,1476:b 0:1944,1476:c "
      "0:1080,1620:e 0:1512,1620:f 0:1944,1620:g 0:1080,1764:i 0:1512,1764:j 0:1944,1764:k 0:1080,1908:m "
      "0:1512,1908:n 0:1944,1908:o 0:1080,2052:q 0:1512,2052:r 0:1944,2052:s "
      "1:1080,900:T 1:1080,1188:h1 1:1512,1188:h2 1:1944,1188:h3 1:1080,1476:u 1:1512,1476:v 1:1944,1476:w "
-     "1:1080,1764:T 1:1080,2052:h4 "
      "2:1080,900:T 2:1080,1188:h4 2:1080,1476:d 2:1080,1620:h 2:1080,1764:l 2:1080,1908:p 2:1080,2052:t "
      "3:1080,900:T 3:1080,1188:h4 3:1080,1476:x ",
      3000},
