@@ -55,36 +55,35 @@ struct PrintJob {
 // reaches the page height less the top margin), LF is ignored. A pending text
 // left at the end is printed where the walk stands.
 //
-// Nothing is printed past the right edge. When a line that holds a TAB (a
-// table's line, whose columns must stay where they are) reaches past it, the
-// whole job is scaled down, every page alike, until the widest such line
-// fits, but not below MinimumPrintScale. A line without a TAB still too wide
-// continues on the next line from the left margin, at its last blank that
-// fits (the blanks there are not printed), or where a character no longer
-// fits; what follows keeps its place relative to the break.
-//
-// A table is a run of lines that hold a TAB, a single blank line allowed
+// A table is two or more lines that hold a TAB, a single blank line allowed
 // between two of them (as between the rows of a report); a line with text
 // and no TAB, or two blank lines, end it. Its cells are the texts between its
 // TABs, and a column is the cells that start at one x (one tab stop). Its
 // heading is the line with text and no TAB that introduces it (only blank
 // lines between) and, when the table holds a blank line, its own lines down
-// to the first one (a report's column headings, such as the judges'
-// numbers); the lines below are its rows.
+// to the first one (a report's column headings); the lines below are its
+// rows, in blocks between blank lines.
+//
+// On paper no piece starts before the printed end of the piece before it on
+// its line plus a blank: where the printer's font is wider than the text
+// box's, the pieces move to the right, a table's by whole columns (and every
+// column right of one that moves at least as far), so its columns stay
+// aligned.
+//
+// Nothing is printed past the right edge. When a table reaches past it, the
+// whole job is scaled down, every page alike, until the widest table line
+// fits, but not below MinimumPrintScale. A line that is no table's and still
+// too wide (one with a TAB among lines without) continues on the next line
+// from the left margin, at its last blank or TAB that fits (the blanks there
+// are not printed), or where a character no longer fits; what follows keeps
+// its place relative to the break. Laying out a line takes time that grows
+// with its length.
 //
 // A table still too wide at the smallest type is printed in bands of whole
-// columns, left to right: each band holds the columns that fit beside each
-// other, moved to the left margin, with every line of the table in its
-// order, so a row's cells of one band stand on one line and each column
-// starts at one x in its band. A band after the first follows a blank line
-// and the introducing line (with the blank lines below it); its own column
-// headings stand over its rows. A band's rows go on over a page break under
-// the band's heading again, where the heading takes at most half a page. A
-// column too wide for a band on its own is a band by itself, in which a cell
-// too wide continues on the next line, as a line without a TAB does. A band
-// begins at its first column, so a text that only TABs put past the right
-// edge is printed from the left margin. A table that fits is printed as it
-// stands.
+// columns that go over, then down: a page holds a run of the table's rows in
+// each band in turn, each band under its own heading, so every part of a row
+// stands on one page (BandedTable says how). A table that fits is printed as
+// it stands.
 PrintJob LayoutMessageText(const QString& text, const PrintMetrics& metrics);
 
 }  // namespace duv

@@ -38,7 +38,9 @@ inline PdfWords PrintFromTheMessageCenter(MESSAGE1& center, TestServices& ts, co
 
 // The paper read, each page of the paper's size in the orientation, and every
 // word inside the margins: three quarters of an inch left and right, half an
-// inch at least above and below.
+// inch at least above; below, no line starts past the page height less the
+// top margin (five eighths of an inch), and the last line ends a quarter
+// inch from the edge or further.
 inline void ExpectOnThePaper(const PdfWords& printed, const Paper& paper,
                              QPageLayout::Orientation orientation = QPageLayout::Portrait) {
     ASSERT_TRUE(printed.read) << printed.error.toStdString();
@@ -51,7 +53,7 @@ inline void ExpectOnThePaper(const PdfWords& printed, const Paper& paper,
     for (const PdfWord& w : printed.words) {
         const PdfPageSize page = printed.pages.value(w.page);
         EXPECT_TRUE(w.xMin >= 54 - 0.5 && w.xMax <= page.width - 54 + 0.5 && w.yMin >= 36 &&
-                    w.yMax <= page.height - 36)
+                    w.yMin <= page.height - 45 + 0.5 && w.yMax <= page.height - 18)
             << "\"" << w.text.toStdString() << "\" at " << w.xMin << "," << w.yMin << " - " << w.xMax << ","
             << w.yMax << " on page " << w.page + 1;
     }

@@ -12,6 +12,24 @@
 
 namespace duv {
 
+namespace {
+
+// The printer's font joins letters such as "fi" in one glyph, which the
+// reader gives back as one character: the letters, as the text holds them.
+QString WithoutLigatures(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0xFB00 && c <= 0xFB06) {
+            const QString letters = QString(text[i]).normalized(QString::NormalizationForm_KC);
+            text.replace(i, 1, letters);
+            i += letters.size() - 1;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 bool PdfToTextAvailable() { return ExternalToolAvailable("pdftotext", "poppler-utils", "DUV_REQUIRE_PDFTOTEXT"); }
 
 PdfWords ReadPdfWords(const QString& pdfFile) {
@@ -33,7 +51,7 @@ PdfWords ReadPdfWords(const QString& pdfFile) {
             result.pages.append({number("width"), number("height")});
         } else if (xml.name() == QLatin1String("word")) {
             PdfWord word{page, {}, number("xMin"), number("yMin"), number("xMax"), number("yMax")};
-            word.text = xml.readElementText();
+            word.text = WithoutLigatures(xml.readElementText());
             result.words.append(word);
         }
     }

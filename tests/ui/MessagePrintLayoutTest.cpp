@@ -1,5 +1,7 @@
 #include "ui/MessagePrintLayout.h"
 
+#include "PrintLayoutFixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -54,29 +56,6 @@ TEST(NextTabStopTest, NeverStaysWhereItStands) {
         }
     }
 }
-
-class LayoutTest : public ::testing::Test {
-protected:
-    // Every character 100 twips wide, lines 240 twips high.
-    PrintMetrics metrics{[](const QString& s) { return 100.0 * s.size(); }, {}, 240.0, 2400.0};
-
-    // The pieces' pages, places and texts.
-    static std::string describe(const PrintJob& job) {
-        std::string out;
-        for (const PrintPiece& p : job.pieces) {
-            out += std::to_string(p.page) + ":" + std::to_string(static_cast<int>(std::lround(p.x))) + "," +
-                   std::to_string(static_cast<int>(std::lround(p.y))) + ":" + p.text.toStdString() + " ";
-        }
-        return out;
-    }
-    // How far each piece reaches on paper, at the job's scale.
-    double rightmost(const PrintJob& job) const {
-        double right = 0;
-        for (const PrintPiece& p : job.pieces)
-            right = std::max(right, p.x + job.scale * metrics.widthTwips(p.text.trimmed()));
-        return right;
-    }
-};
 
 TEST_F(LayoutTest, TabSeparatedColumnsStartAtTheNextStopAfterThePreviousColumn) {
     const auto job = LayoutMessageText(QStringLiteral("Name\tScore\r\nAnnabelle Long Name\tX\r\n"), metrics);
@@ -183,8 +162,8 @@ void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 const BandCase BandCases[] = {
     {"Fits", "a\tb\r\nc\td", 2000, 720, 1, "0:1080,900:a 0:1800,900:b 0:1080,1140:c 0:1800,1140:d "},
     // "c" ends at 2620: 1540 wide where 1000 are free.
-    {"Scaled", "a\tb\tc\r\nx", 1000, 720, 1000.0 / 1540,
-     "0:1080,900:a 0:1548,900:b 0:2015,900:c 0:1080,1056:x "},
+    {"Scaled", "a\tb\tc\r\nd\te\tf\r\nx", 1000, 720, 1000.0 / 1540,
+     "0:1080,900:a 0:1548,900:b 0:2015,900:c 0:1080,1056:d 0:1548,1056:e 0:2015,1056:f 0:1080,1212:x "},
     // h1, h2, h3 reach 2720 (1640 wide): they fit; h4 starts the next band,
     // under the title and the blank line below it. The text after the table
     // goes on after the last band.
@@ -198,27 +177,49 @@ const BandCase BandCases[] = {
     {"ThreeBands", "Title\r\nj1\tj2\tj3\tj4\tj5\tj6\r\n\r\nx\ty\r\n\r\n\r\np\tq", 700, 720, 0.6,
      "0:1080,900:Title 0:1080,1044:j1 0:1512,1044:j2 0:1080,1332:x 0:1512,1332:y 0:1080,1620:Title "
      "0:1080,1764:j3 0:1512,1764:j4 0:1080,2340:Title 0:1080,2484:j5 0:1512,2484:j6 0:1080,3204:p 0:1512,3204:q "},
-    // A line that is only TABs before its text: on the page, from the margin.
-    {"OnlyTabs", "\t\t\t\t\t\tX", 1000, 720, 0.6, "0:1080,900:X "},
+    // A row's line that is only TABs before its text: in a band of its own,
+    // from the margin; a line of text that is, from the margin too, at full
+    // size.
+    {"OnlyTabs", "\t\t\t\t\t\tX", 1000, 720, 1, "0:1080,900:X "},
     {"OnlyTabsBelowARow", "a\tb\r\n\t\t\t\t\t\tX", 1000, 720, 0.6,
      "0:1080,900:a 0:1512,900:b 0:1080,1476:X "},
     // "aaaaaaaa b" is 1000 wide where a band holds 750: a band of its own,
-    // in which it goes on in the next line, at a character as no blank fits;
-    // "c" is the next band.
-    {"CellWiderThanABand", "aaaaaaaa b\tc", 450, 200, 0.6, "0:1080,900:aaaaaaa 0:1080,1044:a b 0:1080,1332:c "},
-    // Nine lines a page (the last at 2052): a band's rows that go on over a
-    // page stand under its heading again, the title and the column headings
-    // with the blank lines between: "u" on page 1, the second band's rows on
-    // page 2, "x" on page 3. The second band's heading would only just fit
-    // below "u", without a row: it starts page 2 instead.
-    {"HeadingOnANewPage", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n"
+    // in which it goes on in the next line, at a character as no blank fits,
+    // as "dddddddddd" does; "c" and "f" are the next band.
+    {"CellWiderThanABand", "aaaaaaaa b\tc\r\ndddddddddd\tf", 450, 200, 0.6,
+     "0:1080,900:aaaaaaa 0:1080,1044:a b 0:1080,1188:ddddddd 0:1080,1332:ddd 0:1080,1620:c 0:1080,1764:f "},
+    // Sixteen lines a page (the last at 3060). A page holds a run of rows in
+    // the first band, then the same rows in the second, each band under its
+    // heading (the title and the column headings with the blank lines
+    // between). The runs end between the blocks of two rows: the second
+    // block does not fit below the first.
+    {"RunsEndBetweenBlocks", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n\r\n"
+     "i\tj\tk\tl\r\nm\tn\to\tp\r\n\r\nq\tr\ts\tt\r\nu\tv\tw\tx", 1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1476:a 0:1512,1476:b 0:1944,1476:c "
+     "0:1080,1620:e 0:1512,1620:f 0:1944,1620:g 0:1080,1908:T 0:1080,2196:h4 0:1080,2484:d 0:1080,2628:h "
+     "1:1080,900:T 1:1080,1188:h1 1:1512,1188:h2 1:1944,1188:h3 1:1080,1476:i 1:1512,1476:j 1:1944,1476:k "
+     "1:1080,1620:m 1:1512,1620:n 1:1944,1620:o 1:1080,1908:T 1:1080,2196:h4 1:1080,2484:l 1:1080,2628:p "
+     "2:1080,900:T 2:1080,1188:h1 2:1512,1188:h2 2:1944,1188:h3 2:1080,1476:q 2:1512,1476:r 2:1944,1476:s "
+     "2:1080,1620:u 2:1512,1620:v 2:1944,1620:w 2:1080,1908:T 2:1080,2196:h4 2:1080,2484:t 2:1080,2628:x ",
+     4000},
+    // The same rows in one block, longer than a page: three rows a page.
+    {"ABlockLongerThanAPageIsCut", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n"
      "i\tj\tk\tl\r\nm\tn\to\tp\r\nq\tr\ts\tt\r\nu\tv\tw\tx", 1000, 720, 0.6,
      "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1476:a 0:1512,1476:b 0:1944,1476:c "
-     "0:1080,1620:e 0:1512,1620:f 0:1944,1620:g 0:1080,1764:i 0:1512,1764:j 0:1944,1764:k 0:1080,1908:m "
-     "0:1512,1908:n 0:1944,1908:o 0:1080,2052:q 0:1512,2052:r 0:1944,2052:s "
-     "1:1080,900:T 1:1080,1188:h1 1:1512,1188:h2 1:1944,1188:h3 1:1080,1476:u 1:1512,1476:v 1:1944,1476:w "
-     "2:1080,900:T 2:1080,1188:h4 2:1080,1476:d 2:1080,1620:h 2:1080,1764:l 2:1080,1908:p 2:1080,2052:t "
-     "3:1080,900:T 3:1080,1188:h4 3:1080,1476:x ",
+     "0:1080,1620:e 0:1512,1620:f 0:1944,1620:g 0:1080,1764:i 0:1512,1764:j 0:1944,1764:k "
+     "0:1080,2052:T 0:1080,2340:h4 0:1080,2628:d 0:1080,2772:h 0:1080,2916:l "
+     "1:1080,900:T 1:1080,1188:h1 1:1512,1188:h2 1:1944,1188:h3 1:1080,1476:m 1:1512,1476:n 1:1944,1476:o "
+     "1:1080,1620:q 1:1512,1620:r 1:1944,1620:s 1:1080,1764:u 1:1512,1764:v 1:1944,1764:w "
+     "1:1080,2052:T 1:1080,2340:h4 1:1080,2628:p 1:1080,2772:t 1:1080,2916:x ",
+     4000},
+    // A table without a blank line has no column headings: its title line
+    // stands over its rows again on the next page, in every band.
+    {"TitleOverEveryPageWithoutColumnHeadings", "Title\r\na\tb\tc\td\r\ne\tf\tg\th\r\ni\tj\tk\tl\r\n"
+     "m\tn\to\tp\r\nq\tr\ts\tt\r\nu\tv\tw\tx", 1000, 720, 0.6,
+     "0:1080,900:Title 0:1080,1044:a 0:1512,1044:b 0:1944,1044:c 0:1080,1188:e 0:1512,1188:f 0:1944,1188:g "
+     "0:1080,1332:i 0:1512,1332:j 0:1944,1332:k 0:1080,1620:Title 0:1080,1764:d 0:1080,1908:h 0:1080,2052:l "
+     "1:1080,900:Title 1:1080,1044:m 1:1512,1044:n 1:1944,1044:o 1:1080,1188:q 1:1512,1188:r 1:1944,1188:s "
+     "1:1080,1332:u 1:1512,1332:v 1:1944,1332:w 1:1080,1620:Title 1:1080,1764:p 1:1080,1908:t 1:1080,2052:x ",
      3000},
 };
 
@@ -304,20 +305,21 @@ TEST_F(LayoutTest, ANineJudgeTableKeepsItsRowsAndColumnsInEveryBand) {
 TEST_F(LayoutTest, TheBandsOfARowAreApartByTheHeading) {
     metrics.pageHeightTwips = 24000;
     metrics.rightEdgeTwips = 1080 + 1000;
-    const auto job = LayoutMessageText(QStringLiteral("T\r\na\tb\tc\td\te\tf"), metrics);
-    ASSERT_EQ(job.pieces.size(), 8);
-    EXPECT_EQ(describe(job), "0:1080,900:T 0:1080,1044:a 0:1512,1044:b 0:1944,1044:c 0:1080,1332:T "
-                             "0:1080,1476:d 0:1512,1476:e 0:1944,1476:f ");
+    const auto job = LayoutMessageText(QStringLiteral("T\r\na\tb\tc\td\te\tf\r\ng\th\ti\tj\tk\tl"), metrics);
+    ASSERT_EQ(job.pieces.size(), 14);
+    EXPECT_EQ(describe(job), "0:1080,900:T 0:1080,1044:a 0:1512,1044:b 0:1944,1044:c 0:1080,1188:g 0:1512,1188:h "
+                             "0:1944,1188:i 0:1080,1476:T 0:1080,1620:d 0:1512,1620:e 0:1944,1620:f 0:1080,1764:j "
+                             "0:1512,1764:k 0:1944,1764:l ");
 }
 
-// A band's rows go on over a page break as any line does; a table without a
-// blank line has no column headings, and its rows no heading to repeat.
-TEST_F(LayoutTest, ABandsRowsGoOnOverAPageBreak) {
+// A table without a heading whose rows do not all fit on a page: the first
+// page holds as many rows as fit in both bands, the next page the rest.
+TEST_F(LayoutTest, ARunOfRowsFillsAPageInEveryBandBeforeTheNextPage) {
     metrics.rightEdgeTwips = 1080 + 1000;
     // Lines at 900, 1044, 1188, 1332, 1476; the next would be 1620 >= 1500.
     const auto job = LayoutMessageText(QStringLiteral("a\tb\tc\td\r\n1\t2\t3\t4\r\n5\t6\t7\t8"), metrics);
     EXPECT_EQ(describe(job), "0:1080,900:a 0:1512,900:b 0:1944,900:c 0:1080,1044:1 0:1512,1044:2 0:1944,1044:3 "
-                             "0:1080,1188:5 0:1512,1188:6 0:1944,1188:7 0:1080,1476:d 1:1080,900:4 1:1080,1044:8 ");
+                             "0:1080,1332:d 0:1080,1476:4 1:1080,900:5 1:1512,900:6 1:1944,900:7 1:1080,1188:8 ");
 }
 
 }  // namespace

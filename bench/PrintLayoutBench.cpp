@@ -1,0 +1,53 @@
+// Laying out a long line for the printer: a line of words without a TAB, a
+// line without a blank, and a cell too wide for a band of its own in a table
+// too wide for the paper, each 10,000 to 160,000 characters long, on paper
+// 90 characters wide. The time should grow with the length (it grew with its
+// square: 80,000 characters took half a minute).
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include "ui/MessagePrintLayout.h"
+
+namespace duv {
+
+namespace {
+
+PrintMetrics Paper() {
+    PrintMetrics m;
+    m.widthTwips = [](const QString& s) { return 100.0 * s.size(); };
+    m.printedWidthTwips = [](const QString& s) { return 104.0 * s.size(); };
+    m.lineHeightTwips = 240;
+    m.pageHeightTwips = 15840;
+    m.rightEdgeTwips = PrintLeftMarginTwips + 9000;
+    return m;
+}
+
+void Layout(benchmark::State& state, const QString& text) {
+    const PrintMetrics paper = Paper();
+    for (auto _ : state) benchmark::DoNotOptimize(LayoutMessageText(text, paper));
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_LineOfWords(benchmark::State& state) {
+    Layout(state, QStringLiteral("abcdef ").repeated(static_cast<qsizetype>(state.range(0) / 7)));
+}
+BENCHMARK(BM_LineOfWords)->RangeMultiplier(2)->Range(10000, 160000)->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_LineWithoutABlank(benchmark::State& state) {
+    Layout(state, QString(static_cast<qsizetype>(state.range(0)), QLatin1Char('x')));
+}
+BENCHMARK(BM_LineWithoutABlank)->RangeMultiplier(2)->Range(10000, 160000)->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_TableCell(benchmark::State& state) {
+    Layout(state, QStringLiteral("ab\t") + QStringLiteral("abcdef ").repeated(static_cast<qsizetype>(state.range(0) / 7)) +
+                      QStringLiteral("\r\ncd\tef"));
+}
+BENCHMARK(BM_TableCell)->RangeMultiplier(2)->Range(10000, 160000)->Complexity()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace duv
+
+BENCHMARK_MAIN();
