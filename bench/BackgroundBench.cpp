@@ -2,8 +2,9 @@
 // paint (the background painted at that size) and a repaint (the background
 // copied), for the shipped background and the worst picture each bound
 // still admits: the reader's bounds at their limits, the pictures that
-// froze the window (two of them only on a scaled screen), and pictures that
-// spend the painter's whole budget in each of the ways it counts.
+// froze the window (two of them only on a scaled screen, where they are now
+// painted at the window's own size and scaled up), and pictures that spend
+// the painter's whole budget in each of the ways it counts.
 //
 // Each on a screen scaled 1, 1.25 and 2 (scale:100, 125, 200): the window
 // is rendered into an image of its size times the scale that has that

@@ -90,4 +90,19 @@ private:
     int align_ = AlignLeftText | AlignTopText;
 };
 
+// Takes every call and draws nothing: for a layout or a count alone.
+class NoCanvas final : public GraphCanvas {
+public:
+    void setPen(const GraphPen&) override {}
+    void setBrush(std::optional<QColor>) override {}
+    void setFont(const GraphFont&) override {}
+    void setTextColor(const QColor&) override {}
+    void setTextAlign(int) override {}
+    void line(QPoint, QPoint) override {}
+    void polyline(std::span<const QPoint>) override {}
+    void polygon(std::span<const QPoint>) override {}
+    void rectangle(const QRect&) override {}
+    void text(QPoint, const QString&) override {}
+};
+
 }  // namespace duv

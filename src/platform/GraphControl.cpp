@@ -97,19 +97,40 @@ QByteArray GraphControl::metafileBytes() const {
 
 GraphDrawing GraphControl::drawing() const { return LayOutGraph(model_, size()); }
 
+namespace {
+
+// The graph's ground with the background picture painted over it in the
+// image's pixels, `pixelRatio` of them for each of the graph's, within the
+// painter's budget; false when part of the picture was left out.
+bool PaintBackground(QImage& image, const MetafilePicture& picture, QSize size, const QRect& target, qreal pixelRatio) {
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    DrawGraphGround(canvas, size);
+    return PaintMetafile(picture, canvas, target, QRect(QPoint(0, 0), size), pixelRatio);
+}
+
+}  // namespace
+
 const QImage& GraphControl::backgroundCopy(const QRect& target, qreal pixelRatio) const {
     BackgroundCopy& copy = copy_;
     if (copy.painted && copy.size == size() && copy.target == target && copy.pixelRatio == pixelRatio) return copy.image;
-    const QSize pixels = (QSizeF(size().expandedTo(QSize(1, 1))) * pixelRatio).toSize();
-    if (copy.image.size() != pixels) copy.image = QImage(pixels, QImage::Format_RGB32);
-    copy.image.setDevicePixelRatio(pixelRatio);
-    copy.image.fill(Qt::white);
-    QPainter painter(&copy.image);
-    PainterCanvas canvas(painter);
-    DrawGraphGround(canvas, size());
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    const QSize pixels = (QSizeF(logical) * pixelRatio).toSize();
     ++backgroundPaints_;
-    const bool whole = PaintMetafile(*background_, canvas, target, rect(), pixelRatio);
-    painter.end();
+    bool whole;
+    if (pixelRatio == 1 || MetafilePaintFits(*background_, target, rect(), pixelRatio)) {
+        if (copy.image.size() != pixels) copy.image = QImage(pixels, QImage::Format_RGB32);
+        whole = PaintBackground(copy.image, *background_, size(), target, pixelRatio);
+    } else {
+        // Too much to paint in the screen's pixels: painted at the graph's
+        // own size, as at 100%, and scaled up to them, a little softer.
+        QImage unscaled(logical, QImage::Format_RGB32);
+        whole = PaintBackground(unscaled, *background_, size(), target, 1);
+        copy.image = unscaled.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        copy.image.setDevicePixelRatio(pixelRatio);
+    }
     copy.painted = true;
     copy.size = size();
     copy.target = target;

@@ -6,7 +6,9 @@
 //
 // The background is painted once for each size (and place) it is drawn at,
 // in the pixels of the screen (on a scaled screen more than the control's),
-// within the painter's budget for that size, and copied on later paints.
+// within the painter's budget for that size, and copied on later paints. A
+// picture that asks more than the budget in the screen's pixels is painted
+// at the control's own size, as at 100%, and scaled up.
 // The metafile holds the background as far as the picture stays one the
 // reader takes with the graph over it.
 
@@ -48,10 +50,6 @@ public:
     // Where the picture's texts lie and its sets' colours, at the control's size.
     GraphDrawing drawing() const;
 
-    // How many times the background picture has been painted for the screen
-    // and the clipboard's image (not counting copies of it).
-    int backgroundPaints() const { return backgroundPaints_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -65,6 +63,9 @@ private:
     // Says the message once per background file: `saidFor` names the file
     // it was last said for.
     void sayOnce(QString& saidFor, const QString& message) const;
+
+    // Reads backgroundPaints_ for the tests and benchmarks.
+    friend struct GraphControlProbe;
 
     GraphModel model_;
     GraphClipboard* clipboard_ = nullptr;
@@ -84,6 +85,8 @@ private:
         qreal pixelRatio = 1;
     };
     mutable BackgroundCopy copy_;
+    // How many times the background picture has been painted for the screen
+    // and the clipboard's image (not counting copies of it).
     mutable int backgroundPaints_ = 0;
 };
 

@@ -399,21 +399,6 @@ private:
     QStringList yLabels_;
 };
 
-// A canvas that draws nothing: for the layout alone.
-class NoCanvas final : public GraphCanvas {
-public:
-    void setPen(const GraphPen&) override {}
-    void setBrush(std::optional<QColor>) override {}
-    void setFont(const GraphFont&) override {}
-    void setTextColor(const QColor&) override {}
-    void setTextAlign(int) override {}
-    void line(QPoint, QPoint) override {}
-    void polyline(std::span<const QPoint>) override {}
-    void polygon(std::span<const QPoint>) override {}
-    void rectangle(const QRect&) override {}
-    void text(QPoint, const QString&) override {}
-};
-
 }  // namespace
 
 QColor GraphSetColour(std::size_t set) {

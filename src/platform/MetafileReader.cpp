@@ -360,4 +360,9 @@ bool PaintMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QR
     return !budget.cut();
 }
 
+bool MetafilePaintFits(const MetafilePicture& picture, const QRect& target, const QRect& visible, double scale) {
+    NoCanvas unpainted;
+    return PaintMetafile(picture, unpainted, target, visible, scale);
+}
+
 }  // namespace duv

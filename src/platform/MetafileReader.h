@@ -64,5 +64,8 @@ void DrawMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRe
 // the work is counted in (the budget stays the target's).
 bool PaintMetafile(const MetafilePicture& picture, GraphCanvas& canvas, const QRect& target, const QRect& visible = {},
                    double scale = 1);
+// Whether PaintMetafile with these arguments would paint the whole picture,
+// found by counting its work alone, without painting.
+bool MetafilePaintFits(const MetafilePicture& picture, const QRect& target, const QRect& visible = {}, double scale = 1);
 
 }  // namespace duv

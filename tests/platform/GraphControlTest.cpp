@@ -3,17 +3,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "GraphControlProbe.h"
 #include "SlowPictures.h"
 #include "model/FileIO.h"
 #include "platform/GraphClipboard.h"
 #include "platform/GraphControl.h"
 #include "platform/GraphRenderer.h"
 #include "platform/MetafileBackdrop.h"
+#include "platform/MetafileReader.h"
 #include "platform/MetafileWriter.h"
 #include "support/WriteFailure.h"
 
@@ -153,30 +156,30 @@ TEST_F(GraphControlTest, BackgroundIsPaintedOncePerSizeAndPlaceAndCopiedOnRepain
     WriteFileAtomically(file, BackdropPicture());
     graph.set(BackgroundFile, file);
     graph.set(BackgroundStyle, BackgroundStretched);
-    EXPECT_EQ(graph.backgroundPaints(), 0);
+    EXPECT_EQ(GraphControlProbe::backgroundPaints(graph), 0);
 
     const QImage first = graph.image();
-    EXPECT_EQ(graph.backgroundPaints(), 1);
+    EXPECT_EQ(GraphControlProbe::backgroundPaints(graph), 1);
     EXPECT_TRUE(first == PaintedAgain(graph, BackdropPicture()));  // the copy shows what painting does
     // Repaints of the screen and the clipboard's image copy it.
     EXPECT_TRUE(graph.image() == first);
     graph.grab();
     graph.grab();
-    EXPECT_EQ(graph.backgroundPaints(), 1);
+    EXPECT_EQ(GraphControlProbe::backgroundPaints(graph), 1);
     // The graph over it still changes without painting it again.
     graph.set(DrawStyle, StyleBars);
     EXPECT_TRUE(graph.image() == PaintedAgain(graph, BackdropPicture()));
-    EXPECT_EQ(graph.backgroundPaints(), 1);
+    EXPECT_EQ(GraphControlProbe::backgroundPaints(graph), 1);
 
     // Another size paints it again, once.
     graph.resize(600, 380);
     graph.grab();
     EXPECT_TRUE(graph.image() == PaintedAgain(graph, BackdropPicture()));
-    EXPECT_EQ(graph.backgroundPaints(), 2);
+    EXPECT_EQ(GraphControlProbe::backgroundPaints(graph), 2);
     // So does another place: the frame of the plot instead of the whole graph.
     graph.set(BackgroundStyle, 1);
     EXPECT_TRUE(graph.image() == PaintedAgain(graph, BackdropPicture()));
-    EXPECT_EQ(graph.backgroundPaints(), 3);
+    EXPECT_EQ(GraphControlProbe::backgroundPaints(graph), 3);
     // And another picture.
     MetafileRecorder other(QSize(40, 30));
     other.setBrush(QColor(Qt::green));
@@ -184,7 +187,7 @@ TEST_F(GraphControlTest, BackgroundIsPaintedOncePerSizeAndPlaceAndCopiedOnRepain
     WriteFileAtomically(file, other.bytes());
     graph.set(BackgroundFile, file);
     EXPECT_TRUE(graph.image() == PaintedAgain(graph, other.bytes()));
-    EXPECT_EQ(graph.backgroundPaints(), 4);
+    EXPECT_EQ(GraphControlProbe::backgroundPaints(graph), 4);
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -204,14 +207,117 @@ TEST_F(GraphControlTest, BackgroundIsPaintedInThePixelsOfTheScreen) {
         return image;
     };
     for (qreal scale : {2.0, 1.25}) {
-        const int paints = graph.backgroundPaints();
+        const int paints = GraphControlProbe::backgroundPaints(graph);
         const QImage screen = rendered(scale);
         EXPECT_TRUE(screen == PaintedAgain(graph, BackdropPicture(), scale)) << scale;
         EXPECT_TRUE(rendered(scale) == screen);
-        EXPECT_EQ(graph.backgroundPaints(), paints + 1) << scale;
+        EXPECT_EQ(GraphControlProbe::backgroundPaints(graph), paints + 1) << scale;
     }
     EXPECT_TRUE(messages.isEmpty());
 }
+
+// The graph's ground with a picture drawn over the whole of it, in an image
+// of `at` pixels for each of the graph's: the whole picture, or as much as
+// the painter's budget allows.
+QImage Background(QSize size, const MetafilePicture& picture, qreal at, bool budgeted) {
+    QImage image((QSizeF(size) * at).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(at);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    DrawGraphGround(canvas, size);
+    const QRect whole(QPoint(0, 0), size);
+    if (budgeted) PaintMetafile(picture, canvas, whole, whole, at);
+    else DrawMetafile(picture, canvas, whole);
+    return image;
+}
+
+// The graph drawn on a screen of the scale over a background image, scaled
+// up smoothly to the screen's pixels where it has fewer.
+QImage Over(const GraphControl& graph, QImage background, qreal scale) {
+    const QSize pixels = (QSizeF(graph.size()) * scale).toSize();
+    if (background.size() != pixels) {
+        background = background.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        background.setDevicePixelRatio(scale);
+    }
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    RenderGraph(graph.model(), [&](GraphCanvas&, const QRect&) { painter.drawImage(QPoint(0, 0), background); }, canvas,
+                graph.size());
+    return image;
+}
+
+// How a background picture is shown on a screen of some scale.
+enum class Shown {
+    Sharp,       // whole, painted in the screen's pixels
+    ScaledUp,    // whole, painted at the graph's own size and scaled up
+    CutAsAt100,  // as much as at 100%, scaled up, and said
+};
+
+struct ScreenCase {
+    const char* name;
+    QByteArray (*make)();
+    qreal scale;
+    Shown shown;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name << " at " << c.scale; }
+
+class BackgroundOnAScaledScreen : public GraphControlTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// A 1600 x 1000 graph on a screen of each scale: a picture the painter
+// paints whole at 100% is whole at every scale, sharp where its painting in
+// the screen's pixels keeps to the budget, else painted at 100% and scaled
+// up; a picture cut at 100% is cut as there, and said once.
+TEST_P(BackgroundOnAScaledScreen, IsWholeWhereItIsWholeAt100) {
+    const ScreenCase& c = GetParam();
+    const QByteArray bytes = c.make();
+    const MetafileReadResult read = ReadMetafile(bytes);
+    ASSERT_TRUE(read.picture) << read.error.toStdString();
+    const QString file = path(QStringLiteral("background.wmf"));
+    WriteFileAtomically(file, bytes);
+    graph.resize(1600, 1000);
+    graph.set(BackgroundFile, file);
+    graph.set(BackgroundStyle, BackgroundStretched);
+    QImage screen((QSizeF(graph.size()) * c.scale).toSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(c.scale);
+    graph.render(&screen);
+    QCoreApplication::processEvents();
+
+    const qreal paintedAt = c.shown == Shown::Sharp ? c.scale : 1;
+    const QImage background = Background(graph.size(), *read.picture, paintedAt, c.shown == Shown::CutAsAt100);
+    EXPECT_TRUE(screen == Over(graph, background, c.scale));
+    const QStringList said =
+        c.shown == Shown::CutAsAt100 ? QStringList{PartlyPaintedBackgroundText(file, graph.size())} : QStringList{};
+    EXPECT_EQ(messages, said);
+}
+
+const ScreenCase ScreenCases[] = {
+    {"ThinZigzag", picturetest::ThinZigzagPicture, 1, Shown::Sharp},
+    {"ThinZigzag", picturetest::ThinZigzagPicture, 1.25, Shown::ScaledUp},
+    {"ThinZigzag", picturetest::ThinZigzagPicture, 2, Shown::ScaledUp},
+    {"Labels", [] { return picturetest::LabelsPicture(); }, 1, Shown::Sharp},
+    {"Labels", [] { return picturetest::LabelsPicture(); }, 1.25, Shown::ScaledUp},
+    {"Labels", [] { return picturetest::LabelsPicture(); }, 2, Shown::ScaledUp},
+    // Letters of 30 units still come from the painter's cache at 2.
+    {"LabelsOf30Units", [] { return picturetest::LabelsPicture(256, 30); }, 2, Shown::Sharp},
+    {"Backdrop", BackdropPicture, 1.25, Shown::Sharp},
+    {"Backdrop", BackdropPicture, 2, Shown::Sharp},
+    {"Letters", [] { return picturetest::LettersPicture(); }, 1, Shown::CutAsAt100},
+    {"Letters", [] { return picturetest::LettersPicture(); }, 1.25, Shown::CutAsAt100},
+    {"Letters", [] { return picturetest::LettersPicture(); }, 2, Shown::CutAsAt100},
+    {"WidePen", picturetest::WidePenPicture, 1, Shown::CutAsAt100},
+    {"WidePen", picturetest::WidePenPicture, 2, Shown::CutAsAt100},
+};
+
+INSTANTIATE_TEST_SUITE_P(GraphControl, BackgroundOnAScaledScreen, ::testing::ValuesIn(ScreenCases),
+                         [](const auto& info) {
+                             return std::string(info.param.name) + "_at_" +
+                                    std::to_string(static_cast<int>(info.param.scale * 100));
+                         });
 
 // A background that asks more of the painter at the graph's size than a
 // graph may take is drawn as far as the budget goes, and said once.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GraphControlProbe.h"
 #include "GraphTestModels.h"
 #include "PicturesAtBounds.h"
 #include "TraceCanvas.h"
@@ -53,7 +54,7 @@ TEST(MetafileBounds, ThePictureThatTook25SecondsIsRefusedAndTheGraphIsDrawnWitho
                                     "the picture asks for a pen wider than the picture."});
     const QImage image = graph.image();
     EXPECT_EQ(image.size(), ControlSize);
-    EXPECT_EQ(graph.backgroundPaints(), 0);
+    EXPECT_EQ(GraphControlProbe::backgroundPaints(graph), 0);
 }
 
 class PictureAtItsBounds : public ::testing::TestWithParam<BoundCase> {};

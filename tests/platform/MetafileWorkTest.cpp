@@ -131,6 +131,7 @@ TEST_P(PaintedOnAScaledScreen, IsCountedInThePixelsPainted) {
     TraceCanvas painted, drawn;
     const QRect window(0, 0, 1600, 1000);
     EXPECT_EQ(PaintMetafile(picture, painted, window, {}, GetParam().scale), GetParam().whole);
+    EXPECT_EQ(MetafilePaintFits(picture, window, {}, GetParam().scale), GetParam().whole);
     DrawMetafile(picture, drawn, window);
     const auto calls = [](const TraceCanvas& c) {
         return c.lines.size() + c.polylines.size() + c.polygons.size() + c.rects.size() + c.texts.size();
