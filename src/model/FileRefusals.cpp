@@ -41,7 +41,15 @@ QString ExactBytes(qint64 bytes) {
     return digits + QStringLiteral(" bytes");
 }
 
-QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
+// The last part of the path as given. A folder named with a trailing "/"
+// ("/x/judges/") is named by its own last part ("judges"); a path of
+// nothing but "/" names itself.
+QString NameOf(const QString& path) {
+    qsizetype end = path.size();
+    while (end > 1 && path.at(end - 1) == QLatin1Char('/')) --end;
+    const QString name = QFileInfo(path.left(end)).fileName();
+    return name.isEmpty() ? path : name;
+}
 
 // The size and the limit, each as it is shown; in bytes when the size would
 // not read larger than the limit in the limit's units.

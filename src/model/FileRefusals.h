@@ -3,7 +3,8 @@
 // file longer than its reader takes, a folder, or something else than a
 // plain file standing where a file was chosen. Every reader, every save and the judge's
 // mailbox say each reason in the same words, built here; each text names the
-// file by its name (the last part of the path as given).
+// file by its name (the last part of the path as given; for a path that ends
+// with "/", the last part before it).
 
 #include <QString>
 

@@ -102,6 +102,7 @@ HandshakeReceiver::Mailbox HandshakeReceiver::read(QString& text, qint64& size) 
     case PlainFileStatus::Missing:
         return Mailbox::Missing;
     case PlainFileStatus::Folder:
+        return Mailbox::Folder;
     case PlainFileStatus::NotPlain:
         return Mailbox::NotPlainFile;
     case PlainFileStatus::TooLong:
@@ -145,8 +146,9 @@ void HandshakeReceiver::take() {
     queue_.push_back({*message, line});
 }
 
-// A mailbox that is missing, empty, too large, not a plain file or unreadable
-// is logged once when it becomes so. The mailbox of a station that has just
+// A mailbox that is missing, empty, too large, a folder, not a plain file or
+// unreadable is logged once when it becomes so, in the words every reader
+// uses for a size, a folder or something else than a plain file. The mailbox of a station that has just
 // opened is missing: nothing to say.
 void HandshakeReceiver::note(Mailbox condition, qint64 size) {
     if (condition == lastCondition_) return;
@@ -164,6 +166,9 @@ void HandshakeReceiver::note(Mailbox condition, qint64 size) {
         break;
     case Mailbox::Unreadable:
         what = MailboxPath + QStringLiteral(" cannot be read");
+        break;
+    case Mailbox::Folder:
+        what = FolderText(MailboxPath) + QStringLiteral(": not read");
         break;
     case Mailbox::NotPlainFile:
         what = NotPlainFileText(MailboxPath) + QStringLiteral(": not read");

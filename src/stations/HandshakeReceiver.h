@@ -90,7 +90,7 @@ public:
     const QString& lastRead() const { return lastRead_; }
 
 private:
-    enum class Mailbox { Missing, Empty, TooLarge, NotPlainFile, Unreadable, Text };
+    enum class Mailbox { Missing, Empty, TooLarge, Folder, NotPlainFile, Unreadable, Text };
     struct Taken {
         HandshakeMessage message;
         QString line;

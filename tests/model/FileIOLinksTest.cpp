@@ -87,6 +87,7 @@ const ChainCase ChainCases[] = {
     {"LoopOfTwoLinksAcrossFolders", {{"a.evt", "b/b.evt"}, {"b/b.evt", "../a.evt"}}, "a.evt", nullptr,
      "Too many levels of symbolic links"},
     {"LinkToAFolder", {{"b/other.evt", nullptr}, {"link.evt", "b"}}, "link.evt", nullptr, "link.evt is a folder"},
+    {"AFolderNamedWithATrailingSlash", {{"judges/other.evt", nullptr}}, "judges/", nullptr, "judges is a folder"},
     {"LinkIntoAMissingFolder", {{"link.evt", "none/real.evt"}}, "link.evt", nullptr, "No such file or directory"},
 };
 

@@ -62,6 +62,34 @@ TEST(RefusalWords, NotAPlainFileNamesTheFileAsGiven) {
     EXPECT_EQ(NotPlainFileText(QStringLiteral("c:\\handshake.txt")), "c:\\handshake.txt is not a plain file");
 }
 
+// Every refusal names the file by the last part of the path as given; a
+// folder named with a trailing "/" by the part before it.
+struct NameCase {
+    const char* path;
+    const char* name;
+};
+
+TEST(RefusalWords, EveryRefusalNamesTheLastPartOfThePath) {
+    const NameCase cases[] = {
+        {"/tmp/x/2017.txt", "2017.txt"},
+        {"/x/judges/", "judges"},
+        {"/x/judges//", "judges"},
+        {"judges/", "judges"},
+        {"c:\\handshake.txt", "c:\\handshake.txt"},
+        {"/", "/"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString path = QString::fromUtf8(c.path);
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(FolderText(path), name + " is a folder");
+        EXPECT_EQ(NotPlainFileText(path), name + " is not a plain file");
+        EXPECT_EQ(FileTooLargeText(path, 1 << 20, Message), name + " is 1 MB; a message may be at most 64 KB");
+        EXPECT_EQ(SaveTooLargeText(path, 1 << 20, Message),
+                  name + " not saved: it would be 1 MB; a message may be at most 64 KB");
+    }
+}
+
 TEST(RefusalWords, SizesUnderAKilobyteAreInBytes) {
     EXPECT_EQ(FileSizeText(700), "700 bytes");
     EXPECT_EQ(FileSizeText(1024), "1 KB");

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, NamedPipeRead, ::testing::ValuesIn(PipeCases),
 
 // A folder chosen where a file is read: every reader names it in the same
 // words, where it names a file that is not a plain file, and changes nothing.
+// A folder named with a trailing "/" is named all the same.
 class FolderRead : public ::testing::TestWithParam<PipeCase> {};
 
 TEST_P(FolderRead, IsRefusedWithTheSameWordsInEveryReader) {
@@ -117,14 +118,17 @@ TEST_P(FolderRead, IsRefusedWithTheSameWordsInEveryReader) {
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.filePath(QStringLiteral("2017.txt"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    auto s = std::make_unique<SharedState>();
-    Mark(*s);
-    const QString said = GetParam().read(*s, folder).replace(folder, QLatin1String("PIPE"));
     QString expected = QString::fromUtf8(GetParam().folderSays ? GetParam().folderSays : GetParam().says);
     expected.replace(QLatin1String("NAME is not a plain file"), QLatin1String("NAME is a folder"))
         .replace(QLatin1String("NAME"), QStringLiteral("2017.txt"));
-    EXPECT_EQ(said, expected);
-    EXPECT_TRUE(Unchanged(*s));
+    for (const QString& spelled : {folder, folder + QLatin1Char('/')}) {
+        SCOPED_TRACE(spelled.toStdString());
+        auto s = std::make_unique<SharedState>();
+        Mark(*s);
+        const QString said = GetParam().read(*s, spelled).replace(spelled, QLatin1String("PIPE"));
+        EXPECT_EQ(said, expected);
+        EXPECT_TRUE(Unchanged(*s));
+    }
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 

@@ -7,7 +7,6 @@
 // "draw$.wmf", and the reader and an independent one (wmf2svg) open it.
 
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -53,12 +52,22 @@ QStringList TextsOf(const MetafilePicture& picture) {
     return texts;
 }
 
+// The little-endian number of `size` bytes at `at`, read byte by byte. (Not
+// qFromLittleEndian on constData(): with optimisation and the sanitizers,
+// GCC 12 takes that pointer for the one byte of an empty array's data and
+// reports a read past it, though the loop below never reads an empty one.)
+quint32 LittleEndianAt(const QByteArray& bytes, qsizetype at, int size) {
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<uchar>(bytes.at(at + i));
+    return value;
+}
+
 // How many records a metafile holds before its end record.
 int Records(const QByteArray& bytes) {
     int count = 0;
     for (qsizetype at = wmf::PlaceableHeaderBytes + wmf::HeaderWords * 2; at + 6 <= bytes.size(); ++count) {
-        const auto words = qFromLittleEndian<quint32>(bytes.constData() + at);
-        if (qFromLittleEndian<quint16>(bytes.constData() + at + 4) == wmf::Eof || words < 3) break;
+        const quint32 words = LittleEndianAt(bytes, at, 4);
+        if (LittleEndianAt(bytes, at + 4, 2) == wmf::Eof || words < 3) break;
         at += qsizetype{words} * 2;
     }
     return count;

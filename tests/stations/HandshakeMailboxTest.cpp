@@ -1,7 +1,8 @@
 // The mailbox at both ends when something else than a plain file stands at
 // its name. The caller's message replaces whatever stands there and is never
 // written through a link into another file; a judge reads only a plain file
-// and takes a link, a folder or a pipe for no message, without opening it.
+// and takes a link, a folder or a pipe for no message, without opening it,
+// and logs it once in the words every reader uses.
 
 #include <gtest/gtest.h>
 
@@ -149,17 +150,32 @@ INSTANTIATE_TEST_SUITE_P(Mailboxes, SenderMailboxTest, ::testing::ValuesIn(Sende
 // ---------------------------------------------------------------------------
 // The judge's end: only a plain file is a message.
 
-const MailboxCase ReceiverCases[] = {
-    {"LinkToAMessage", Stands::Link},         {"RelativeLinkToAMessage", Stands::RelativeLink},
-    {"LinkToNothing", Stands::LinkToNothing}, {"LinkToAPipe", Stands::LinkToAPipe},
-    {"LinkToAFolder", Stands::LinkToAFolder}, {"Folder", Stands::Folder},
-    {"NamedPipe", Stands::Pipe},
+// What stands there, and the one log line it gets: a folder in the words
+// every reader uses for a folder; a link (not followed, whatever it leads
+// to) and a pipe as not a plain file.
+struct ReceiverCase {
+    const char* name;
+    Stands stands;
+    const char* logged;
+};
+void PrintTo(const ReceiverCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const NotPlain = "Handshake: the mailbox c:\\handshake.txt is not a plain file: not read";
+
+const ReceiverCase ReceiverCases[] = {
+    {"LinkToAMessage", Stands::Link, NotPlain},
+    {"RelativeLinkToAMessage", Stands::RelativeLink, NotPlain},
+    {"LinkToNothing", Stands::LinkToNothing, NotPlain},
+    {"LinkToAPipe", Stands::LinkToAPipe, NotPlain},
+    {"LinkToAFolder", Stands::LinkToAFolder, NotPlain},
+    {"Folder", Stands::Folder, "Handshake: the mailbox c:\\handshake.txt is a folder: not read"},
+    {"NamedPipe", Stands::Pipe, NotPlain},
 };
 
-class ReceiverMailboxTest : public MailboxTest, public ::testing::WithParamInterface<MailboxCase> {};
+class ReceiverMailboxTest : public MailboxTest, public ::testing::WithParamInterface<ReceiverCase> {};
 
 TEST_P(ReceiverMailboxTest, WhatIsNotAPlainFileIsNoMessageAndIsNotOpened) {
-    const MailboxCase& c = GetParam();
+    const ReceiverCase& c = GetParam();
     ASSERT_TRUE(Put(mailbox(), "skater,01\r\n"));
     receiver.poll();
     ASSERT_EQ(judge.applied, QStringList{QStringLiteral("skater 1")});
@@ -177,8 +193,7 @@ TEST_P(ReceiverMailboxTest, WhatIsNotAPlainFileIsNoMessageAndIsNotOpened) {
     EXPECT_EQ(judge.applied, QStringList{QStringLiteral("skater 1")});
     EXPECT_EQ(receiver.queued(), 0);
     ASSERT_EQ(judge.log.size(), 1) << judge.log.join('\n').toStdString();
-    EXPECT_EQ(judge.log.at(0),
-              QStringLiteral("Handshake: the mailbox c:\\handshake.txt is not a plain file: not read"));
+    EXPECT_EQ(judge.log.at(0), QString::fromLatin1(c.logged));
 
     // A plain mailbox in its place is read again.
     if (c.stands == Stands::Folder)

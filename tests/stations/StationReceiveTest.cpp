@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -176,6 +177,25 @@ TEST_F(StationReceiveTest, ASkaterMessageEndsOnlyARunningClock) {
     EXPECT_EQ(s.MiscDeductions(1, TimeItem), 0.0f);
     mail(EndMessage());
     EXPECT_EQ(s.MiscDeductions(2, TimeItem), 0.0f);
+}
+
+// A folder where the mailbox should be is no message: the station's log says
+// so once, in the words every reader uses for a folder, and the judge takes
+// the next message once a plain mailbox stands there again.
+TEST_F(StationReceiveTest, AFolderWhereTheMailboxShouldBeIsLoggedOnceAsAFolder) {
+    openJudge();
+    ASSERT_TRUE(QFile::remove(ts.path(QStringLiteral("handshake.txt"))));
+    ASSERT_TRUE(QDir().mkdir(ts.path(QStringLiteral("handshake.txt"))));
+    for (int i = 0; i < 3; ++i) station->Timer1Tick();
+
+    const QString said = QStringLiteral("Handshake: the mailbox c:\\handshake.txt is a folder: not read");
+    EXPECT_EQ(logText().count(said), 1) << logText().toStdString();
+    EXPECT_FALSE(logText().contains(QLatin1String("not a plain file")));
+    EXPECT_EQ(s.CurrentSkater, 0);
+
+    ASSERT_TRUE(QDir().rmdir(ts.path(QStringLiteral("handshake.txt"))));
+    mail(SkaterMessage(2));
+    EXPECT_EQ(s.CurrentSkater, 2);
 }
 
 // ---------------------------------------------------------------------------
