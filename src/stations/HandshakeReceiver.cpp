@@ -148,8 +148,8 @@ void HandshakeReceiver::take() {
 
 // A mailbox that is missing, empty, too large, a folder, not a plain file or
 // unreadable is logged once when it becomes so, in the words every reader
-// uses for a size, a folder or something else than a plain file. The mailbox of a station that has just
-// opened is missing: nothing to say.
+// uses for a size, a folder or something else than a plain file. The mailbox
+// of a station that has just opened is missing: nothing to say.
 void HandshakeReceiver::note(Mailbox condition, qint64 size) {
     if (condition == lastCondition_) return;
     lastCondition_ = condition;
