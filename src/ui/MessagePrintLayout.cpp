@@ -39,7 +39,8 @@ qsizetype IntroLine(const QList<PrintTextLine>& lines, qsizetype first) {
 struct Span {
     qsizetype first = 0, end = 0;
     bool table = false;
-    bool banded = false;  // too wide for the paper at the smallest type
+    double widest = 0;    // of a table's lines, from the left margin
+    qsizetype intro = -1;  // a table's introducing line
 };
 
 }  // namespace
@@ -67,9 +68,12 @@ PrintJob LayoutMessageText(const QString& text, const PrintMetrics& metrics) {
         const qsizetype end = TabbedEnd(lines, i);
         const auto tabbed = std::count_if(lines.cbegin() + i, lines.cbegin() + end,
                                           [](const PrintTextLine& l) { return l.tabbed; });
-        spans.push_back(tabbed >= 2 ? Span{i, end, true} : Span{i, i + 1, false});
-        if (lines[i].tabbed) measure.spaceColumns(lines, i, spans.back().end);
-        i = spans.back().end;
+        Span& s = spans.emplace_back(tabbed >= 2 ? Span{i, end, true} : Span{i, i + 1, false});
+        if (lines[i].tabbed) measure.spaceColumns(lines, i, s.end);
+        for (qsizetype k = s.first; s.table && k < s.end; ++k)
+            s.widest = std::max(s.widest, measure.reach(lines[k].runs) - kLeft);
+        if (s.table) s.intro = IntroLine(lines, i);
+        i = s.end;
     }
 
     // One scale for the whole job: the widest table line fits, or the type
@@ -79,27 +83,23 @@ PrintJob LayoutMessageText(const QString& text, const PrintMetrics& metrics) {
     const bool bounded = metrics.rightEdgeTwips > 0 && room > 0;
     if (bounded) {
         double widest = 0;
-        for (const Span& s : spans)
-            for (qsizetype k = s.first; s.table && k < s.end; ++k)
-                widest = std::max(widest, measure.reach(lines[k].runs) - kLeft);
+        for (const Span& s : spans) widest = std::max(widest, s.widest);
         if (widest > room) job.scale = std::max(MinimumPrintScale, room / widest);
     }
     const double limit = bounded ? kLeft + room / job.scale : HUGE_VAL;
 
     // A table still too wide is printed in bands, with the lines that
     // introduce it.
+    const auto banded = [limit](const Span& s) { return s.table && kLeft + s.widest > limit + PrintFitSlack; };
     std::vector<char> introduces(static_cast<std::size_t>(lines.size()), 0);
-    for (Span& s : spans) {
-        if (!s.table) continue;
-        for (qsizetype k = s.first; k < s.end && !s.banded; ++k) s.banded = measure.reach(lines[k].runs) > limit + PrintFitSlack;
-        for (qsizetype k = s.banded ? IntroLine(lines, s.first) : -1; k >= 0 && k < s.first; ++k)
+    for (const Span& s : spans)
+        for (qsizetype k = banded(s) ? s.intro : -1; k >= 0 && k < s.first; ++k)
             introduces[static_cast<std::size_t>(k)] = 1;
-    }
 
     PrintPager pager(job, metrics);
     for (const Span& s : spans) {
-        if (s.banded) {
-            BandedTable(measure, limit, lines, IntroLine(lines, s.first), s.first, s.end).print(pager);
+        if (banded(s)) {
+            BandedTable(measure, limit, lines, s.intro, s.first, s.end).print(pager);
             continue;
         }
         for (qsizetype k = s.first; k < s.end; ++k) {

@@ -247,7 +247,6 @@ private:
         }
         const int banded = static_cast<int>(bands.size());
         out_.mostBands = std::max(out_.mostBands, banded);
-        ++out_.tables;
         for (const Row& r : rows) {
             ++out_.rows;
             if (r.heading) continue;

@@ -52,7 +52,6 @@ struct Reading {
     int mostBands = 1;         // of one table
     int headingsRepeated = 0;  // a table's title printed again over its rows
     int rowsAcrossPages = 0;   // rows whose parts stand on more than one page
-    int tables = 0;
 };
 
 // Reads the paper against the report; a fault is a test failure.
