@@ -41,16 +41,6 @@ QString ExactBytes(qint64 bytes) {
     return digits + QStringLiteral(" bytes");
 }
 
-// The last part of the path as given. A folder named with a trailing "/"
-// ("/x/judges/") is named by its own last part ("judges"); a path of
-// nothing but "/" names itself.
-QString NameOf(const QString& path) {
-    qsizetype end = path.size();
-    while (end > 1 && path.at(end - 1) == QLatin1Char('/')) --end;
-    const QString name = QFileInfo(path.left(end)).fileName();
-    return name.isEmpty() ? path : name;
-}
-
 // The size and the limit, each as it is shown; in bytes when the size would
 // not read larger than the limit in the limit's units.
 std::pair<QString, QString> SizeAndLimit(qint64 size, qint64 limit) {
@@ -76,6 +66,13 @@ QString SaveTooLargeText(const QString& path, qint64 size, const FileLimit& limi
     const auto [sizeText, limitText] = SizeAndLimit(size, limit.bytes);
     return QStringLiteral("%1 not saved: it would be %2; %3 may be at most %4")
         .arg(NameOf(path), sizeText, QLatin1String(limit.kind), limitText);
+}
+
+QString NameOf(const QString& path) {
+    qsizetype end = path.size();
+    while (end > 1 && path.at(end - 1) == QLatin1Char('/')) --end;
+    const QString name = QFileInfo(path.left(end)).fileName();
+    return name.isEmpty() ? path : name;
 }
 
 QString NotPlainFileText(const QString& path) { return NameOf(path) + QStringLiteral(" is not a plain file"); }

@@ -39,4 +39,9 @@ QString NotPlainFileText(const QString& path);
 // "<name> is a folder": a folder chosen, or standing, where a file is read.
 QString FolderText(const QString& path);
 
+// The name every refusal gives a file: the last part of the path as given,
+// for a path that ends with "/" the last part before it ("judges" for
+// "/x/judges/"); a path of nothing but "/" names itself.
+QString NameOf(const QString& path);
+
 }  // namespace duv

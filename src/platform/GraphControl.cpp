@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "model/FileIO.h"
+#include "model/FileRefusals.h"
 #include "platform/GraphClipboard.h"
 #include "platform/GraphRenderer.h"
 #include "platform/MetafileWriter.h"
@@ -27,13 +28,13 @@ void DesktopGraphClipboard::setPicture(const QImage& image, const QByteArray& me
 
 QString RefusedBackgroundText(const QString& path, const MetafileReadResult& read) {
     if (read.refused) return QStringLiteral("The background picture cannot be shown: %1.").arg(read.error);
-    return QStringLiteral("The background picture \"%1\" cannot be shown: %2.").arg(QFileInfo(path).fileName(), read.error);
+    return QStringLiteral("The background picture \"%1\" cannot be shown: %2.").arg(NameOf(path), read.error);
 }
 
 QString PartlyPaintedBackgroundText(const QString& path, QSize size) {
     return QStringLiteral("The background picture \"%1\" is shown only in part: at %2 x %3 it asks more of the "
                           "painter than a graph may take.")
-        .arg(QFileInfo(path).fileName())
+        .arg(NameOf(path))
         .arg(size.width())
         .arg(size.height());
 }
@@ -41,7 +42,7 @@ QString PartlyPaintedBackgroundText(const QString& path, QSize size) {
 QString PartlyKeptBackgroundText(const QString& path, const QString& reason) {
     return QStringLiteral("The background picture \"%1\" is kept only in part in the graph's picture: with the "
                           "graph over it, %2.")
-        .arg(QFileInfo(path).fileName(), reason);
+        .arg(NameOf(path), reason);
 }
 
 GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
@@ -190,7 +191,7 @@ bool GraphControl::act(int action, QString& error) {
         }
         QString why;
         if (!WriteFileAtomically(path, metafileBytes(), &why)) {
-            error = QStringLiteral("The picture file \"%1\" could not be written: %2").arg(QFileInfo(path).fileName(), why);
+            error = QStringLiteral("The picture file \"%1\" could not be written: %2").arg(NameOf(path), why);
             return false;
         }
         return true;

@@ -76,6 +76,21 @@ TEST_F(GraphControlTest, FailedWriteKeepsTheOldPictureAndSaysSo) {
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("draw$.wmf")});
 }
 
+// A folder where the picture file should be: the refusal names the folder,
+// given with or without a trailing "/", and nothing is written into it.
+TEST_F(GraphControlTest, WriteToAFolderNamesTheFolder) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("judges")));
+    for (const QString& given : {path(QStringLiteral("judges")), path(QStringLiteral("judges/")),
+                                 path(QStringLiteral("judges//"))}) {
+        SCOPED_TRACE(given.toStdString());
+        graph.set(PictureFile, given);
+        EXPECT_FALSE(graph.set(Action, ActionWrite));
+        EXPECT_EQ(graph.model().error(),
+                  QStringLiteral("The picture file \"judges\" could not be written: judges is a folder"));
+        EXPECT_TRUE(QDir(path(QStringLiteral("judges"))).isEmpty());
+    }
+}
+
 TEST_F(GraphControlTest, WriteWithoutAFileNameFails) {
     EXPECT_FALSE(graph.set(Action, ActionWrite));
     EXPECT_EQ(graph.model().error(), QStringLiteral("No picture file is named."));
