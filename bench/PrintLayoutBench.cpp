@@ -3,6 +3,11 @@
 // too wide for the paper, each 10,000 to 160,000 characters long, on paper
 // 90 characters wide. The time should grow with the length (it grew with its
 // square: 80,000 characters took half a minute).
+//
+// And a table too wide for the paper (30 cells a row: three bands) under
+// column headings of 100 to 6,400 lines, over 300 rows, each row a block of
+// its own: the time should grow with the headings, not with the rows times
+// the headings.
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +50,20 @@ void BM_TableCell(benchmark::State& state) {
                       QStringLiteral("\r\ncd\tef"));
 }
 BENCHMARK(BM_TableCell)->RangeMultiplier(2)->Range(10000, 160000)->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_TallHeading(benchmark::State& state) {
+    QString text = QStringLiteral("Tall headings\r\n\r\n");
+    const auto line = [&text](const QString& cell) {
+        for (int c = 0; c < 30; ++c) text += cell + (c < 29 ? QStringLiteral("\t") : QStringLiteral("\r\n"));
+    };
+    for (qsizetype h = 0; h < state.range(0); ++h) line(QStringLiteral("h12345"));
+    for (int r = 0; r < 300; ++r) {
+        text += QStringLiteral("\r\n");
+        line(QStringLiteral("123456"));
+    }
+    Layout(state, text);
+}
+BENCHMARK(BM_TallHeading)->RangeMultiplier(4)->Range(100, 6400)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

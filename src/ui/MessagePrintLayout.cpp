@@ -5,19 +5,17 @@
 #include <vector>
 
 #include "ui/PrintBands.h"
-#include "ui/PrintLines.h"
+#include "ui/PrintMeasure.h"
 #include "ui/PrintPager.h"
 
 namespace duv {
 
 namespace {
 
-constexpr double kLeft = PrintLeftMarginTwips;
-
 // One past the last line of the run of lines with a TAB that starts at line
 // `first` (a single blank line may stand between two of them), or `first`
 // when that line holds no TAB.
-qsizetype TabbedEnd(const QList<PrintTextLine>& lines, qsizetype first) {
+qsizetype TabbedEnd(const QList<TextLine>& lines, qsizetype first) {
     qsizetype end = first;
     while (end < lines.size()) {
         if (lines[end].tabbed) ++end;
@@ -29,7 +27,7 @@ qsizetype TabbedEnd(const QList<PrintTextLine>& lines, qsizetype first) {
 
 // The line with text and no TAB that introduces the table starting at line
 // `first` (only blank lines between), or -1.
-qsizetype IntroLine(const QList<PrintTextLine>& lines, qsizetype first) {
+qsizetype IntroLine(const QList<TextLine>& lines, qsizetype first) {
     qsizetype i = first - 1;
     while (i >= 0 && IsBlankLine(lines[i])) --i;
     return i >= 0 && !lines[i].tabbed ? i : -1;
@@ -58,7 +56,7 @@ double NextTabStop(double xTwips, double stopTwips) {
 
 PrintJob LayoutMessageText(const QString& text, const PrintMetrics& metrics) {
     const PrintMeasure measure(metrics);
-    QList<PrintTextLine> lines = measure.lines(text);
+    QList<TextLine> lines = measure.lines(text);
 
     // The tables: two or more lines with a TAB; every other line is text.
     // Pieces the printer's font would run together are moved apart, a
@@ -67,11 +65,11 @@ PrintJob LayoutMessageText(const QString& text, const PrintMetrics& metrics) {
     for (qsizetype i = 0; i < lines.size();) {
         const qsizetype end = TabbedEnd(lines, i);
         const auto tabbed = std::count_if(lines.cbegin() + i, lines.cbegin() + end,
-                                          [](const PrintTextLine& l) { return l.tabbed; });
+                                          [](const TextLine& l) { return l.tabbed; });
         Span& s = spans.emplace_back(tabbed >= 2 ? Span{i, end, true} : Span{i, i + 1, false});
         if (lines[i].tabbed) measure.spaceColumns(lines, i, s.end);
         for (qsizetype k = s.first; s.table && k < s.end; ++k)
-            s.widest = std::max(s.widest, measure.reach(lines[k].runs) - kLeft);
+            s.widest = std::max(s.widest, measure.reach(lines[k].runs) - PrintLeftMarginTwips);
         if (s.table) s.intro = IntroLine(lines, i);
         i = s.end;
     }
@@ -79,18 +77,20 @@ PrintJob LayoutMessageText(const QString& text, const PrintMetrics& metrics) {
     // One scale for the whole job: the widest table line fits, or the type
     // is as small as it is made.
     PrintJob job;
-    const double room = metrics.rightEdgeTwips - kLeft;
+    const double room = metrics.rightEdgeTwips - PrintLeftMarginTwips;
     const bool bounded = metrics.rightEdgeTwips > 0 && room > 0;
     if (bounded) {
         double widest = 0;
         for (const Span& s : spans) widest = std::max(widest, s.widest);
         if (widest > room) job.scale = std::max(MinimumPrintScale, room / widest);
     }
-    const double limit = bounded ? kLeft + room / job.scale : HUGE_VAL;
+    const double limit = bounded ? PrintLeftMarginTwips + room / job.scale : HUGE_VAL;
 
     // A table still too wide is printed in bands, with the lines that
     // introduce it.
-    const auto banded = [limit](const Span& s) { return s.table && kLeft + s.widest > limit + PrintFitSlack; };
+    const auto banded = [limit](const Span& s) {
+        return s.table && PrintLeftMarginTwips + s.widest > limit + PrintFitSlack;
+    };
     std::vector<char> introduces(static_cast<std::size_t>(lines.size()), 0);
     for (const Span& s : spans)
         for (qsizetype k = banded(s) ? s.intro : -1; k >= 0 && k < s.first; ++k)
@@ -104,7 +104,7 @@ PrintJob LayoutMessageText(const QString& text, const PrintMetrics& metrics) {
         }
         for (qsizetype k = s.first; k < s.end; ++k) {
             if (introduces[static_cast<std::size_t>(k)]) continue;
-            for (const PrintedLine& part : measure.wrap(lines[k].runs, limit)) pager.line(part);
+            for (const PaperLine& part : measure.wrap(lines[k].runs, limit)) pager.line(part);
         }
     }
     return job;

@@ -1,4 +1,4 @@
-#include "ui/PrintLines.h"
+#include "ui/PrintMeasure.h"
 
 #include <algorithm>
 #include <map>
@@ -7,7 +7,6 @@ namespace duv {
 
 namespace {
 
-constexpr double kLeft = PrintLeftMarginTwips;
 const QChar kBlank = QLatin1Char(' ');
 
 QStringView WithoutTrailingBlanks(QStringView s) {
@@ -22,10 +21,11 @@ qsizetype LeadingBlanks(QStringView s) {
     return n;
 }
 
-// A character that is no surrogate's first half: a cut after it keeps a
-// character whole.
+// Where to cut before character n so that a character of two halves (a
+// surrogate pair) stays whole: before it, or after it when it is the first.
 qsizetype KeepWhole(QStringView s, qsizetype n) {
-    return n > 0 && n < s.size() && s[n - 1].isHighSurrogate() ? n + 1 : n;
+    if (n <= 0 || n >= s.size() || !s[n - 1].isHighSurrogate() || !s[n].isLowSurrogate()) return n;
+    return n > 1 ? n - 1 : n + 1;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ bool AllBlank(QStringView s) {
     return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == kBlank; });
 }
 
-bool IsBlankLine(const PrintTextLine& line) {
+bool IsBlankLine(const TextLine& line) {
     return !line.tabbed &&
            std::all_of(line.runs.cbegin(), line.runs.cend(), [](const PrintRun& r) { return AllBlank(r.text); });
 }
@@ -48,9 +48,9 @@ double PrintMeasure::width(QStringView text) const {
     return w;
 }
 
-QList<PrintTextLine> PrintMeasure::lines(const QString& text) const {
-    QList<PrintTextLine> lines(1);
-    double x = kLeft;
+QList<TextLine> PrintMeasure::lines(const QString& text) const {
+    QList<TextLine> lines(1);
+    double x = PrintLeftMarginTwips;
     QString pending;
     const auto printPending = [&] {
         if (pending.isEmpty()) return;
@@ -65,8 +65,8 @@ QList<PrintTextLine> PrintMeasure::lines(const QString& text) const {
             lines.back().tabbed = true;
         } else if (ch == QLatin1Char('\r')) {
             printPending();
-            x = kLeft;
-            lines.append(PrintTextLine{});
+            x = PrintLeftMarginTwips;
+            lines.append(TextLine{});
         } else if (ch != QLatin1Char('\n')) {  // LF is ignored
             pending += ch;
         }
@@ -77,16 +77,16 @@ QList<PrintTextLine> PrintMeasure::lines(const QString& text) const {
 
 double PrintMeasure::reach(double x, QStringView text) const {
     const QStringView ink = WithoutTrailingBlanks(text);
-    return ink.isEmpty() ? kLeft : x + width(ink);
+    return ink.isEmpty() ? PrintLeftMarginTwips : x + width(ink);
 }
 
-double PrintMeasure::reach(const PrintedLine& runs) const {
-    double right = kLeft;
+double PrintMeasure::reach(const PaperLine& runs) const {
+    double right = PrintLeftMarginTwips;
     for (const PrintRun& r : runs) right = std::max(right, reach(r.x, r.text));
     return right;
 }
 
-void PrintMeasure::spaceColumns(QList<PrintTextLine>& lines, qsizetype first, qsizetype end) const {
+void PrintMeasure::spaceColumns(QList<TextLine>& lines, qsizetype first, qsizetype end) const {
     // Each column's move, and what it must clear: the column of a piece
     // before it on a line and how far that piece reaches from there, a blank
     // included.
@@ -135,12 +135,12 @@ qsizetype PrintMeasure::fitting(double x, QStringView text, double limit) const 
     return good;
 }
 
-QList<PrintedLine> PrintMeasure::wrap(const PrintedLine& runs, double limit) const {
-    QList<PrintedLine> out;
+QList<PaperLine> PrintMeasure::wrap(const PaperLine& runs, double limit) const {
+    QList<PaperLine> out;
     // What is left of the line: run k from its character `off`, at x `at`;
     // the runs after it `shift` to the left of their places.
     qsizetype k = 0, off = 0;
-    double at = runs.isEmpty() ? kLeft : runs.front().x, shift = 0;
+    double at = runs.isEmpty() ? PrintLeftMarginTwips : runs.front().x, shift = 0;
     const auto xOf = [&](qsizetype j) { return j == k ? at : runs[j].x - shift; };
     const auto textOf = [&](qsizetype j) {
         return j == k ? QStringView(runs[j].text).mid(off) : QStringView(runs[j].text);
@@ -165,17 +165,17 @@ QList<PrintedLine> PrintMeasure::wrap(const PrintedLine& runs, double limit) con
                     break;
                 }
             if (n < t.size()) {
-                if (cut < 0) {
-                    if (!inkBefore && n == 0 && xOf(j) > kLeft + PrintFitSlack) break;  // starts past the edge
+                if (cut < 0) {  // nothing to print before the run
+                    if (n == 0 && xOf(j) > PrintLeftMarginTwips + PrintFitSlack) break;  // starts past the edge
                     cut = j;
-                    pos = KeepWhole(t, std::max<qsizetype>(n, inkBefore ? 0 : 1));
+                    pos = KeepWhole(t, std::max<qsizetype>(n, 1));  // at least one character a line
                 }
                 break;
             }
             inkBefore = inkBefore || !AllBlank(t);
         }
         if (j == runs.size()) {  // the rest fits
-            PrintedLine last;
+            PaperLine last;
             for (qsizetype r = k; r < runs.size(); ++r) last.append({xOf(r), textOf(r).toString()});
             out.append(last);
             break;
@@ -187,7 +187,7 @@ QList<PrintedLine> PrintMeasure::wrap(const PrintedLine& runs, double limit) con
             next = xOf(j);
             k = j;
         } else {
-            PrintedLine head;
+            PaperLine head;
             for (qsizetype r = k; r < cut; ++r) head.append({xOf(r), textOf(r).toString()});
             const QStringView t = textOf(cut);
             if (pos > 0) head.append({xOf(cut), WithoutTrailingBlanks(t.left(pos)).toString()});
@@ -210,10 +210,10 @@ QList<PrintedLine> PrintMeasure::wrap(const PrintedLine& runs, double limit) con
                 off = from;
             }
         }
-        shift += next - kLeft;
-        at = kLeft;
+        shift += next - PrintLeftMarginTwips;
+        at = PrintLeftMarginTwips;
     }
-    if (out.isEmpty()) out.append(PrintedLine{});
+    if (out.isEmpty()) out.append(PaperLine{});
     return out;
 }
 

@@ -19,11 +19,13 @@ struct PrintRun {
     QString text;
 };
 
-// A line of pieces as it is printed.
-using PrintedLine = QList<PrintRun>;
+// One line as it stands on the paper: its pieces, left to right.
+using PaperLine = QList<PrintRun>;
 
-struct PrintTextLine {
-    PrintedLine runs;
+// One line of the text, CR to CR, with its pieces where the text box's tab
+// stops put them: before it is wrapped, scaled or cut into bands.
+struct TextLine {
+    PaperLine runs;
     bool tabbed = false;  // holds a TAB
 };
 
@@ -33,7 +35,7 @@ constexpr double PrintFitSlack = 1e-6;
 bool AllBlank(QStringView s);
 
 // A line with nothing to print and no TAB.
-bool IsBlankLine(const PrintTextLine& line);
+bool IsBlankLine(const TextLine& line);
 
 class PrintMeasure {
 public:
@@ -41,20 +43,20 @@ public:
 
     // TAB ends the pending piece and moves on to the next tab stop, CR ends
     // the line, LF is ignored.
-    QList<PrintTextLine> lines(const QString& text) const;
+    QList<TextLine> lines(const QString& text) const;
 
     // How far a text starting at x reaches on paper, as the text box or the
     // printer measures it, whichever is wider (its trailing blanks print
     // nothing, and blanks alone reach nowhere: the left margin).
     double reach(double x, QStringView text) const;
-    double reach(const PrintedLine& runs) const;
+    double reach(const PaperLine& runs) const;
 
     // Moves the pieces of the lines [first, end) to the right where a piece
     // would start before the printed end of the piece before it on its line
     // plus a blank. The lines are one table: a column (the pieces that start
     // at one x) moves as a whole, and every column right of it at least as
     // far, so the columns keep their order and stay aligned.
-    void spaceColumns(QList<PrintTextLine>& lines, qsizetype first, qsizetype end) const;
+    void spaceColumns(QList<TextLine>& lines, qsizetype first, qsizetype end) const;
 
     // The line cut into lines that each end before `limit`: at the last
     // blank or TAB whose text before it fits, else where a character no
@@ -64,7 +66,7 @@ public:
     // A line whose text only starts past the limit starts at the left margin.
     // An empty line is one empty line. Takes time that grows with the length
     // of the line.
-    QList<PrintedLine> wrap(const PrintedLine& runs, double limit) const;
+    QList<PaperLine> wrap(const PaperLine& runs, double limit) const;
 
 private:
     double width(QStringView text) const;

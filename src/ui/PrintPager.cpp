@@ -26,7 +26,7 @@ qsizetype PrintPager::linesFrom(double y) const {
     return n;
 }
 
-void PrintPager::line(const PrintedLine& runs) {
+void PrintPager::line(const PaperLine& runs) {
     if (full()) {
         ++page_;
         y_ = PrintTopMarginTwips;
@@ -47,8 +47,8 @@ void PrintPager::newPage() {
 
 qsizetype PrintPager::room() const { return fresh_ ? pageLines_ : linesFrom(y_); }
 
-bool PrintPager::repeats(qsizetype headingLines) const {
-    return 2 * headingLines * step_ < bottom_ - PrintTopMarginTwips;
+bool PrintPager::fitsHalfAPage(qsizetype lines) const {
+    return 2 * lines * step_ < bottom_ - PrintTopMarginTwips;
 }
 
 }  // namespace duv

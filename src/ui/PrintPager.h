@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 #include "ui/MessagePrintLayout.h"
-#include "ui/PrintLines.h"
+#include "ui/PrintMeasure.h"
 
 namespace duv {
 
@@ -15,7 +15,7 @@ public:
     PrintPager(PrintJob& job, const PrintMetrics& metrics);
 
     // The next line, on a new page when this one is full.
-    void line(const PrintedLine& runs);
+    void line(const PaperLine& runs);
     // The next line starts a new page, unless this page holds nothing yet.
     void newPage();
 
@@ -27,9 +27,8 @@ public:
     qsizetype room() const;
     // How many lines a page takes.
     qsizetype pageLines() const { return pageLines_; }
-    // A heading of so many lines stands again at the top of a page its rows
-    // go on to: it takes at most half a page.
-    bool repeats(qsizetype headingLines) const;
+    // So many lines take at most half a page.
+    bool fitsHalfAPage(qsizetype lines) const;
 
 private:
     qsizetype linesFrom(double y) const;

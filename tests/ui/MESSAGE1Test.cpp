@@ -1,6 +1,7 @@
 #include "ui/MESSAGE1.h"
 
 #include <algorithm>
+#include <map>
 
 #include <QAction>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MadeTables.h"
 #include "support/PdfWords.h"
 #include "support/TestServices.h"
 
@@ -178,6 +180,35 @@ TEST_F(MESSAGE1Test, ALongTextIsPrintedOnSeveralPages) {
     // An 8-point line is about 0.15 inch: some 60 to 70 lines fit on a page.
     EXPECT_GE(pageCount(out), 3);
     EXPECT_LE(pageCount(out), 5);
+}
+
+// The made table on A4 portrait, in three bands. Printed with each band
+// under its heading once and the bands one after the other, it takes 12, 10
+// and 30 pages under headings of 40, 100 and 1,000 lines: the paper may take
+// twice that, never the rows times the heading (it took 600, 900 and
+// 7,200), and every cell stands on it once.
+TEST_F(MESSAGE1Test, APrintedTableGrowsWithItsTextNotWithItsRowsTimesItsHeading) {
+    if (!PdfToTextAvailable()) GTEST_SKIP() << "pdftotext is not installed";
+    struct Case {
+        int headingLines;
+        int mostPages;
+    };
+    for (const Case c : {Case{40, 24}, Case{100, 20}, Case{1000, 60}}) {
+        SCOPED_TRACE(c.headingLines);
+        w.Text1->setPlainText(TableUnderTallHeadings(QStringLiteral("Tall headings"), c.headingLines));
+        t.dialogs.answerPrinterSetup(QPageLayout::Portrait, QPageSize(QPageSize::A4));
+        w.PrintItem->trigger();
+        KeepPrint(t.path(QStringLiteral("print.pdf")), QStringLiteral("tall-heading-%1").arg(c.headingLines));
+        const PdfWords printed = ReadPdfWords(t.path(QStringLiteral("print.pdf")));
+        ASSERT_TRUE(printed.read) << printed.error.toStdString();
+        EXPECT_LE(printed.pages.size(), c.mostPages);
+        std::map<QString, int> times;
+        for (const PdfWord& word : printed.words) ++times[word.text];
+        EXPECT_EQ(times.size(), 30u * (c.headingLines + 300) + 2);
+        for (const auto& [word, n] : times)
+            EXPECT_EQ(n, word == QLatin1String("Tall") || word == QLatin1String("headings") ? 3 : 1)
+                << word.toStdString();
+    }
 }
 
 // The words as a reader of the paper reads them, line by line, run together.

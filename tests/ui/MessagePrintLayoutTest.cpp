@@ -150,7 +150,7 @@ TEST_F(LayoutTest, AWordWiderThanTheLineBreaksAtACharacter) {
 // hold 1667 of the text at that scale.
 struct BandCase {
     const char* name;
-    const char* text;
+    std::string text;
     double room;      // from the left margin to the right edge
     double tabStop;
     double scale;
@@ -158,6 +158,14 @@ struct BandCase {
     double pageHeight = 24000;
 };
 void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
+
+// The line `n` times, each "%" in it the line's number from 1.
+std::string Repeated(int n, const std::string& line) {
+    std::string out;
+    for (int i = 1; i <= n; ++i)
+        for (const char ch : line) out += ch == '%' ? std::to_string(i) : std::string(1, ch);
+    return out;
+}
 
 const BandCase BandCases[] = {
     {"Fits", "a\tb\r\nc\td", 2000, 720, 1, "0:1080,900:a 0:1800,900:b 0:1080,1140:c 0:1800,1140:d "},
@@ -190,28 +198,105 @@ const BandCase BandCases[] = {
      "0:1080,900:aaaaaaa 0:1080,1044:a b 0:1080,1188:ddddddd 0:1080,1332:ddd 0:1080,1620:c 0:1080,1764:f "},
     // Sixteen lines a page (the last at 3060). A page holds a run of rows in
     // the first band, then the same rows in the second, each band under its
-    // heading (the title and the column headings with the blank lines
-    // between). The runs end between the blocks of two rows: the second
-    // block does not fit below the first.
-    {"RunsEndBetweenBlocks", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n\r\n"
+    // heading (the title, the column headings and the blank line below them:
+    // seven lines with the blank line between the bands, less than half a
+    // page). The runs end between the blocks of two rows: the first row of
+    // the second block would fit below the first block, the whole block not.
+    {"RunsEndBetweenBlocks", "T\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n\r\n"
      "i\tj\tk\tl\r\nm\tn\to\tp\r\n\r\nq\tr\ts\tt\r\nu\tv\tw\tx", 1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1512,1044:h2 0:1944,1044:h3 0:1080,1332:a 0:1512,1332:b 0:1944,1332:c "
+     "0:1080,1476:e 0:1512,1476:f 0:1944,1476:g 0:1080,1764:T 0:1080,1908:h4 0:1080,2196:d 0:1080,2340:h "
+     "1:1080,900:T 1:1080,1044:h1 1:1512,1044:h2 1:1944,1044:h3 1:1080,1332:i 1:1512,1332:j 1:1944,1332:k "
+     "1:1080,1476:m 1:1512,1476:n 1:1944,1476:o 1:1080,1764:T 1:1080,1908:h4 1:1080,2196:l 1:1080,2340:p "
+     "2:1080,900:T 2:1080,1044:h1 2:1512,1044:h2 2:1944,1044:h3 2:1080,1332:q 2:1512,1332:r 2:1944,1332:s "
+     "2:1080,1476:u 2:1512,1476:v 2:1944,1476:w 2:1080,1764:T 2:1080,1908:h4 2:1080,2196:t 2:1080,2340:x ",
+     4000},
+    // The same rows in one block, longer than a page: four rows a page.
+    {"ABlockLongerThanAPageIsCut", "T\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n"
+     "i\tj\tk\tl\r\nm\tn\to\tp\r\nq\tr\ts\tt\r\nu\tv\tw\tx", 1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1512,1044:h2 0:1944,1044:h3 0:1080,1332:a 0:1512,1332:b 0:1944,1332:c "
+     "0:1080,1476:e 0:1512,1476:f 0:1944,1476:g 0:1080,1620:i 0:1512,1620:j 0:1944,1620:k 0:1080,1764:m "
+     "0:1512,1764:n 0:1944,1764:o 0:1080,2052:T 0:1080,2196:h4 0:1080,2484:d 0:1080,2628:h 0:1080,2772:l "
+     "0:1080,2916:p 1:1080,900:T 1:1080,1044:h1 1:1512,1044:h2 1:1944,1044:h3 1:1080,1332:q 1:1512,1332:r "
+     "1:1944,1332:s 1:1080,1476:u 1:1512,1476:v 1:1944,1476:w 1:1080,1764:T 1:1080,1908:h4 1:1080,2196:t "
+     "1:1080,2340:x ",
+     4000},
+    // With a blank line below the title the headings take nine lines, more
+    // than half the page: each band's heading is printed once, over the
+    // first run, and the later runs fill their pages without it.
+    {"HeadingsOverHalfAPageArePrintedOnce",
+     "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n\r\n"
+     "i\tj\tk\tl\r\nm\tn\to\tp\r\n\r\nq\tr\ts\tt\r\nu\tv\tw\tx",
+     1000, 720, 0.6,
      "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1476:a 0:1512,1476:b 0:1944,1476:c "
      "0:1080,1620:e 0:1512,1620:f 0:1944,1620:g 0:1080,1908:T 0:1080,2196:h4 0:1080,2484:d 0:1080,2628:h "
-     "1:1080,900:T 1:1080,1188:h1 1:1512,1188:h2 1:1944,1188:h3 1:1080,1476:i 1:1512,1476:j 1:1944,1476:k "
-     "1:1080,1620:m 1:1512,1620:n 1:1944,1620:o 1:1080,1908:T 1:1080,2196:h4 1:1080,2484:l 1:1080,2628:p "
-     "2:1080,900:T 2:1080,1188:h1 2:1512,1188:h2 2:1944,1188:h3 2:1080,1476:q 2:1512,1476:r 2:1944,1476:s "
-     "2:1080,1620:u 2:1512,1620:v 2:1944,1620:w 2:1080,1908:T 2:1080,2196:h4 2:1080,2484:t 2:1080,2628:x ",
+     "1:1080,900:i 1:1512,900:j 1:1944,900:k 1:1080,1044:m 1:1512,1044:n 1:1944,1044:o 1:1080,1332:q "
+     "1:1512,1332:r 1:1944,1332:s 1:1080,1476:u 1:1512,1476:v 1:1944,1476:w 1:1080,1764:l 1:1080,1908:p "
+     "1:1080,2196:t 1:1080,2340:x ",
      4000},
-    // The same rows in one block, longer than a page: three rows a page.
-    {"ABlockLongerThanAPageIsCut", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n"
+    // The headings leave the first run too little of the page: it holds the
+    // rows a page holds without them, and goes on over the page.
+    {"TheFirstRunGoesOnOverThePage", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n"
      "i\tj\tk\tl\r\nm\tn\to\tp\r\nq\tr\ts\tt\r\nu\tv\tw\tx", 1000, 720, 0.6,
      "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1476:a 0:1512,1476:b 0:1944,1476:c "
-     "0:1080,1620:e 0:1512,1620:f 0:1944,1620:g 0:1080,1764:i 0:1512,1764:j 0:1944,1764:k "
-     "0:1080,2052:T 0:1080,2340:h4 0:1080,2628:d 0:1080,2772:h 0:1080,2916:l "
-     "1:1080,900:T 1:1080,1188:h1 1:1512,1188:h2 1:1944,1188:h3 1:1080,1476:m 1:1512,1476:n 1:1944,1476:o "
-     "1:1080,1620:q 1:1512,1620:r 1:1944,1620:s 1:1080,1764:u 1:1512,1764:v 1:1944,1764:w "
-     "1:1080,2052:T 1:1080,2340:h4 1:1080,2628:p 1:1080,2772:t 1:1080,2916:x ",
+     "0:1080,1620:e 0:1512,1620:f 0:1944,1620:g 0:1080,1764:i 0:1512,1764:j 0:1944,1764:k 0:1080,1908:m "
+     "0:1512,1908:n 0:1944,1908:o 0:1080,2052:q 0:1512,2052:r 0:1944,2052:s 0:1080,2196:u 0:1512,2196:v "
+     "0:1944,2196:w 0:1080,2484:T 0:1080,2772:h4 0:1080,3060:d 1:1080,900:h 1:1080,1044:l 1:1080,1188:p "
+     "1:1080,1332:t 1:1080,1476:x ",
      4000},
+    // Sixteen lines a page, five characters a line in a band, each band
+    // under the title, its column heading and a blank line (seven lines with
+    // the blank line between the bands). A row taller than a page: its first
+    // cell in ten lines leaves the page two lines below the blank line
+    // between the bands, too few for the next band's heading and first
+    // line, which start the next page. The second cell's 17 lines go on over
+    // a page, its heading over them again.
+    {"AHeadingStandsOnThePageOfItsFirstLine",
+     "T\r\nh1" + std::string(7, '\t') + "h2\r\n\r\n" + std::string(50, 'a') + "\t" + std::string(85, 'b') + "\r\nx" +
+         std::string(7, '\t') + "y",
+     300, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1332:aaaaa 0:1080,1476:aaaaa 0:1080,1620:aaaaa 0:1080,1764:aaaaa "
+     "0:1080,1908:aaaaa 0:1080,2052:aaaaa 0:1080,2196:aaaaa 0:1080,2340:aaaaa 0:1080,2484:aaaaa "
+     "0:1080,2628:aaaaa 1:1080,900:T 1:1080,1044:h2 1:1080,1332:bbbbb 1:1080,1476:bbbbb 1:1080,1620:bbbbb "
+     "1:1080,1764:bbbbb 1:1080,1908:bbbbb 1:1080,2052:bbbbb 1:1080,2196:bbbbb 1:1080,2340:bbbbb "
+     "1:1080,2484:bbbbb 1:1080,2628:bbbbb 1:1080,2772:bbbbb 1:1080,2916:bbbbb 1:1080,3060:bbbbb 2:1080,900:T "
+     "2:1080,1044:h2 2:1080,1332:bbbbb 2:1080,1476:bbbbb 2:1080,1620:bbbbb 2:1080,1764:bbbbb 3:1080,900:T "
+     "3:1080,1044:h1 3:1080,1332:x 3:1080,1620:T 3:1080,1764:h2 3:1080,2052:y ",
+     4000},
+    // Ten lines a page under a title alone: the first cell in nine lines
+    // fills the page, and the next band starts the next page with its
+    // heading, not with the blank line between the bands.
+    {"NoPageStartsWithTheBlankLineBetweenBands",
+     "T\r\n" + std::string(45, 'a') + "\t" + std::string(55, 'b') + "\r\nx" + std::string(7, '\t') + "y", 300, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:aaaaa 0:1080,1188:aaaaa 0:1080,1332:aaaaa 0:1080,1476:aaaaa 0:1080,1620:aaaaa "
+     "0:1080,1764:aaaaa 0:1080,1908:aaaaa 0:1080,2052:aaaaa 0:1080,2196:aaaaa 1:1080,900:T 1:1080,1044:bbbbb "
+     "1:1080,1188:bbbbb 1:1080,1332:bbbbb 1:1080,1476:bbbbb 1:1080,1620:bbbbb 1:1080,1764:bbbbb "
+     "1:1080,1908:bbbbb 1:1080,2052:bbbbb 1:1080,2196:bbbbb 2:1080,900:T 2:1080,1044:bbbbb 2:1080,1188:bbbbb "
+     "2:1080,1476:T 2:1080,1620:x 2:1080,1908:T 2:1080,2052:y ",
+     3200},
+    // Three rows in two bands under their title take nine lines with the
+    // blank line between the bands; a fourth would take eleven, so it starts
+    // the next page.
+    {"TheBlankLineBetweenBandsCountsInARunsRoom", "T\r\n" + Repeated(7, "a%\tb%\tc%\td%\r\n"), 1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:a1 0:1512,1044:b1 0:1944,1044:c1 0:1080,1188:a2 0:1512,1188:b2 0:1944,1188:c2 "
+     "0:1080,1332:a3 0:1512,1332:b3 0:1944,1332:c3 0:1080,1620:T 0:1080,1764:d1 0:1080,1908:d2 0:1080,2052:d3 "
+     "1:1080,900:T 1:1080,1044:a4 1:1512,1044:b4 1:1944,1044:c4 1:1080,1188:a5 1:1512,1188:b5 1:1944,1188:c5 "
+     "1:1080,1332:a6 1:1512,1332:b6 1:1944,1332:c6 1:1080,1620:T 1:1080,1764:d4 1:1080,1908:d5 1:1080,2052:d6 "
+     "2:1080,900:T 2:1080,1044:a7 2:1512,1044:b7 2:1944,1044:c7 2:1080,1332:T 2:1080,1476:d7 ",
+     3200},
+    // Each band's heading takes eleven lines, more than a page: its last
+    // words ("h9" and the blank line below) stand with the first row on the
+    // next page instead of ending a page.
+    {"ATallHeadingsLastWordsStandWithTheFirstRow",
+     "T\r\n" + Repeated(9, "h%\t\t\tH%\r\n") + "\r\n" + Repeated(6, "a%\tb%\tc%\td%\r\n"), 1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 0:1080,1332:h3 0:1080,1476:h4 0:1080,1620:h5 0:1080,1764:h6 "
+     "0:1080,1908:h7 0:1080,2052:h8 1:1080,900:h9 1:1080,1188:a1 1:1512,1188:b1 1:1944,1188:c1 1:1080,1332:a2 "
+     "1:1512,1332:b2 1:1944,1332:c2 1:1080,1476:a3 1:1512,1476:b3 1:1944,1476:c3 1:1080,1620:a4 "
+     "1:1512,1620:b4 1:1944,1620:c4 2:1080,900:T 2:1080,1044:H1 2:1080,1188:H2 2:1080,1332:H3 2:1080,1476:H4 "
+     "2:1080,1620:H5 2:1080,1764:H6 2:1080,1908:H7 2:1080,2052:H8 3:1080,900:H9 3:1080,1188:d1 3:1080,1332:d2 "
+     "3:1080,1476:d3 3:1080,1620:d4 3:1080,1908:a5 3:1512,1908:b5 3:1944,1908:c5 3:1080,2196:d5 4:1080,900:a6 "
+     "4:1512,900:b6 4:1944,900:c6 4:1080,1188:d6 ",
+     3200},
     // A table without a blank line has no column headings: its title line
     // stands over its rows again on the next page, in every band.
     {"TitleOverEveryPageWithoutColumnHeadings", "Title\r\na\tb\tc\td\r\ne\tf\tg\th\r\ni\tj\tk\tl\r\n"
@@ -230,7 +315,7 @@ TEST_P(BandLayoutTest, PrintsTheTableInBandsOfWholeColumns) {
     metrics.pageHeightTwips = c.pageHeight;
     metrics.rightEdgeTwips = 1080 + c.room;
     metrics.tabStopTwips = c.tabStop;
-    const auto job = LayoutMessageText(QString::fromLatin1(c.text), metrics);
+    const auto job = LayoutMessageText(QString::fromStdString(c.text), metrics);
     EXPECT_NEAR(job.scale, c.scale, 1e-12);
     EXPECT_EQ(describe(job), c.printed);
     EXPECT_LE(rightmost(job), metrics.rightEdgeTwips + 1e-9);

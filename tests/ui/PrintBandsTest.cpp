@@ -2,8 +2,12 @@
 // every part of a row on one page, under its band's heading, blocks of rows
 // kept together, and no page of a band that holds nothing.
 
+#include <map>
+#include <ostream>
 #include <set>
+#include <string>
 
+#include "MadeTables.h"
 #include "PrintLayoutFixture.h"
 
 namespace duv {
@@ -108,6 +112,96 @@ TEST_F(LayoutTest, ABandWithoutACellOfARunIsNotPrinted) {
     // About a hundred lines a page: the 999 rows take ten, the wide row's
     // 2,000 cells in bands (a band and a blank line each) a few.
     EXPECT_LE(pages, 16);
+}
+
+// The made table on paper 98 lines high at the smallest type and two bands
+// wide, under column headings of N lines.
+struct TallHeadingCase {
+    int headingLines;
+    bool once;  // more than half a page of headings: each band's printed once
+};
+void PrintTo(const TallHeadingCase& c, std::ostream* os) { *os << c.headingLines << " heading lines"; }
+
+class TallHeadingTest : public LayoutTest, public ::testing::WithParamInterface<TallHeadingCase> {};
+
+// The pages grow with the text: at most twice the pages of the bands printed
+// one after the other, each under its heading once. Every cell stands on the
+// paper once (a heading's cells once a band where they are printed once);
+// the parts of a row stand on one page but in the first run, which holds at
+// most the rows a page holds without headings.
+TEST_P(TallHeadingTest, ThePaperGrowsWithTheText) {
+    const int n = GetParam().headingLines;
+    metrics.rightEdgeTwips = 1080 + 9360;
+    metrics.pageHeightTwips = 15840;
+    const PrintJob job = LayoutMessageText(TableUnderTallHeadings(QStringLiteral("Made"), n), metrics);
+    ASSERT_DOUBLE_EQ(job.scale, MinimumPrintScale);
+    const int pageLines = 98, bands = 2;
+    const int oneAfterTheOther = (bands * (3 + n + 300) + bands - 1 + pageLines - 1) / pageLines;
+    const int pages = job.pieces.back().page + 1;
+    EXPECT_LE(pages, 2 * oneAfterTheOther);
+
+    std::map<QString, int> times;
+    std::map<int, std::set<int>> pagesOfRow;
+    for (const PrintPiece& p : job.pieces) {
+        ++times[p.text];
+        if (!p.text.startsWith(QLatin1Char('h')) && p.text != QLatin1String("Made"))
+            pagesOfRow[(p.text.toInt() - 100000) / 30].insert(p.page);
+    }
+    EXPECT_EQ(times.size(), 30u * (n + 300) + 1);
+    for (const auto& [text, count] : times) {
+        if (text.startsWith(QLatin1Char('1'))) {
+            EXPECT_EQ(count, 1) << text.toStdString();
+        } else if (GetParam().once) {
+            EXPECT_EQ(count, text == QLatin1String("Made") ? bands : 1) << text.toStdString();
+        } else {
+            EXPECT_GE(count, 1) << text.toStdString();
+        }
+    }
+    const int firstRun = GetParam().once ? (pageLines - (bands - 1)) / bands : 0;
+    for (const auto& [row, onPages] : pagesOfRow) {
+        if (row >= firstRun) {
+            EXPECT_EQ(onPages.size(), 1u) << "row " << row;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TallHeadingTest,
+                         ::testing::Values(TallHeadingCase{10, false}, TallHeadingCase{30, true},
+                                           TallHeadingCase{60, true}, TallHeadingCase{300, true}),
+                         [](const auto& info) { return "Heading" + std::to_string(info.param.headingLines); });
+
+// On Letter paper (98 lines a page at the smallest type, 168 characters a
+// line): a title over a row whose first cell takes m lines of words and
+// whose second is 30,000 letters, more than a page, then a row "a", "b".
+// Wherever the first cell ends, the second band's heading is never the last
+// line of a page (nor printed twice in a row), and no page starts with a
+// blank line.
+TEST_F(LayoutTest, ABandsHeadingStandsOnThePageOfItsFirstLine) {
+    metrics.rightEdgeTwips = 12240 - 1080;
+    metrics.pageHeightTwips = 15840;
+    const QString letters(30000, QLatin1Char('x'));
+    for (int m = 1; m <= 2 * 98; ++m) {
+        SCOPED_TRACE(m);
+        // 33 words of "abcd" a line.
+        const QString words = QStringLiteral("abcd ").repeated(33 * m).trimmed();
+        const PrintJob job = LayoutMessageText(
+            QStringLiteral("T\r\n") + words + QStringLiteral("\t") + letters + QStringLiteral("\r\na\tb"), metrics);
+        const auto lines = printedLines(job);
+        int page = -1;
+        for (auto at = lines.cbegin(); at != lines.cend(); ++at) {
+            const auto [pageOf, y] = at->first;
+            if (pageOf != page) {
+                EXPECT_EQ(y, 900 * 1000) << "page " << pageOf << " starts with a blank line";
+                page = pageOf;
+            }
+            const auto next = std::next(at);
+            if (at->second.front().text == QLatin1String("T")) {
+                ASSERT_NE(next, lines.cend());
+                EXPECT_EQ(next->first.first, pageOf) << "\"T\" ends page " << pageOf;
+                EXPECT_NE(next->second.front().text, QLatin1String("T")) << "on page " << pageOf;
+            }
+        }
+    }
 }
 
 }  // namespace

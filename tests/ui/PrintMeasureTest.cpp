@@ -3,6 +3,8 @@
 // out in time that grows with its length.
 
 #include <memory>
+#include <string>
+#include <vector>
 #include <ostream>
 
 #include "PrintLayoutFixture.h"
@@ -79,6 +81,50 @@ TEST_F(LayoutTest, ALoneLineWithATabWrapsAsTextAndLeavesTheScale) {
     EXPECT_EQ(describe(job), "0:1080,900:Results 0:1080,1140:File: 0:1080,1380:/home/a//h 0:1080,1620:ome/a//hom "
                              "0:1080,1860:e/a//home/ 0:1080,2100:a//home/a/ 0:1080,2340:end ");
 }
+
+// A character of two halves (a surrogate pair, here "\U0001F600", 200 wide
+// in the made measures) is never cut: where a line would end between its
+// halves, it goes on whole in the next line; on a line narrower than it, it
+// stands whole on a line of its own.
+struct KeepWholeCase {
+    const char* name;
+    const char* text;  // UTF-8
+    double room;
+    std::vector<std::string> printed;  // the pieces, line by line
+};
+void PrintTo(const KeepWholeCase& c, std::ostream* os) { *os << c.name; }
+
+const KeepWholeCase KeepWholeCases[] = {
+    {"CutBetweenItsHalves", "xxxxxxxxx\U0001F600yy", 1000, {"xxxxxxxxx", "\U0001F600yy"}},
+    {"NarrowerThanIt", "\U0001F600\U0001F600", 50, {"\U0001F600", "\U0001F600"}},
+    {"InABandsCell", "xxxxxxxxx\U0001F600yy\tz\r\na\tb", 600, {"xxxxxxxxx", "\U0001F600yy", "a", "z", "b"}},
+};
+
+class KeepWholeTest : public LayoutTest, public ::testing::WithParamInterface<KeepWholeCase> {};
+
+TEST_P(KeepWholeTest, ACharacterOfTwoHalvesIsNeverCut) {
+    const KeepWholeCase& c = GetParam();
+    metrics.rightEdgeTwips = 1080 + c.room;
+    metrics.pageHeightTwips = 24000;
+    const PrintJob job = LayoutMessageText(QString::fromUtf8(c.text), metrics);
+    std::vector<std::string> printed;
+    for (const PrintPiece& p : job.pieces) {
+        for (qsizetype i = 0; i < p.text.size(); ++i) {
+            EXPECT_FALSE(p.text[i].isHighSurrogate() && (i + 1 == p.text.size() || !p.text[i + 1].isLowSurrogate()))
+                << "half a character at the end of \"" << p.text.toStdString() << "\"";
+            EXPECT_FALSE(p.text[i].isLowSurrogate() && (i == 0 || !p.text[i - 1].isHighSurrogate()))
+                << "half a character at the start of \"" << p.text.toStdString() << "\"";
+        }
+        printed.push_back(p.text.toStdString());
+    }
+    EXPECT_EQ(printed, c.printed);
+    if (c.room >= 200) {  // nothing past the edge where a line holds the character
+        EXPECT_LE(rightmost(job), metrics.rightEdgeTwips + 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeepWholeTest, ::testing::ValuesIn(KeepWholeCases),
+                         [](const ::testing::TestParamInfo<KeepWholeCase>& info) { return info.param.name; });
 
 // A text measured as the text box measures it, counting the characters
 // measured.
