@@ -26,14 +26,18 @@ public:
 
     // The next row: the text's line k.
     void add(qsizetype k) {
-        std::vector<char> touched(bands_.size(), 0);
-        for (const Part& p : table_.parts_[static_cast<std::size_t>(k - table_.first_)]) {
-            turnOn(p.band);
-            touched[static_cast<std::size_t>(p.band)] = 1;
-            for (const PaperLine& line : p.lines) push(p.band, {RunLine::Row, p.band, k, &line});
+        const std::vector<Part>& parts = table_.parts_[static_cast<std::size_t>(k - table_.first_)];
+        for (const Part& p : parts) turnOn(p.band);
+        auto p = parts.cbegin();  // the parts are in the order of their bands
+        for (qsizetype b = 0; b < table_.bands_; ++b) {
+            if (!on(static_cast<std::size_t>(b))) continue;
+            if (p == parts.cend() || p->band != b) {
+                push(b, {RunLine::Row, b, k});
+                continue;
+            }
+            for (const PaperLine& line : p->lines) push(b, {RunLine::Row, b, k, &line});
+            ++p;
         }
-        for (std::size_t b = 0; b < bands_.size(); ++b)
-            if (on(b) && !touched[b]) push(static_cast<qsizetype>(b), {RunLine::Row, static_cast<qsizetype>(b), k});
         rows_.push_back(k);
     }
 
@@ -220,8 +224,7 @@ BandedTable::Reach BandedTable::runEnd(qsizetype s, qsizetype room, bool firstRu
     return reach;
 }
 
-void BandedTable::printRun(PrintPager& pager, const Run& run, bool repeatHeadings) const {
-    const std::vector<RunLine> lines = run.lines();
+void BandedTable::printRun(PrintPager& pager, const std::vector<RunLine>& lines, bool repeatHeadings) const {
     const auto ink = [&](std::size_t i) {
         return lines[i].text && std::any_of(lines[i].text->cbegin(), lines[i].text->cend(),
                                             [](const PrintRun& r) { return !AllBlank(r.text); });
@@ -259,7 +262,7 @@ void BandedTable::printRun(PrintPager& pager, const Run& run, bool repeatHeading
         for (std::size_t i = rows; i < end; ++i) {
             // A row that goes over a page: its band's heading stands over it
             // again where it takes at most half a page.
-            if (pager.full() && repeatHeadings && headingLines > 0 && pager.fitsHalfAPage(heading.size())) {
+            if (pager.full() && repeatHeadings && headingLines > 0 && pager.fitsHalfAPage(headingLines)) {
                 pager.newPage();
                 for (const PaperLine& h : heading) pager.line(h);
             }
@@ -304,9 +307,10 @@ void BandedTable::print(PrintPager& pager) const {
         const Headed& headed = once ? unprinted : all;
         Run run(*this, firstRun, headed);
         for (qsizetype k = s; k < e; ++k) run.add(k);
+        const std::vector<RunLine> lines = run.lines();
         if (!firstRun && !pager.fresh()) pager.line({});  // apart from the run before
-        printRun(pager, run, !once);
-        for (const RunLine& line : run.lines())
+        printRun(pager, lines, !once);
+        for (const RunLine& line : lines)
             if (line.kind == RunLine::Heading) printed[static_cast<std::size_t>(line.band)] = 1;
         firstRun = false;
         s = e;

@@ -79,7 +79,7 @@ private:
     // it stops when the headings pass half a page.
     Reach runEnd(qsizetype s, qsizetype room, bool firstRun, const Headed& headed, BlockFits& fits,
                  const PrintPager* pager) const;
-    void printRun(PrintPager& pager, const Run& run, bool repeatHeadings) const;
+    void printRun(PrintPager& pager, const std::vector<RunLine>& lines, bool repeatHeadings) const;
 
     qsizetype first_ = 0, end_ = 0, body_ = 0;
     qsizetype bands_ = 0;

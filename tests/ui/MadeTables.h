@@ -9,16 +9,18 @@ namespace duv {
 // A table too wide for the paper (30 cells of six characters a row: three
 // bands on A4 portrait, two on Letter), 300 rows under the title and column
 // headings of `headingLines` lines, each cell its own text: "h" and a
-// number in the headings, the numbers from 100000 in the rows.
-inline QString TableUnderTallHeadings(const QString& title, int headingLines) {
+// number in the headings, the numbers from 100000 in the rows (row r, cell
+// c: 100000 + r * columns + c). At most 333 heading lines of 300 cells.
+inline QString TableUnderTallHeadings(const QString& title, int headingLines, int columns = 30) {
     QString text = title + QStringLiteral("\r\n\r\n");
-    const auto line = [&text](const auto& cell) {
-        for (int c = 0; c < 30; ++c) text += cell(c) + (c < 29 ? QStringLiteral("\t") : QStringLiteral("\r\n"));
+    const auto line = [&text, columns](const auto& cell) {
+        for (int c = 0; c < columns; ++c)
+            text += cell(c) + (c + 1 < columns ? QStringLiteral("\t") : QStringLiteral("\r\n"));
     };
     for (int h = 0; h < headingLines; ++h)
-        line([h](int c) { return QStringLiteral("h%1").arg(h * 30 + c, 5, 10, QLatin1Char('0')); });
+        line([h, columns](int c) { return QStringLiteral("h%1").arg(h * columns + c, 5, 10, QLatin1Char('0')); });
     text += QStringLiteral("\r\n");
-    for (int r = 0; r < 300; ++r) line([r](int c) { return QString::number(100000 + r * 30 + c); });
+    for (int r = 0; r < 300; ++r) line([r, columns](int c) { return QString::number(100000 + r * columns + c); });
     return text;
 }
 

@@ -114,13 +114,18 @@ TEST_F(LayoutTest, ABandWithoutACellOfARunIsNotPrinted) {
     EXPECT_LE(pages, 16);
 }
 
-// The made table on paper 98 lines high at the smallest type and two bands
-// wide, under column headings of N lines.
+// The made table on paper 98 lines high at the smallest type, 21 cells a
+// band, under column headings of N lines: 30 cells a row in two bands, or
+// 300 in 15.
 struct TallHeadingCase {
     int headingLines;
+    int columns;
+    int bands;
     bool once;  // more than half a page of headings: each band's printed once
 };
-void PrintTo(const TallHeadingCase& c, std::ostream* os) { *os << c.headingLines << " heading lines"; }
+void PrintTo(const TallHeadingCase& c, std::ostream* os) {
+    *os << c.headingLines << " heading lines of " << c.columns << " cells";
+}
 
 class TallHeadingTest : public LayoutTest, public ::testing::WithParamInterface<TallHeadingCase> {};
 
@@ -130,13 +135,14 @@ class TallHeadingTest : public LayoutTest, public ::testing::WithParamInterface<
 // the parts of a row stand on one page but in the first run, which holds at
 // most the rows a page holds without headings.
 TEST_P(TallHeadingTest, ThePaperGrowsWithTheText) {
-    const int n = GetParam().headingLines;
+    const TallHeadingCase& c = GetParam();
     metrics.rightEdgeTwips = 1080 + 9360;
     metrics.pageHeightTwips = 15840;
-    const PrintJob job = LayoutMessageText(TableUnderTallHeadings(QStringLiteral("Made"), n), metrics);
+    const PrintJob job =
+        LayoutMessageText(TableUnderTallHeadings(QStringLiteral("Made"), c.headingLines, c.columns), metrics);
     ASSERT_DOUBLE_EQ(job.scale, MinimumPrintScale);
-    const int pageLines = 98, bands = 2;
-    const int oneAfterTheOther = (bands * (3 + n + 300) + bands - 1 + pageLines - 1) / pageLines;
+    const int pageLines = 98;
+    const int oneAfterTheOther = (c.bands * (3 + c.headingLines + 300) + c.bands - 1 + pageLines - 1) / pageLines;
     const int pages = job.pieces.back().page + 1;
     EXPECT_LE(pages, 2 * oneAfterTheOther);
 
@@ -145,19 +151,19 @@ TEST_P(TallHeadingTest, ThePaperGrowsWithTheText) {
     for (const PrintPiece& p : job.pieces) {
         ++times[p.text];
         if (!p.text.startsWith(QLatin1Char('h')) && p.text != QLatin1String("Made"))
-            pagesOfRow[(p.text.toInt() - 100000) / 30].insert(p.page);
+            pagesOfRow[(p.text.toInt() - 100000) / c.columns].insert(p.page);
     }
-    EXPECT_EQ(times.size(), 30u * (n + 300) + 1);
+    EXPECT_EQ(times.size(), static_cast<std::size_t>(c.columns * (c.headingLines + 300) + 1));
     for (const auto& [text, count] : times) {
         if (text.startsWith(QLatin1Char('1'))) {
             EXPECT_EQ(count, 1) << text.toStdString();
-        } else if (GetParam().once) {
-            EXPECT_EQ(count, text == QLatin1String("Made") ? bands : 1) << text.toStdString();
+        } else if (c.once) {
+            EXPECT_EQ(count, text == QLatin1String("Made") ? c.bands : 1) << text.toStdString();
         } else {
             EXPECT_GE(count, 1) << text.toStdString();
         }
     }
-    const int firstRun = GetParam().once ? (pageLines - (bands - 1)) / bands : 0;
+    const int firstRun = c.once ? (pageLines - (c.bands - 1)) / c.bands : 0;
     for (const auto& [row, onPages] : pagesOfRow) {
         if (row >= firstRun) {
             EXPECT_EQ(onPages.size(), 1u) << "row " << row;
@@ -166,9 +172,13 @@ TEST_P(TallHeadingTest, ThePaperGrowsWithTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TallHeadingTest,
-                         ::testing::Values(TallHeadingCase{10, false}, TallHeadingCase{30, true},
-                                           TallHeadingCase{60, true}, TallHeadingCase{300, true}),
-                         [](const auto& info) { return "Heading" + std::to_string(info.param.headingLines); });
+                         ::testing::Values(TallHeadingCase{10, 30, 2, false}, TallHeadingCase{30, 30, 2, true},
+                                           TallHeadingCase{60, 30, 2, true}, TallHeadingCase{300, 30, 2, true},
+                                           TallHeadingCase{300, 300, 15, true}),
+                         [](const auto& info) {
+                             return "Heading" + std::to_string(info.param.headingLines) + "Cells" +
+                                    std::to_string(info.param.columns);
+                         });
 
 // On Letter paper (98 lines a page at the smallest type, 168 characters a
 // line): a title over a row whose first cell takes m lines of words and
