@@ -7,7 +7,9 @@
 // And a table too wide for the paper (30 cells a row: three bands) under
 // column headings of 100 to 6,400 lines, over 300 rows, each row a block of
 // its own: the time should grow with the headings, not with the rows times
-// the headings.
+// the headings. And the same table under 100 heading lines over 1,000 to
+// 16,000 rows, every other one with cells in the last band only, in blocks
+// of three: the time should grow with the rows.
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +66,22 @@ void BM_TallHeading(benchmark::State& state) {
     Layout(state, text);
 }
 BENCHMARK(BM_TallHeading)->RangeMultiplier(4)->Range(100, 6400)->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_ManyRows(benchmark::State& state) {
+    QString text = QStringLiteral("Many rows\r\n\r\n");
+    const auto line = [&text](const QString& cell, int from) {
+        for (int c = 0; c < 30; ++c)
+            text += (c >= from ? cell : QString()) + (c < 29 ? QStringLiteral("\t") : QStringLiteral("\r\n"));
+    };
+    for (int h = 0; h < 100; ++h) line(QStringLiteral("h12345"), 0);
+    text += QStringLiteral("\r\n");
+    for (qsizetype r = 0; r < state.range(0); ++r) {
+        if (r > 0 && r % 3 == 0) text += QStringLiteral("\r\n");
+        line(QStringLiteral("123456"), r % 2 == 0 ? 0 : 25);
+    }
+    Layout(state, text);
+}
+BENCHMARK(BM_ManyRows)->RangeMultiplier(4)->Range(1000, 16000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

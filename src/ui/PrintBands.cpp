@@ -1,25 +1,36 @@
 #include "ui/PrintBands.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace duv {
 
-// A run of rows laid out into the lines it prints, band by band: each band
-// that holds a cell of its rows (in the table's first run also each band
-// with cells in the column headings only), its heading where it is printed
-// over the run, a line or more for every row (an empty one where the row has
-// no cell in the band) and a blank line between two bands. How many lines a
-// run takes and what is printed are both read off this one list. A run of
-// rows without a cell in any band prints in the first band.
+namespace {
+
+// The line prints something.
+bool Ink(const PaperLine* line) {
+    return line && std::any_of(line->cbegin(), line->cend(), [](const PrintRun& r) { return !AllBlank(r.text); });
+}
+
+}  // namespace
+
+// A run of rows laid out into the lines it prints, band by band, each band
+// that holds a cell of its rows in turn: its heading where the run is
+// headed, a line or more for every row (an empty one where the row has no
+// cell in the band), and a blank line between two bands; above them the
+// blank line that sets the run apart from what stands above, and the lines
+// over its first band. How many lines a run takes and what is printed are
+// both read off this one list. A run of rows without a cell in any band
+// prints in the first band.
 class BandedTable::Run {
 public:
-    Run(const BandedTable& table, bool firstRun, const Headed& headed)
+    Run(const BandedTable& table, const Start& start)
         : table_(table),
-          headed_(headed),
+          start_(start),
           bands_(static_cast<std::size_t>(table.bands_)),
           on_(static_cast<std::size_t>(table.bands_), 0) {
-        if (firstRun)
+        if (start.headingOnly)
             for (qsizetype b = 0; b < table.bands_; ++b)
                 if (table.headingOnly_[static_cast<std::size_t>(b)]) turnOn(b);
     }
@@ -30,7 +41,7 @@ public:
         for (const Part& p : parts) turnOn(p.band);
         auto p = parts.cbegin();  // the parts are in the order of their bands
         for (qsizetype b = 0; b < table_.bands_; ++b) {
-            if (!on(static_cast<std::size_t>(b))) continue;
+            if (!on_[static_cast<std::size_t>(b)]) continue;
             if (p == parts.cend() || p->band != b) {
                 push(b, {RunLine::Row, b, k});
                 continue;
@@ -42,44 +53,45 @@ public:
     }
 
     // The lines printed.
-    qsizetype size() const { return bandsOn_ > 0 ? size_ : closed().size_; }
-    // Of them, the headings and the blank lines between bands.
-    qsizetype headingLines() const { return bandsOn_ > 0 ? headingLines_ : closed().headingLines_; }
+    qsizetype size() const {
+        if (bandsOn_ == 0) return closed().size();
+        qsizetype n = (start_.gapBefore ? 1 : 0) + size_ + bandsOn_ - 1;
+        if (const Lines* prefix = start_.prefix; prefix && !prefix->empty())
+            n += static_cast<qsizetype>(prefix->size()) + (prefix->front().band != firstOn_ ? 1 : 0);
+        return n;
+    }
 
     // The lines in the order they are printed.
-    std::vector<RunLine> lines() const {
+    Lines lines() const {
         if (bandsOn_ == 0) return closed().lines();
-        std::vector<RunLine> out;
-        out.reserve(static_cast<std::size_t>(size_));
+        Lines out;
+        out.reserve(static_cast<std::size_t>(size()));
+        if (start_.gapBefore) out.push_back({RunLine::Gap});
+        if (start_.prefix) out.insert(out.end(), start_.prefix->cbegin(), start_.prefix->cend());
         for (std::size_t b = 0; b < bands_.size(); ++b) {
-            if (!on(b)) continue;
-            if (!out.empty()) out.push_back({RunLine::Gap, static_cast<qsizetype>(b)});
+            if (!on_[b]) continue;
+            // Apart from the band before, or from lines over another band.
+            if (!out.empty() && out.back().kind != RunLine::Gap && out.back().band != static_cast<qsizetype>(b))
+                out.push_back({RunLine::Gap, static_cast<qsizetype>(b)});
             out.insert(out.end(), bands_[b].cbegin(), bands_[b].cend());
         }
         return out;
     }
 
 private:
-    bool on(std::size_t b) const { return on_[b] != 0; }
-
     void push(qsizetype band, const RunLine& line) {
         bands_[static_cast<std::size_t>(band)].push_back(line);
         ++size_;
-        if (line.kind == RunLine::Heading) ++headingLines_;
     }
 
     void turnOn(qsizetype band) {
         const auto b = static_cast<std::size_t>(band);
-        if (on(b)) return;
-        if (bandsOn_ > 0) {  // the blank line before or after it
-            ++size_;
-            ++headingLines_;
-        }
+        if (on_[b]) return;
         on_[b] = 1;
         ++bandsOn_;
-        const QList<PaperLine>& heading = table_.headings_[b];
-        if (headed_[b])
-            for (const PaperLine& line : heading) push(band, {RunLine::Heading, band, -1, &line});
+        firstOn_ = std::min(firstOn_, band);
+        if (start_.headed)
+            for (const PaperLine& line : table_.headings_[b]) push(band, {RunLine::Heading, band, -1, &line});
         // The rows so far stand in the band as empty lines.
         for (const qsizetype k : rows_) push(band, {RunLine::Row, band, k});
     }
@@ -92,11 +104,12 @@ private:
     }
 
     const BandedTable& table_;
-    const Headed& headed_;
-    std::vector<std::vector<RunLine>> bands_;  // by band: its lines
-    std::vector<char> on_;                     // by band: not left out
+    Start start_;
+    std::vector<Lines> bands_;  // by band: its lines
+    std::vector<char> on_;      // by band: not left out
     std::vector<qsizetype> rows_;
-    qsizetype bandsOn_ = 0, size_ = 0, headingLines_ = 0;
+    qsizetype bandsOn_ = 0, size_ = 0;
+    qsizetype firstOn_ = std::numeric_limits<qsizetype>::max();
 };
 
 BandedTable::BandedTable(const PrintMeasure& measure, double limit, const QList<TextLine>& lines,
@@ -151,21 +164,33 @@ BandedTable::BandedTable(const PrintMeasure& measure, double limit, const QList<
     }
 
     // Each band's heading: the introducing lines, the column headings' cells
-    // in the band and the blank line below them.
+    // in the band (over its rows, an empty line where the band has none) and
+    // the blank line below them.
     QList<PaperLine> introducing;
     for (qsizetype k = intro; k >= 0 && k < first; ++k) introducing += measure.wrap(lines[k].runs, limit);
-    headings_.assign(static_cast<std::size_t>(bands_), introducing);
-    headingOnly_.assign(static_cast<std::size_t>(bands_), 1);
-    for (qsizetype b = 0; b < bands_; ++b) {
-        QList<PaperLine>& heading = headings_[static_cast<std::size_t>(b)];
+    const auto bands = static_cast<std::size_t>(bands_);
+    headings_.assign(bands, introducing);
+    once_.assign(bands, introducing);
+    headingOnly_.assign(bands, 1);
+    for (std::size_t b = 0; b < bands; ++b) {
+        bool cells = false;  // the band holds a cell of the column headings
         for (qsizetype k = first; k < head && head < end; ++k) {
-            const Part* p = part(k, b);
-            heading += p ? p->lines : QList<PaperLine>{PaperLine{}};
+            const Part* p = part(k, static_cast<qsizetype>(b));
+            headings_[b] += p ? p->lines : QList<PaperLine>{PaperLine{}};
+            if (p) once_[b] += p->lines;
+            cells = cells || p;
         }
-        if (head < end) heading.append(PaperLine{});
-        for (qsizetype k = body_; k < end && headingOnly_[static_cast<std::size_t>(b)]; ++k)
-            if (part(k, b)) headingOnly_[static_cast<std::size_t>(b)] = 0;
+        if (head < end) headings_[b].append(PaperLine{});
+        if (cells) once_[b].append(PaperLine{});
+        for (qsizetype k = body_; k < end && headingOnly_[b]; ++k)
+            if (part(k, static_cast<qsizetype>(b))) headingOnly_[b] = 0;
+        headingsAndGaps_ += headings_[b].size() + (b > 0 ? 1 : 0);
     }
+
+    // Each row's block, by its first line.
+    blockOf_.assign(static_cast<std::size_t>(end - first), -1);
+    for (qsizetype k = body_; k < end; ++k)
+        if (!blank(k)) blockOf_[static_cast<std::size_t>(k - first)] = k > body_ && !blank(k - 1) ? blockOf(k - 1) : k;
 }
 
 const BandedTable::Part* BandedTable::part(qsizetype k, qsizetype band) const {
@@ -175,96 +200,140 @@ const BandedTable::Part* BandedTable::part(qsizetype k, qsizetype band) const {
     return found != parts.cend() && found->band == band ? &*found : nullptr;
 }
 
-
-// Whether a block of rows fits on a page under the headings given, found
-// the first time it is asked for: a table whose headings leave no room for
-// rows never lays its blocks out under them.
+// Whether a block of rows fits on a page, found the first time it is asked
+// for: laid out as a run that starts a page, the first block as the first
+// run.
 class BandedTable::BlockFits {
 public:
-    BlockFits(const BandedTable& table, qsizetype pageLines, const Headed& headed)
-        : table_(table), pageLines_(pageLines), headed_(headed),
+    BlockFits(const BandedTable& table, qsizetype pageLines, const Start& first, const Start& later)
+        : table_(table),
+          pageLines_(pageLines),
+          first_(first),
+          later_(later),
           known_(static_cast<std::size_t>(table.end_ - table.first_), -1) {}
 
-    // Whether the block of the row at line k fits.
+    // Whether the block of row k fits.
     bool operator()(qsizetype k) {
-        signed char& fit = known_[static_cast<std::size_t>(k - table_.first_)];
-        if (fit >= 0) return fit != 0;
-        qsizetype s = k, e = k;
-        while (s > table_.body_ && !table_.blank(s - 1)) --s;
-        while (e < table_.end_ && !table_.blank(e)) ++e;
-        Run run(table_, false, headed_);
-        bool fits = true;
-        for (qsizetype r = s; r < e && fits; ++r) {
-            run.add(r);
-            fits = run.size() <= pageLines_;
+        const qsizetype s = table_.blockOf(k);
+        signed char& fit = known_[static_cast<std::size_t>(s - table_.first_)];
+        if (fit < 0) {
+            Run run(table_, s == table_.body_ ? first_ : later_);
+            fit = 1;
+            for (qsizetype r = s; r < table_.end_ && !table_.blank(r) && fit; ++r) {
+                run.add(r);
+                fit = run.size() <= pageLines_;
+            }
         }
-        std::fill(known_.begin() + (s - table_.first_), known_.begin() + (e - table_.first_), fits ? 1 : 0);
-        return fits;
+        return fit != 0;
     }
 
 private:
     const BandedTable& table_;
     qsizetype pageLines_;
-    const Headed& headed_;
-    std::vector<signed char> known_;  // by line from the first: -1 not yet known
+    Start first_, later_;
+    std::vector<signed char> known_;  // by a block's first line from the table's: -1 not yet known
 };
 
-BandedTable::Reach BandedTable::runEnd(qsizetype s, qsizetype room, bool firstRun, const Headed& headed,
-                                       BlockFits& fits, const PrintPager* pager) const {
-    Run run(*this, firstRun, headed);
-    Reach reach;
+qsizetype BandedTable::runEnd(qsizetype s, const Start& start, qsizetype room, BlockFits& fits) const {
+    Run run(*this, start);
+    qsizetype end = -1;
     for (qsizetype k = s; k < end_; ++k) {
+        if (k > s && !blank(k) && firstBand(k) < start.from) {
+            end = blank(k - 1) ? k - 1 : k;
+            break;
+        }
         run.add(k);
-        if (pager && !pager->fitsHalfAPage(run.headingLines())) return {-1, true};
         if (run.size() > room) break;
-        if (blank(k)) continue;
         // Between blocks, or inside a block too long for a page.
-        if (k + 1 == end_ || blank(k + 1) || !fits(k)) reach.end = k + 1;
+        if (k + 1 == end_ || blank(k + 1) || (!blank(k) && !fits(k))) end = k + 1;
     }
-    return reach;
+    return end;
 }
 
-void BandedTable::printRun(PrintPager& pager, const std::vector<RunLine>& lines, bool repeatHeadings) const {
-    const auto ink = [&](std::size_t i) {
-        return lines[i].text && std::any_of(lines[i].text->cbegin(), lines[i].text->cend(),
-                                            [](const PrintRun& r) { return !AllBlank(r.text); });
-    };
+qsizetype BandedTable::firstBand(qsizetype k) const {
+    const std::vector<Part>& parts = parts_[static_cast<std::size_t>(k - first_)];
+    return parts.empty() ? 0 : parts.front().band;
+}
+
+BandedTable::Kept BandedTable::printHeadingsOnce(PrintPager& pager) const {
+    Lines lines;
+    std::size_t last = 0;  // where the last heading starts
+    for (qsizetype b = 0; b < bands_; ++b) {
+        const QList<PaperLine>& heading = once_[static_cast<std::size_t>(b)];
+        if (heading.isEmpty()) continue;
+        if (!lines.empty()) lines.push_back({RunLine::Gap, b});
+        last = lines.size();
+        for (const PaperLine& line : heading) lines.push_back({RunLine::Heading, b, -1, &line});
+    }
+    // The last heading stands with the first run where both fit on a page:
+    // with the first line of rows below it (past the blank line between two
+    // bands where the first row's first cell is in another band). Else,
+    // where that cell is in its band, the heading's last line with words and
+    // the blank lines below it do, over the rows up to one with a cell in a
+    // band before; else none of it.
+    std::size_t kept = last;
+    qsizetype from = 0;
+    if (!lines.empty()) {
+        const bool itsBand = lines.back().band == firstBand(body_);
+        if (static_cast<qsizetype>(lines.size() - last) + (itsBand ? 1 : 2) > pager.pageLines()) {
+            kept = lines.size();
+            if (itsBand) {
+                while (!Ink(lines[--kept].text)) {
+                }
+                from = lines.back().band;
+            }
+        }
+    }
+    const bool gapBefore = kept == last && last > 0;
+    printLines(pager, Lines(lines.cbegin(), lines.cbegin() + static_cast<std::ptrdiff_t>(gapBefore ? last - 1 : kept)),
+               false);
+    return {Lines(lines.cbegin() + static_cast<std::ptrdiff_t>(kept), lines.cend()), gapBefore, from};
+}
+
+void BandedTable::printLines(PrintPager& pager, const Lines& lines, bool repeatHeadings) const {
+    const auto isRow = [&](std::size_t i) { return i < lines.size() && lines[i].kind == RunLine::Row; };
+    std::size_t kept = 0;  // the lines before this stand with a heading above them
     for (std::size_t a = 0; a < lines.size();) {
         if (lines[a].kind == RunLine::Gap) {
-            // The blank line between two bands never starts a page.
-            if (!pager.fresh() && !pager.full()) pager.line({});
+            // The blank line between two bands or two runs never starts a
+            // page (none stands first on a page that holds nothing yet).
+            if (!pager.full()) pager.line({});
             ++a;
             continue;
         }
-        // The band's lines [a, end): its heading [a, rows), then its rows,
-        // the first row's part [rows, part).
+        // The band's lines [a, end): its heading [a, rows), then its rows.
         std::size_t rows = a;
         while (rows < lines.size() && lines[rows].kind == RunLine::Heading) ++rows;
         std::size_t end = rows;
-        while (end < lines.size() && lines[end].kind == RunLine::Row) ++end;
-        std::size_t part = rows;
-        while (part < end && lines[part].row == lines[rows].row) ++part;
-        const QList<PaperLine>& heading = headings_[static_cast<std::size_t>(lines[a].band)];
+        while (isRow(end)) ++end;
 
-        // The heading stands on the page of its part's first line, with the
-        // whole first part where both fit on a page.
-        const auto headingLines = static_cast<qsizetype>(rows - a);
-        const auto lead = static_cast<qsizetype>(part - a);
-        if (!pager.fresh() && (lead <= pager.pageLines() ? lead : headingLines + 1) > pager.room()) pager.newPage();
-        // A heading taller than a page: its last words stand with the first row.
-        std::size_t lastWords = rows;
-        while (lastWords > a && !ink(lastWords - 1)) --lastWords;
-        for (std::size_t i = a; i < rows; ++i) {
-            if (i + 1 == lastWords && !pager.fresh() && static_cast<qsizetype>(rows - i) + 1 > pager.room())
-                pager.newPage();
-            pager.line(*lines[i].text);
+        if (a >= kept) {
+            // The heading stands on the page of the first line of rows below
+            // it (past the blank line between two bands where it has none of
+            // its own), with the whole first part where both fit on a page.
+            std::size_t below = rows;
+            if (below == end) {
+                while (below < lines.size() && lines[below].kind == RunLine::Gap) ++below;
+                if (!isRow(below)) below = rows;
+            }
+            std::size_t part = below;
+            while (isRow(part) && lines[part].row == lines[below].row) ++part;
+            const auto lead = static_cast<qsizetype>(part - a);
+            const auto least = static_cast<qsizetype>(std::min(part, below + 1) - a);  // the heading and one line
+            if (!pager.fresh() && (lead <= pager.pageLines() ? lead : least) > pager.room()) pager.newPage();
+            kept = part;
         }
+        // The blank lines that end a heading with no rows below it never
+        // start a page.
+        std::size_t inked = rows;
+        while (rows == end && inked > a && !Ink(lines[inked - 1].text)) --inked;
+        for (std::size_t i = a; i < rows && (i < inked || !pager.full()); ++i) pager.line(*lines[i].text);
         for (std::size_t i = rows; i < end; ++i) {
             // A row that goes over a page: its band's heading stands over it
-            // again where it takes at most half a page.
-            if (pager.full() && repeatHeadings && headingLines > 0 && pager.fitsHalfAPage(headingLines)) {
+            // again.
+            if (repeatHeadings && pager.full()) {
                 pager.newPage();
-                for (const PaperLine& h : heading) pager.line(h);
+                for (std::size_t h = a; h < rows; ++h) pager.line(*lines[h].text);
             }
             pager.line(lines[i].text ? *lines[i].text : PaperLine{});
         }
@@ -273,45 +342,35 @@ void BandedTable::printRun(PrintPager& pager, const std::vector<RunLine>& lines,
 }
 
 void BandedTable::print(PrintPager& pager) const {
-    const auto bands = static_cast<std::size_t>(bands_);
-    const Headed all(bands, 1), none(bands, 0);
-    BlockFits fitsHeaded(*this, pager.pageLines(), all), fitsBare(*this, pager.pageLines(), none);
-    Headed printed(bands, 0);  // by band: its heading stands over an earlier run
+    // Headings over every run, or once where they would take more than half
+    // a page.
+    const bool once = !pager.fitsHalfAPage(headingsAndGaps_);
+    const Kept kept = once ? printHeadingsOnce(pager) : Kept{};
+    const Start later{!once};
+    const Start first{!once, !once, false, &kept.lines, kept.from};
+    BlockFits fits(*this, pager.pageLines(), first, later);
     bool firstRun = true;
     for (qsizetype s = body_; s < end_;) {
         if (blank(s)) {
             ++s;
             continue;
         }
-        // A run after the first stands a blank line below the one before.
-        const auto room = [&] { return pager.room() - (!firstRun && !pager.fresh() ? 1 : 0); };
-        Headed unprinted(bands);
-        std::transform(printed.cbegin(), printed.cend(), unprinted.begin(), [](char p) { return !p; });
-        // Every band under its heading, unless the headings take more than
-        // half a page: then only those not printed yet.
-        bool once = false;
-        const auto plan = [&] {
-            const Reach headed = runEnd(s, room(), firstRun, all, fitsHeaded, &pager);
-            once = headed.headingsTooTall;
-            return once ? runEnd(s, room(), firstRun, unprinted, fitsBare, nullptr).end : headed.end;
+        // A blank line sets the run apart from what stands above it on the
+        // page: a run before it, or the headings.
+        const auto start = [&] {
+            Start st = firstRun ? first : later;
+            st.gapBefore = (!firstRun || kept.gapBefore) && !pager.fresh();
+            return st;
         };
-        qsizetype e = plan();
+        qsizetype e = runEnd(s, start(), pager.room(), fits);
         if (e < 0 && !pager.fresh()) {
             pager.newPage();
-            e = plan();
+            e = runEnd(s, start(), pager.room(), fits);
         }
-        // Headings that leave no room for rows go on over pages, the rows
-        // below them as many as a page holds without them.
-        if (e < 0 && once) e = runEnd(s, pager.pageLines(), firstRun, none, fitsBare, nullptr).end;
         if (e < 0) e = s + 1;  // a row taller than a page: its bands go on over pages
-        const Headed& headed = once ? unprinted : all;
-        Run run(*this, firstRun, headed);
+        Run run(*this, start());
         for (qsizetype k = s; k < e; ++k) run.add(k);
-        const std::vector<RunLine> lines = run.lines();
-        if (!firstRun && !pager.fresh()) pager.line({});  // apart from the run before
-        printRun(pager, lines, !once);
-        for (const RunLine& line : lines)
-            if (line.kind == RunLine::Heading) printed[static_cast<std::size_t>(line.band)] = 1;
+        printLines(pager, run.lines(), !once);
         firstRun = false;
         s = e;
     }

@@ -15,31 +15,37 @@ namespace duv {
 // TAB that introduces it (only blank lines between), or -1. Its heading is
 // the introducing line with the blank lines below it and, when the table
 // holds a blank line, the table's lines down to the first one (a report's
-// column headings); the lines below are its rows, in blocks between blank
-// lines.
+// column headings) and that blank line; the lines below are its rows, in
+// blocks between blank lines.
 //
 // A band holds the columns that fit beside each other within `limit` when
 // moved to the left margin; a column too wide for that on its own is a band
-// by itself, in which a cell too wide goes on in the next line. A page holds
-// a run of rows in each band in turn, left to right, each band under its own
-// heading, a blank line between two bands, so that every part of a row
-// stands on one page; a band that holds no cell of the run's rows is left
-// out for that run (a band with cells in the heading only is printed with
-// the first run). A run ends between blocks where a block fits on a page,
-// and the next run starts a new page under the heading again.
+// by itself, in which a cell too wide goes on in the next line. The rows go
+// in runs: a page holds a run of rows in each band in turn, left to right, a
+// blank line between two bands, so that every part of a row stands on one
+// page; a band that holds no cell of the run's rows is left out for that
+// run. A run ends between blocks where a block fits on a page, and the next
+// run stands a blank line below it, or starts the next page.
 //
-// Where the headings of a run's bands (with the blank lines between them)
-// take more than half a page, they leave too little of it for rows: each
-// band's heading is then printed once, over the first run that holds the
-// band, and the later runs fill their pages in every band without it. The
-// first run goes on over pages where the headings do not leave it a page.
+// The bands' headings, with the blank lines between them, are measured once
+// for the table. Where they take at most half a page, each band of a run
+// stands under its heading (a band with cells in the column headings only is
+// printed with the first run). Where they take more, they are printed once,
+// band after band, before the rows, each without the column-heading lines
+// that hold no cell of its band (and without the blank line below them when
+// none is left), and the runs go without headings. The last heading stands
+// with the first run where it fits on a page with the first line of rows
+// below it. Else, where the first row's first cell is in its band, its last
+// line with words and the blank lines below it stand with the first run,
+// which then ends before a row with a cell in a band before that one.
 //
-// A row whose bands do not fit on a page of their own goes on over pages
-// band by band, each band's heading over its rows again on a new page where
-// it takes at most half a page. A band's heading stands on the page of the
-// first line of its part (of a heading taller than a page, its last line
-// with words and the blank lines below it), and no page starts with the
-// blank line between two bands.
+// A run of one row that does not fit on a page goes on over pages band by
+// band. A band's heading stands on the page of its part's first line, with
+// the whole part where both fit on a page; a heading over rows repeated is
+// printed again over a part that goes on over a page. A heading with no rows
+// below it starts a page where it does not fit on this one, and its blank
+// lines at the end never start one; nor does the blank line between two
+// bands or two runs.
 class BandedTable {
 public:
     BandedTable(const PrintMeasure& measure, double limit, const QList<TextLine>& lines, qsizetype intro,
@@ -55,38 +61,53 @@ private:
     };
     // One printed line of a run.
     struct RunLine {
-        enum Kind : char { Gap, Heading, Row };  // Gap: the blank line between two bands
+        enum Kind : char { Gap, Heading, Row };  // Gap: a blank line between two bands or two runs
         Kind kind = Row;
         qsizetype band = 0;
         qsizetype row = -1;               // a row's line: the row's line in the text
         const PaperLine* text = nullptr;  // none: an empty line
     };
+    using Lines = std::vector<RunLine>;
+    // What a run holds besides its rows.
+    struct Start {
+        bool headed = false;       // each band under its heading
+        bool headingOnly = false;  // also the bands with cells in the column headings only
+        bool gapBefore = false;    // a blank line above it
+        const Lines* prefix = nullptr;  // lines over its first band (a heading printed once)
+        qsizetype from = 0;        // a row with a cell in a band before this one ends it
+    };
+    // What of the headings printed once stands with the first run.
+    struct Kept {
+        Lines lines;
+        bool gapBefore = false;  // a blank line between them and the headings above
+        qsizetype from = 0;      // the first run's bands: the last words' band on
+    };
     class Run;
     class BlockFits;
-    // By band: whether its heading is printed over a run.
-    using Headed = std::vector<char>;
-    // Where a run ends (-1: not even one row fits), or that its headings
-    // would take more than half a page.
-    struct Reach {
-        qsizetype end = -1;
-        bool headingsTooTall = false;
-    };
 
     const Part* part(qsizetype k, qsizetype band) const;
     bool blank(qsizetype k) const { return blank_[static_cast<std::size_t>(k - first_)]; }
-    // The run of rows from `s` that fits in `room` lines, ending between
-    // blocks unless a block is too long for a page (`fits`). With `pager`,
-    // it stops when the headings pass half a page.
-    Reach runEnd(qsizetype s, qsizetype room, bool firstRun, const Headed& headed, BlockFits& fits,
-                 const PrintPager* pager) const;
-    void printRun(PrintPager& pager, const std::vector<RunLine>& lines, bool repeatHeadings) const;
+    // The first line of the block of row k.
+    qsizetype blockOf(qsizetype k) const { return blockOf_[static_cast<std::size_t>(k - first_)]; }
+    // One past the last row of the run from row `s` that fits in `room`
+    // lines: between blocks, or inside a block too long for a page; -1 where
+    // not even one row fits.
+    qsizetype runEnd(qsizetype s, const Start& start, qsizetype room, BlockFits& fits) const;
+    // Prints the headings once, but for what stands with the first run.
+    Kept printHeadingsOnce(PrintPager& pager) const;
+    // The band of row k's first cell.
+    qsizetype firstBand(qsizetype k) const;
+    void printLines(PrintPager& pager, const Lines& lines, bool repeatHeadings) const;
 
     qsizetype first_ = 0, end_ = 0, body_ = 0;
     qsizetype bands_ = 0;
     std::vector<std::vector<Part>> parts_;    // by line from first_, by band
     std::vector<char> blank_;                 // by line from first_
-    std::vector<QList<PaperLine>> headings_;  // by band
+    std::vector<qsizetype> blockOf_;          // by line from first_: -1 for a blank line or a heading's
+    std::vector<QList<PaperLine>> headings_;  // by band: over its rows
+    std::vector<QList<PaperLine>> once_;      // by band: printed once, without lines empty in it
     std::vector<char> headingOnly_;           // by band: no cell among the rows
+    qsizetype headingsAndGaps_ = 0;           // every band's heading and the blank lines between
 };
 
 }  // namespace duv

@@ -191,7 +191,9 @@ QList<PaperLine> PrintMeasure::wrap(const PaperLine& runs, double limit) const {
             for (qsizetype r = k; r < cut; ++r) head.append({xOf(r), textOf(r).toString()});
             const QStringView t = textOf(cut);
             if (pos > 0) head.append({xOf(cut), WithoutTrailingBlanks(t.left(pos)).toString()});
-            out.append(head);
+            // Blanks alone before the cut are left out with it.
+            if (std::any_of(head.cbegin(), head.cend(), [](const PrintRun& r) { return !AllBlank(r.text); }))
+                out.append(head);
             // What follows the cut, its blanks there not printed.
             next = xOf(cut) + (pos > 0 ? m_.widthTwips(t.left(pos).toString()) : 0);
             const qsizetype blanks = LeadingBlanks(t.mid(pos));

@@ -63,9 +63,10 @@ public:
     // longer fits (at least one character a line). The first keeps its
     // place; what follows a cut goes on from the left margin, its blanks at
     // the cut not printed, keeping its place relative to its first character.
-    // A line whose text only starts past the limit starts at the left margin.
-    // An empty line is one empty line. Takes time that grows with the length
-    // of the line.
+    // A line whose text only starts past the limit starts at the left margin,
+    // and so does one whose blanks before its text reach past it (the blanks
+    // not printed). An empty line is one empty line. Takes time that grows
+    // with the length of the line.
     QList<PaperLine> wrap(const PaperLine& runs, double limit) const;
 
 private:

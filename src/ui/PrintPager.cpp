@@ -39,7 +39,6 @@ void PrintPager::line(const PaperLine& runs) {
 }
 
 void PrintPager::newPage() {
-    if (fresh_) return;
     ++page_;
     y_ = PrintTopMarginTwips;
     fresh_ = true;
@@ -48,7 +47,7 @@ void PrintPager::newPage() {
 qsizetype PrintPager::room() const { return fresh_ ? pageLines_ : linesFrom(y_); }
 
 bool PrintPager::fitsHalfAPage(qsizetype lines) const {
-    return 2 * lines * step_ < bottom_ - PrintTopMarginTwips;
+    return 2 * static_cast<double>(lines) * step_ <= bottom_ - PrintTopMarginTwips;
 }
 
 }  // namespace duv

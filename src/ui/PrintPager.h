@@ -16,7 +16,7 @@ public:
 
     // The next line, on a new page when this one is full.
     void line(const PaperLine& runs);
-    // The next line starts a new page, unless this page holds nothing yet.
+    // The next line starts a new page; this one holds a line.
     void newPage();
 
     // This page holds no line yet.
@@ -27,7 +27,7 @@ public:
     qsizetype room() const;
     // How many lines a page takes.
     qsizetype pageLines() const { return pageLines_; }
-    // So many lines take at most half a page.
+    // So many lines take at most half the page's height less its margins.
     bool fitsHalfAPage(qsizetype lines) const;
 
 private:

@@ -1,7 +1,11 @@
 #include "ui/MESSAGE1.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <QAction>
 #include <QFile>
@@ -182,32 +186,113 @@ TEST_F(MESSAGE1Test, ALongTextIsPrintedOnSeveralPages) {
     EXPECT_LE(pageCount(out), 5);
 }
 
-// The made table on A4 portrait, in three bands. Printed with each band
-// under its heading once and the bands one after the other, it takes 12, 10
-// and 30 pages under headings of 40, 100 and 1,000 lines: the paper may take
-// twice that, never the rows times the heading (it took 600, 900 and
-// 7,200), and every cell stands on it once.
+// The made table read from the paper: every page with words; each row's
+// cells on one page; no page ending with a heading line whose next line of
+// words is rows of its band (a line of the title: any rows); every cell
+// once, the title once a band; at most half the pages, plus two, ending their
+// words within the top quarter. A band is the columns whose cells share a
+// printed line.
+struct MadePaper {
+    int pages = 0, bands = 0, mostLines = 0;
+    std::vector<std::string> faults;
+};
+
+MadePaper ReadMadeTable(const PdfWords& printed, int headingLines) {
+    MadePaper out;
+    const auto fault = [&out](const std::string& f) {
+        if (out.faults.size() < 12) out.faults.push_back(f);
+    };
+    out.pages = static_cast<int>(printed.pages.size());
+    const QList<QList<PdfWord>> lines = printed.lines();
+    // A word's column, or -1 for the title's.
+    const auto column = [](const QString& w) {
+        if (w == QLatin1String("Tall") || w == QLatin1String("headings")) return -1;
+        return w.startsWith(QLatin1Char('h')) ? w.mid(1).toInt() % 30 : (w.toInt() - 100000) % 30;
+    };
+    std::vector<int> band(30);  // by column: a column of its band, the band's own at its root
+    for (int c = 0; c < 30; ++c) band[static_cast<std::size_t>(c)] = c;
+    const std::function<int(int)> root = [&](int c) {
+        int& up = band[static_cast<std::size_t>(c)];
+        return up == c ? c : up = root(up);
+    };
+    std::map<QString, int> times;
+    std::map<int, std::set<int>> pagesOfRow;
+    std::map<int, int> linesOnPage;
+    for (const QList<PdfWord>& line : lines) {
+        ++linesOnPage[line.front().page];
+        int first = -1;  // the line's first column
+        for (const PdfWord& w : line) {
+            ++times[w.text];
+            const int c = column(w.text);
+            if (c < 0) continue;
+            if (first < 0) first = c;
+            band[static_cast<std::size_t>(root(c))] = root(first);
+            if (!w.text.startsWith(QLatin1Char('h'))) pagesOfRow[(w.text.toInt() - 100000) / 30].insert(w.page);
+        }
+    }
+    std::set<int> roots;
+    for (int c = 0; c < 30; ++c) roots.insert(root(c));
+    out.bands = static_cast<int>(roots.size());
+    for (const auto& [page, n] : linesOnPage) out.mostLines = std::max(out.mostLines, n);
+    if (static_cast<int>(linesOnPage.size()) != out.pages) fault("a page without words");
+    if (times.size() != 30u * (headingLines + 300) + 2) fault(std::to_string(times.size()) + " words");
+    for (const auto& [word, n] : times)
+        if (n != (column(word) < 0 ? out.bands : 1))
+            fault(word.toStdString() + " printed " + std::to_string(n) + " times");
+    for (const auto& [row, pages] : pagesOfRow)
+        if (pages.size() != 1) fault("row " + std::to_string(row) + " on " + std::to_string(pages.size()) + " pages");
+    int early = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QList<PdfWord>& line = lines[i];
+        const bool lastOnPage = i + 1 == lines.size() || lines[i + 1].front().page != line.front().page;
+        if (!lastOnPage) continue;
+        const PdfPageSize page = printed.pages.value(line.front().page);
+        if (line.front().yMax - 45 <= (page.height - 90) / 4) ++early;
+        if (i + 1 == lines.size()) continue;
+        const QList<PdfWord>& next = lines[i + 1];
+        const bool heading = std::none_of(line.cbegin(), line.cend(), [&](const PdfWord& w) {
+            return !w.text.startsWith(QLatin1Char('h')) && column(w.text) >= 0;
+        });
+        const int nextColumn = column(next.front().text);
+        if (heading && !next.front().text.startsWith(QLatin1Char('h')) && nextColumn >= 0 &&
+            (column(line.front().text) < 0 || root(column(line.front().text)) == root(nextColumn)))
+            fault("a heading ends page " + std::to_string(line.front().page + 1) + " over its band's rows");
+    }
+    if (early > out.pages / 2 + 2) fault(std::to_string(early) + " pages end within their top quarter");
+    return out;
+}
+
+// The made table on A4 and Letter portrait (three bands each), under column
+// headings of 40, 100 and 1,000 lines, each band's heading printed once. The
+// paper takes at most twice the pages of the bands printed one after the
+// other, each under its heading once (on A4, 12, 10 and 30 pages), never the
+// rows times the heading (it took 600, 900 and 7,200 pages on A4).
 TEST_F(MESSAGE1Test, APrintedTableGrowsWithItsTextNotWithItsRowsTimesItsHeading) {
     if (!PdfToTextAvailable()) GTEST_SKIP() << "pdftotext is not installed";
-    struct Case {
-        int headingLines;
-        int mostPages;
+    struct Paper {
+        const char* name;
+        QPageSize::PageSizeId id;
+        int bands;
     };
-    for (const Case c : {Case{40, 24}, Case{100, 20}, Case{1000, 60}}) {
-        SCOPED_TRACE(c.headingLines);
-        w.Text1->setPlainText(TableUnderTallHeadings(QStringLiteral("Tall headings"), c.headingLines));
-        t.dialogs.answerPrinterSetup(QPageLayout::Portrait, QPageSize(QPageSize::A4));
-        w.PrintItem->trigger();
-        KeepPrint(t.path(QStringLiteral("print.pdf")), QStringLiteral("tall-heading-%1").arg(c.headingLines));
-        const PdfWords printed = ReadPdfWords(t.path(QStringLiteral("print.pdf")));
-        ASSERT_TRUE(printed.read) << printed.error.toStdString();
-        EXPECT_LE(printed.pages.size(), c.mostPages);
-        std::map<QString, int> times;
-        for (const PdfWord& word : printed.words) ++times[word.text];
-        EXPECT_EQ(times.size(), 30u * (c.headingLines + 300) + 2);
-        for (const auto& [word, n] : times)
-            EXPECT_EQ(n, word == QLatin1String("Tall") || word == QLatin1String("headings") ? 3 : 1)
-                << word.toStdString();
+    for (const Paper& paper : {Paper{"A4", QPageSize::A4, 3}, Paper{"Letter", QPageSize::Letter, 3}}) {
+        for (const int headingLines : {40, 100, 1000}) {
+            SCOPED_TRACE(std::string(paper.name) + " " + std::to_string(headingLines));
+            w.Text1->setPlainText(TableUnderTallHeadings(QStringLiteral("Tall headings"), headingLines));
+            t.dialogs.answerPrinterSetup(QPageLayout::Portrait, QPageSize(paper.id));
+            w.PrintItem->trigger();
+            KeepPrint(t.path(QStringLiteral("print.pdf")),
+                      QStringLiteral("tall-heading-%1-%2").arg(QLatin1String(paper.name)).arg(headingLines));
+            const PdfWords printed = ReadPdfWords(t.path(QStringLiteral("print.pdf")));
+            ASSERT_TRUE(printed.read) << printed.error.toStdString();
+            const MadePaper read = ReadMadeTable(printed, headingLines);
+            EXPECT_EQ(read.bands, paper.bands);
+            for (const std::string& f : read.faults) ADD_FAILURE() << f;
+            const int text = paper.bands * (3 + headingLines + 300) + paper.bands - 1;
+            EXPECT_LE(read.pages, 2 * ((text + read.mostLines - 1) / read.mostLines));
+            if (paper.bands == 3) {
+                EXPECT_LE(read.pages, headingLines == 40 ? 24 : headingLines == 100 ? 20 : 60);
+            }
+        }
     }
 }
 

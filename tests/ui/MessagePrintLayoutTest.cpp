@@ -221,28 +221,157 @@ const BandCase BandCases[] = {
      "1:1944,1332:s 1:1080,1476:u 1:1512,1476:v 1:1944,1476:w 1:1080,1764:T 1:1080,1908:h4 1:1080,2196:t "
      "1:1080,2340:x ",
      4000},
-    // With a blank line below the title the headings take nine lines, more
-    // than half the page: each band's heading is printed once, over the
-    // first run, and the later runs fill their pages without it.
+    // With a blank line below the title each band's heading takes four
+    // lines, nine with the blank line between them: more than half the page,
+    // so they are printed once, band after band, before the rows, and the
+    // runs fill their pages without them. The last heading stands with the
+    // first run, whose first band is apart from it by a blank line.
     {"HeadingsOverHalfAPageArePrintedOnce",
      "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n\r\n"
      "i\tj\tk\tl\r\nm\tn\to\tp\r\n\r\nq\tr\ts\tt\r\nu\tv\tw\tx",
      1000, 720, 0.6,
-     "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1476:a 0:1512,1476:b 0:1944,1476:c "
-     "0:1080,1620:e 0:1512,1620:f 0:1944,1620:g 0:1080,1908:T 0:1080,2196:h4 0:1080,2484:d 0:1080,2628:h "
-     "1:1080,900:i 1:1512,900:j 1:1944,900:k 1:1080,1044:m 1:1512,1044:n 1:1944,1044:o 1:1080,1332:q "
-     "1:1512,1332:r 1:1944,1332:s 1:1080,1476:u 1:1512,1476:v 1:1944,1476:w 1:1080,1764:l 1:1080,1908:p "
-     "1:1080,2196:t 1:1080,2340:x ",
+     "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1620:T 0:1080,1908:h4 "
+     "0:1080,2340:a 0:1512,2340:b 0:1944,2340:c 0:1080,2484:e 0:1512,2484:f 0:1944,2484:g 0:1080,2772:d "
+     "0:1080,2916:h 1:1080,900:i 1:1512,900:j 1:1944,900:k 1:1080,1044:m 1:1512,1044:n 1:1944,1044:o "
+     "1:1080,1332:q 1:1512,1332:r 1:1944,1332:s 1:1080,1476:u 1:1512,1476:v 1:1944,1476:w 1:1080,1764:l "
+     "1:1080,1908:p 1:1080,2196:t 1:1080,2340:x ",
      4000},
-    // The headings leave the first run too little of the page: it holds the
-    // rows a page holds without them, and goes on over the page.
-    {"TheFirstRunGoesOnOverThePage", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n"
+    // The same rows in one block, too long for a page under the headings: the
+    // first run takes the rows that fit below them, the next the rest.
+    {"TheRowsFillThePageBelowTheHeadingsPrintedOnce", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n"
      "i\tj\tk\tl\r\nm\tn\to\tp\r\nq\tr\ts\tt\r\nu\tv\tw\tx", 1000, 720, 0.6,
-     "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1476:a 0:1512,1476:b 0:1944,1476:c "
-     "0:1080,1620:e 0:1512,1620:f 0:1944,1620:g 0:1080,1764:i 0:1512,1764:j 0:1944,1764:k 0:1080,1908:m "
-     "0:1512,1908:n 0:1944,1908:o 0:1080,2052:q 0:1512,2052:r 0:1944,2052:s 0:1080,2196:u 0:1512,2196:v "
-     "0:1944,2196:w 0:1080,2484:T 0:1080,2772:h4 0:1080,3060:d 1:1080,900:h 1:1080,1044:l 1:1080,1188:p "
-     "1:1080,1332:t 1:1080,1476:x ",
+     "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1620:T 0:1080,1908:h4 "
+     "0:1080,2340:a 0:1512,2340:b 0:1944,2340:c 0:1080,2484:e 0:1512,2484:f 0:1944,2484:g 0:1080,2772:d "
+     "0:1080,2916:h 1:1080,900:i 1:1512,900:j 1:1944,900:k 1:1080,1044:m 1:1512,1044:n 1:1944,1044:o "
+     "1:1080,1188:q 1:1512,1188:r 1:1944,1188:s 1:1080,1332:u 1:1512,1332:v 1:1944,1332:w 1:1080,1620:l "
+     "1:1080,1764:p 1:1080,1908:t 1:1080,2052:x ",
+     4000},
+    // Five lines a page, headings printed once: the second band holds no
+    // cell of the eight heading lines, so its heading is the title alone,
+    // without them and without the blank line below them.
+    {"AHeadingLineWithNoCellInABandIsLeftOut", "h\r\n" + Repeated(8, "h%\ta\r\n") + "\r\n\t\t\t\t\t\t\tc", 1000, 720,
+     0.6,
+     "0:1080,900:h 0:1080,1044:h1 0:1512,1044:a 0:1080,1188:h2 0:1512,1188:a 0:1080,1332:h3 0:1512,1332:a "
+     "0:1080,1476:h4 0:1512,1476:a 1:1080,900:h5 1:1512,900:a 1:1080,1044:h6 1:1512,1044:a 1:1080,1188:h7 "
+     "1:1512,1188:a 1:1080,1332:h8 1:1512,1332:a 2:1080,900:h 2:1080,1044:c ",
+     2400},
+    // Fourteen lines a page: the headings of the two bands take three lines
+    // each, seven with the blank line between them, half the page: they
+    // stand over every run.
+    {"HeadingsOfHalfAPageStandOverEveryRun", "T\r\nh1\th2\th3\th4\r\n\r\n" + Repeated(6, "a%\tb%\tc%\td%\r\n"), 1000,
+     720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1512,1044:h2 0:1944,1044:h3 0:1080,1332:a1 0:1512,1332:b1 "
+     "0:1944,1332:c1 0:1080,1476:a2 0:1512,1476:b2 0:1944,1476:c2 0:1080,1620:a3 0:1512,1620:b3 "
+     "0:1944,1620:c3 0:1080,1908:T 0:1080,2052:h4 0:1080,2340:d1 0:1080,2484:d2 0:1080,2628:d3 "
+     "1:1080,900:T 1:1080,1044:h1 1:1512,1044:h2 1:1944,1044:h3 1:1080,1332:a4 1:1512,1332:b4 "
+     "1:1944,1332:c4 1:1080,1476:a5 1:1512,1476:b5 1:1944,1476:c5 1:1080,1620:a6 1:1512,1620:b6 "
+     "1:1944,1620:c6 1:1080,1908:T 1:1080,2052:h4 1:1080,2340:d4 1:1080,2484:d5 1:1080,2628:d6 ",
+     1800 + 2 * 7 * 144},
+    // Twelve lines a page: the same seven lines are more than half of it, by
+    // the blank line between the bands.
+    {"TheBlankLineBetweenBandsCountsInTheHeadings", "T\r\nh1\th2\th3\th4\r\n\r\n" + Repeated(6, "a%\tb%\tc%\td%\r\n"),
+     1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1512,1044:h2 0:1944,1044:h3 0:1080,1476:T 0:1080,1620:h4 "
+     "0:1080,2052:a1 0:1512,2052:b1 0:1944,2052:c1 0:1080,2340:d1 1:1080,900:a2 1:1512,900:b2 "
+     "1:1944,900:c2 1:1080,1044:a3 1:1512,1044:b3 1:1944,1044:c3 1:1080,1188:a4 1:1512,1188:b4 "
+     "1:1944,1188:c4 1:1080,1332:a5 1:1512,1332:b5 1:1944,1332:c5 1:1080,1476:a6 1:1512,1476:b6 "
+     "1:1944,1476:c6 1:1080,1764:d2 1:1080,1908:d3 1:1080,2052:d4 1:1080,2196:d5 1:1080,2340:d6 ",
+     1800 + 2 * 6 * 144},
+    // Seventeen lines a page: a block of five rows under the headings fills a
+    // page exactly. It does not fit below the first block, and is not cut: it
+    // starts the next page whole.
+    {"ABlockThatFillsAPageIsNotCut",
+     "T\r\nh1\th2\th3\th4\r\n\r\n" + Repeated(2, "a%\tb%\tc%\td%\r\n") + "\r\n" + Repeated(5, "e%\tf%\tg%\tx%\r\n"),
+     1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1512,1044:h2 0:1944,1044:h3 0:1080,1332:a1 0:1512,1332:b1 "
+     "0:1944,1332:c1 0:1080,1476:a2 0:1512,1476:b2 0:1944,1476:c2 0:1080,1764:T 0:1080,1908:h4 "
+     "0:1080,2196:d1 0:1080,2340:d2 1:1080,900:T 1:1080,1044:h1 1:1512,1044:h2 1:1944,1044:h3 "
+     "1:1080,1332:e1 1:1512,1332:f1 1:1944,1332:g1 1:1080,1476:e2 1:1512,1476:f2 1:1944,1476:g2 "
+     "1:1080,1620:e3 1:1512,1620:f3 1:1944,1620:g3 1:1080,1764:e4 1:1512,1764:f4 1:1944,1764:g4 "
+     "1:1080,1908:e5 1:1512,1908:f5 1:1944,1908:g5 1:1080,2196:T 1:1080,2340:h4 1:1080,2628:x1 "
+     "1:1080,2772:x2 1:1080,2916:x3 1:1080,3060:x4 1:1080,3204:x5 ",
+     4200},
+    // Each band's heading takes eleven lines, more than a page: each is
+    // printed once from the top of a page, without the blank line below it
+    // where that would start the next page, and the rows fill the pages
+    // after them.
+    {"TallHeadingsPrintedOnceEachStartAPage",
+     "T\r\n" + Repeated(9, "h%\t\t\tH%\r\n") + "\r\n" + Repeated(6, "a%\tb%\tc%\td%\r\n"), 1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 0:1080,1332:h3 0:1080,1476:h4 0:1080,1620:h5 "
+     "0:1080,1764:h6 0:1080,1908:h7 0:1080,2052:h8 0:1080,2196:h9 1:1080,900:T 1:1080,1044:H1 "
+     "1:1080,1188:H2 1:1080,1332:H3 1:1080,1476:H4 1:1080,1620:H5 1:1080,1764:H6 1:1080,1908:H7 "
+     "1:1080,2052:H8 1:1080,2196:H9 2:1080,900:a1 2:1512,900:b1 2:1944,900:c1 2:1080,1044:a2 "
+     "2:1512,1044:b2 2:1944,1044:c2 2:1080,1188:a3 2:1512,1188:b3 2:1944,1188:c3 2:1080,1332:a4 "
+     "2:1512,1332:b4 2:1944,1332:c4 2:1080,1620:d1 2:1080,1764:d2 2:1080,1908:d3 2:1080,2052:d4 "
+     "3:1080,900:a5 3:1512,900:b5 3:1944,900:c5 3:1080,1044:a6 3:1512,1044:b6 3:1944,1044:c6 "
+     "3:1080,1332:d5 3:1080,1476:d6 ",
+     3200},
+    // The same, the first row in the second band only: the last heading's
+    // last line with words and the blank line below it stand with that row
+    // on the next page, over the rows up to the first with a cell in the
+    // first band; the next run holds that one.
+    {"TheLastHeadingsLastWordsStandWithTheRowsOfItsBand",
+     "T\r\n" + Repeated(9, "h%\t\t\tH%\r\n") + "\r\n\t\t\td0\r\n" + Repeated(6, "a%\tb%\tc%\td%\r\n"), 1000,
+     720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 0:1080,1332:h3 0:1080,1476:h4 0:1080,1620:h5 "
+     "0:1080,1764:h6 0:1080,1908:h7 0:1080,2052:h8 0:1080,2196:h9 1:1080,900:T 1:1080,1044:H1 "
+     "1:1080,1188:H2 1:1080,1332:H3 1:1080,1476:H4 1:1080,1620:H5 1:1080,1764:H6 1:1080,1908:H7 "
+     "1:1080,2052:H8 2:1080,900:H9 2:1080,1188:d0 2:1080,1476:a1 2:1512,1476:b1 2:1944,1476:c1 "
+     "2:1080,1620:a2 2:1512,1620:b2 2:1944,1620:c2 2:1080,1908:d1 2:1080,2052:d2 3:1080,900:a3 "
+     "3:1512,900:b3 3:1944,900:c3 3:1080,1044:a4 3:1512,1044:b4 3:1944,1044:c4 3:1080,1188:a5 "
+     "3:1512,1188:b5 3:1944,1188:c5 3:1080,1332:a6 3:1512,1332:b6 3:1944,1332:c6 3:1080,1620:d3 "
+     "3:1080,1764:d4 3:1080,1908:d5 3:1080,2052:d6 ",
+     3200},
+    // Ten lines a page, the second band's heading ten lines: with the first
+    // row's line, in that band, more than a page, so its last line with
+    // words and the blank line below it stand with that row on the next page.
+    {"AHeadingThatFillsAPageLeavesItsLastWordsToItsRows",
+     "T\r\n" + Repeated(8, "h%\t\t\tH%\r\n") + "\r\n\t\t\td0\r\n" + Repeated(2, "a%\tb%\tc%\td%\r\n"), 1000, 720,
+     0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 0:1080,1332:h3 0:1080,1476:h4 0:1080,1620:h5 0:1080,1764:h6 "
+     "0:1080,1908:h7 0:1080,2052:h8 1:1080,900:T 1:1080,1044:H1 1:1080,1188:H2 1:1080,1332:H3 1:1080,1476:H4 "
+     "1:1080,1620:H5 1:1080,1764:H6 1:1080,1908:H7 2:1080,900:H8 2:1080,1188:d0 2:1080,1476:a1 2:1512,1476:b1 "
+     "2:1944,1476:c1 2:1080,1620:a2 2:1512,1620:b2 2:1944,1620:c2 2:1080,1908:d1 2:1080,2052:d2 ",
+     3200},
+    // Ten lines a page, headings of four lines printed once. The first row
+    // holds a cell of nine lines in the second band only: it stands under
+    // that band's heading, and goes on over the page without it.
+    {"AHeadingPrintedOnceIsNotPrintedAgainOverARowThatGoesOn",
+     "T\r\n" + Repeated(2, "h%\t\t\tH%\r\n") + "\r\n\t\t\t" + Repeated(40, "d% ") + "\r\n" +
+         Repeated(2, "a%\tb%\tc%\te%\r\n"),
+     1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 1:1080,900:T 1:1080,1044:H1 1:1080,1188:H2 "
+     "1:1080,1476:d1 d2 d3 d4 d5 1:1080,1620:d6 d7 d8 d9 d10 1:1080,1764:d11 d12 d13 d14 "
+     "1:1080,1908:d15 d16 d17 d18 1:1080,2052:d19 d20 d21 d22 1:1080,2196:d23 d24 d25 d26 "
+     "2:1080,900:d27 d28 d29 d30 2:1080,1044:d31 d32 d33 d34 2:1080,1188:d35 d36 d37 d38 2:1080,1332:d39 d40  "
+     "2:1080,1620:a1 2:1512,1620:b1 2:1944,1620:c1 2:1080,1764:a2 2:1512,1764:b2 2:1944,1764:c2 2:1080,2052:e1 "
+     "2:1080,2196:e2 ",
+     3200},
+    // Five lines a page, the headings the title alone, three lines with the
+    // blank line between the two bands: printed once. The first row takes
+    // six lines: it goes on over the page below the last heading, which
+    // stands over the first row's first line of twenty "a" (it would fit on
+    // a page of its own), not alone at the foot of a page.
+    {"TheLastHeadingStandsOverTheFirstLineOfAnotherBand",
+     "T\r\n" + std::string(20, 'a') + "\tb\r\nx\t\t\ty", 300, 720, 0.6,
+     "0:1080,900:T 1:1080,900:T 1:1080,1188:aaaaa 1:1080,1332:aaaaa 1:1080,1476:aaaaa 2:1080,900:aaaaa "
+     "2:1080,1188:b 3:1080,900:x 3:1080,1188:y ",
+     1800 + 5 * 144 - 72},
+    // Sixteen lines a page, headings of five lines printed once: the first
+    // block of six rows fits on a page, but not under the last heading, so
+    // the first run takes the rows that fit below it, the next the rest.
+    {"TheFirstBlockIsMeasuredUnderTheLastHeading",
+     "T\r\n" + Repeated(3, "h%\th%\th%\tH%\r\n") + "\r\n" + Repeated(6, "a%\tb%\tc%\td%\r\n") + "\r\n" +
+         Repeated(2, "e%\tf%\tg%\tx%\r\n"),
+     1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1512,1044:h1 0:1944,1044:h1 0:1080,1188:h2 0:1512,1188:h2 "
+     "0:1944,1188:h2 0:1080,1332:h3 0:1512,1332:h3 0:1944,1332:h3 0:1080,1764:T 0:1080,1908:H1 "
+     "0:1080,2052:H2 0:1080,2196:H3 0:1080,2628:a1 0:1512,2628:b1 0:1944,2628:c1 0:1080,2916:d1 "
+     "1:1080,900:a2 1:1512,900:b2 1:1944,900:c2 1:1080,1044:a3 1:1512,1044:b3 1:1944,1044:c3 "
+     "1:1080,1188:a4 1:1512,1188:b4 1:1944,1188:c4 1:1080,1332:a5 1:1512,1332:b5 1:1944,1332:c5 "
+     "1:1080,1476:a6 1:1512,1476:b6 1:1944,1476:c6 1:1080,1764:d2 1:1080,1908:d3 1:1080,2052:d4 "
+     "1:1080,2196:d5 1:1080,2340:d6 2:1080,900:e1 2:1512,900:f1 2:1944,900:g1 2:1080,1044:e2 "
+     "2:1512,1044:f2 2:1944,1044:g2 2:1080,1332:x1 2:1080,1476:x2 ",
      4000},
     // Sixteen lines a page, five characters a line in a band, each band
     // under the title, its column heading and a blank line (seven lines with
@@ -262,6 +391,33 @@ const BandCase BandCases[] = {
      "1:1080,2484:bbbbb 1:1080,2628:bbbbb 1:1080,2772:bbbbb 1:1080,2916:bbbbb 1:1080,3060:bbbbb 2:1080,900:T "
      "2:1080,1044:h2 2:1080,1332:bbbbb 2:1080,1476:bbbbb 2:1080,1620:bbbbb 2:1080,1764:bbbbb 3:1080,900:T "
      "3:1080,1044:h1 3:1080,1332:x 3:1080,1620:T 3:1080,1764:h2 3:1080,2052:y ",
+     4000},
+    // The same, the first cell in six lines: the second band's heading and
+    // its cell of five lines do not fit below it but fit on a page, so they
+    // start the next page together.
+    {"TheHeadingStandsWithItsWholeFirstPart",
+     "T\r\nh1" + std::string(7, '\t') + "h2\r\n\r\n" + std::string(30, 'a') + "\t\t\t" + std::string(25, 'b') + "\r\nx" +
+         std::string(7, '\t') + "y",
+     300, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1332:aaaaa 0:1080,1476:aaaaa 0:1080,1620:aaaaa 0:1080,1764:aaaaa "
+     "0:1080,1908:aaaaa 0:1080,2052:aaaaa 1:1080,900:T 1:1080,1044:h2 1:1080,1332:bbbbb 1:1080,1476:bbbbb "
+     "1:1080,1620:bbbbb 1:1080,1764:bbbbb 1:1080,1908:bbbbb 2:1080,900:T 2:1080,1044:h1 2:1080,1332:x "
+     "2:1080,1620:T 2:1080,1764:h2 2:1080,2052:y ",
+     4000},
+    // The first cell in nine lines leaves three lines below the blank line
+    // between the bands: the second band's heading fits there, but not with
+    // a line of its cell, so both start the next page.
+    {"AHeadingOverAPartTallerThanAPageStandsWithItsFirstLine",
+     "T\r\nh1" + std::string(7, '\t') + "h2\r\n\r\n" + std::string(45, 'a') + "\t" + std::string(85, 'b') + "\r\nx" +
+         std::string(7, '\t') + "y",
+     300, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1332:aaaaa 0:1080,1476:aaaaa 0:1080,1620:aaaaa 0:1080,1764:aaaaa "
+     "0:1080,1908:aaaaa 0:1080,2052:aaaaa 0:1080,2196:aaaaa 0:1080,2340:aaaaa 0:1080,2484:aaaaa "
+     "1:1080,900:T 1:1080,1044:h2 1:1080,1332:bbbbb 1:1080,1476:bbbbb 1:1080,1620:bbbbb 1:1080,1764:bbbbb "
+     "1:1080,1908:bbbbb 1:1080,2052:bbbbb 1:1080,2196:bbbbb 1:1080,2340:bbbbb 1:1080,2484:bbbbb "
+     "1:1080,2628:bbbbb 1:1080,2772:bbbbb 1:1080,2916:bbbbb 1:1080,3060:bbbbb 2:1080,900:T 2:1080,1044:h2 "
+     "2:1080,1332:bbbbb 2:1080,1476:bbbbb 2:1080,1620:bbbbb 2:1080,1764:bbbbb 3:1080,900:T 3:1080,1044:h1 "
+     "3:1080,1332:x 3:1080,1620:T 3:1080,1764:h2 3:1080,2052:y ",
      4000},
     // Ten lines a page under a title alone: the first cell in nine lines
     // fills the page, and the next band starts the next page with its
@@ -283,19 +439,6 @@ const BandCase BandCases[] = {
      "1:1080,900:T 1:1080,1044:a4 1:1512,1044:b4 1:1944,1044:c4 1:1080,1188:a5 1:1512,1188:b5 1:1944,1188:c5 "
      "1:1080,1332:a6 1:1512,1332:b6 1:1944,1332:c6 1:1080,1620:T 1:1080,1764:d4 1:1080,1908:d5 1:1080,2052:d6 "
      "2:1080,900:T 2:1080,1044:a7 2:1512,1044:b7 2:1944,1044:c7 2:1080,1332:T 2:1080,1476:d7 ",
-     3200},
-    // Each band's heading takes eleven lines, more than a page: its last
-    // words ("h9" and the blank line below) stand with the first row on the
-    // next page instead of ending a page.
-    {"ATallHeadingsLastWordsStandWithTheFirstRow",
-     "T\r\n" + Repeated(9, "h%\t\t\tH%\r\n") + "\r\n" + Repeated(6, "a%\tb%\tc%\td%\r\n"), 1000, 720, 0.6,
-     "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 0:1080,1332:h3 0:1080,1476:h4 0:1080,1620:h5 0:1080,1764:h6 "
-     "0:1080,1908:h7 0:1080,2052:h8 1:1080,900:h9 1:1080,1188:a1 1:1512,1188:b1 1:1944,1188:c1 1:1080,1332:a2 "
-     "1:1512,1332:b2 1:1944,1332:c2 1:1080,1476:a3 1:1512,1476:b3 1:1944,1476:c3 1:1080,1620:a4 "
-     "1:1512,1620:b4 1:1944,1620:c4 2:1080,900:T 2:1080,1044:H1 2:1080,1188:H2 2:1080,1332:H3 2:1080,1476:H4 "
-     "2:1080,1620:H5 2:1080,1764:H6 2:1080,1908:H7 2:1080,2052:H8 3:1080,900:H9 3:1080,1188:d1 3:1080,1332:d2 "
-     "3:1080,1476:d3 3:1080,1620:d4 3:1080,1908:a5 3:1512,1908:b5 3:1944,1908:c5 3:1080,2196:d5 4:1080,900:a6 "
-     "4:1512,900:b6 4:1944,900:c6 4:1080,1188:d6 ",
      3200},
     // A table without a blank line has no column headings: its title line
     // stands over its rows again on the next page, in every band.

@@ -131,9 +131,8 @@ class TallHeadingTest : public LayoutTest, public ::testing::WithParamInterface<
 
 // The pages grow with the text: at most twice the pages of the bands printed
 // one after the other, each under its heading once. Every cell stands on the
-// paper once (a heading's cells once a band where they are printed once);
-// the parts of a row stand on one page but in the first run, which holds at
-// most the rows a page holds without headings.
+// paper once (a heading's cells once a band where they are printed once),
+// and the parts of every row on one page.
 TEST_P(TallHeadingTest, ThePaperGrowsWithTheText) {
     const TallHeadingCase& c = GetParam();
     metrics.rightEdgeTwips = 1080 + 9360;
@@ -163,12 +162,7 @@ TEST_P(TallHeadingTest, ThePaperGrowsWithTheText) {
             EXPECT_GE(count, 1) << text.toStdString();
         }
     }
-    const int firstRun = c.once ? (pageLines - (c.bands - 1)) / c.bands : 0;
-    for (const auto& [row, onPages] : pagesOfRow) {
-        if (row >= firstRun) {
-            EXPECT_EQ(onPages.size(), 1u) << "row " << row;
-        }
-    }
+    for (const auto& [row, onPages] : pagesOfRow) EXPECT_EQ(onPages.size(), 1u) << "row " << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TallHeadingTest,

@@ -126,6 +126,37 @@ TEST_P(KeepWholeTest, ACharacterOfTwoHalvesIsNeverCut) {
 INSTANTIATE_TEST_SUITE_P(Cases, KeepWholeTest, ::testing::ValuesIn(KeepWholeCases),
                          [](const ::testing::TestParamInfo<KeepWholeCase>& info) { return info.param.name; });
 
+// Blanks at the start of a line that fill the printed width are left out,
+// as at any other cut: what follows them starts the line at the margin, and
+// no line of blanks alone is printed.
+struct LeadingBlanksCase {
+    const char* name;
+    const char* text;
+    const char* printed;  // describe()
+};
+void PrintTo(const LeadingBlanksCase& c, std::ostream* os) { *os << c.name; }
+
+const LeadingBlanksCase LeadingBlanksCases[] = {
+    {"FillTheLine", "          abc", "0:1080,900:abc "},
+    {"PastTheLine", "               abc def", "0:1080,900:abc def "},
+    {"AfterBlanksAndATab", "   \t          abc", "0:1080,900:abc "},
+    // Blanks that leave room for a word keep it in its place.
+    {"LeaveRoom", "       abc", "0:1080,900:       abc "},
+};
+
+class LeadingBlanksTest : public LayoutTest, public ::testing::WithParamInterface<LeadingBlanksCase> {};
+
+TEST_P(LeadingBlanksTest, NoLineOfBlanksAlone) {
+    metrics.rightEdgeTwips = 1080 + 1000;
+    metrics.pageHeightTwips = 24000;
+    const PrintJob job = LayoutMessageText(QString::fromLatin1(GetParam().text), metrics);
+    EXPECT_EQ(describe(job), GetParam().printed);
+    EXPECT_LE(rightmost(job), metrics.rightEdgeTwips + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeadingBlanksTest, ::testing::ValuesIn(LeadingBlanksCases),
+                         [](const ::testing::TestParamInfo<LeadingBlanksCase>& info) { return info.param.name; });
+
 // A text measured as the text box measures it, counting the characters
 // measured.
 struct CountingMeasure {
