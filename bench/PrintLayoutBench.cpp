@@ -10,10 +10,25 @@
 // the headings. And the same table under 100 heading lines over 1,000 to
 // 16,000 rows, every other one with cells in the last band only, in blocks
 // of three: the time should grow with the rows.
+//
+// And a title of 2,500 to 40,000 words on one line (a paragraph pasted
+// above the table) over two rows of 2,000 cells on a page twenty characters
+// wide: the time and the memory should grow with the text (with the title
+// printed over every band, 20,000 words took 2.6 s, 426 MB and 139,626
+// pages). The memory is the most the layout held above what the program
+// held before it, measured in a copy of the program.
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <QStringList>
 
 #include "ui/MessagePrintLayout.h"
 
@@ -82,6 +97,72 @@ void BM_ManyRows(benchmark::State& state) {
     Layout(state, text);
 }
 BENCHMARK(BM_ManyRows)->RangeMultiplier(4)->Range(1000, 16000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Kilobytes resident now.
+long ResidentKilobytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The most kilobytes a layout of the text holds above what the program holds
+// before it (what was freed given back first), measured in a copy of the
+// program (which holds no thread, and tells the figure through a pipe); -1
+// where that cannot be measured.
+long PeakKilobytes(const QString& text, const PrintMetrics& paper) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        malloc_trim(0);  // what earlier layouts freed is no longer held
+        const long before = ResidentKilobytes();
+        benchmark::DoNotOptimize(LayoutMessageText(text, paper));
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const long held = usage.ru_maxrss - before;
+        const bool told = write(pipeEnds[1], &held, sizeof held) == static_cast<ssize_t>(sizeof held);
+        _exit(told ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    long held = -1;
+    if (child < 0 || read(pipeEnds[0], &held, sizeof held) != static_cast<ssize_t>(sizeof held)) held = -1;
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0 && (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)) held = -1;
+    return held;
+}
+
+void BM_LongTitle(benchmark::State& state) {
+    PrintMetrics paper;
+    paper.widthTwips = [](const QString& s) { return 100.0 * s.size(); };
+    paper.lineHeightTwips = 240;
+    paper.pageHeightTwips = 4000;
+    paper.rightEdgeTwips = 3080;
+    QStringList title, heading, rows[2];
+    for (qsizetype w = 0; w < state.range(0); ++w) title << QStringLiteral("w%1").arg(w);
+    for (int c = 0; c < 2000; ++c) {
+        heading << QStringLiteral("h%1").arg(c);
+        for (int r = 0; r < 2; ++r) rows[r] << QStringLiteral("r%1c%2").arg(r).arg(c);
+    }
+    const QString text = title.join(QLatin1Char(' ')) + QStringLiteral("\r\n\r\n") + heading.join(QLatin1Char('\t')) +
+                         QStringLiteral("\r\n\r\n") + rows[0].join(QLatin1Char('\t')) + QStringLiteral("\r\n") +
+                         rows[1].join(QLatin1Char('\t'));
+    int pages = 0;
+    for (auto _ : state) {
+        const PrintJob job = LayoutMessageText(text, paper);
+        pages = job.pieces.isEmpty() ? 0 : job.pieces.back().page + 1;
+        benchmark::DoNotOptimize(job);
+    }
+    state.counters["pages"] = pages;
+    state.counters["peak_MB"] = static_cast<double>(PeakKilobytes(text, paper)) / 1024;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LongTitle)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Complexity()->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 

@@ -83,10 +83,11 @@ struct PrintJob {
 // columns that go over, then down: a page holds a run of the table's rows in
 // each band in turn, each band under its own heading, so every part of a row
 // stands on one page. Where the bands' headings would take more than half a
-// page, they are printed once, band after band, before the rows, and the
-// runs fill their pages without them, so the paper grows with the text,
-// never with its rows times its heading (BandedTable says how). A table that
-// fits is printed as it stands.
+// page, they are printed once, band after band, before the rows, the
+// introducing line once, over the first, and the runs fill their pages
+// without them, so the paper grows with the text, never with its rows or
+// its bands times its heading (BandedTable says how). A table that fits is
+// printed as it stands.
 PrintJob LayoutMessageText(const QString& text, const PrintMetrics& metrics);
 
 }  // namespace duv

@@ -20,9 +20,10 @@ bool Ink(const PaperLine* line) {
 // headed, a line or more for every row (an empty one where the row has no
 // cell in the band), and a blank line between two bands; above them the
 // blank line that sets the run apart from what stands above, and the lines
-// over its first band. How many lines a run takes and what is printed are
-// both read off this one list. A run of rows without a cell in any band
-// prints in the first band.
+// over its first band (apart from it by a blank line where they are another
+// band's heading; the title stands right over the rows, as over the table).
+// How many lines a run takes and what is printed are both read off this one
+// list. A run of rows without a cell in any band prints in the first band.
 class BandedTable::Run {
 public:
     Run(const BandedTable& table, const Start& start)
@@ -57,7 +58,7 @@ public:
         if (bandsOn_ == 0) return closed().size();
         qsizetype n = (start_.gapBefore ? 1 : 0) + size_ + bandsOn_ - 1;
         if (const Lines* prefix = start_.prefix; prefix && !prefix->empty())
-            n += static_cast<qsizetype>(prefix->size()) + (prefix->front().band != firstOn_ ? 1 : 0);
+            n += static_cast<qsizetype>(prefix->size()) + (apart(prefix->back(), firstOn_) ? 1 : 0);
         return n;
     }
 
@@ -70,8 +71,8 @@ public:
         if (start_.prefix) out.insert(out.end(), start_.prefix->cbegin(), start_.prefix->cend());
         for (std::size_t b = 0; b < bands_.size(); ++b) {
             if (!on_[b]) continue;
-            // Apart from the band before, or from lines over another band.
-            if (!out.empty() && out.back().kind != RunLine::Gap && out.back().band != static_cast<qsizetype>(b))
+            // Apart from the band before, or from another band's heading.
+            if (!out.empty() && apart(out.back(), static_cast<qsizetype>(b)))
                 out.push_back({RunLine::Gap, static_cast<qsizetype>(b)});
             out.insert(out.end(), bands_[b].cbegin(), bands_[b].cend());
         }
@@ -79,6 +80,11 @@ public:
     }
 
 private:
+    // A blank line stands between `line` and the first line of `band` below it.
+    static bool apart(const RunLine& line, qsizetype band) {
+        return line.kind != RunLine::Gap && line.band != kTitle && line.band != band;
+    }
+
     void push(qsizetype band, const RunLine& line) {
         bands_[static_cast<std::size_t>(band)].push_back(line);
         ++size_;
@@ -90,8 +96,10 @@ private:
         on_[b] = 1;
         ++bandsOn_;
         firstOn_ = std::min(firstOn_, band);
-        if (start_.headed)
+        if (start_.headed) {
+            for (const PaperLine& line : table_.title_) push(band, {RunLine::Heading, band, -1, &line});
             for (const PaperLine& line : table_.headings_[b]) push(band, {RunLine::Heading, band, -1, &line});
+        }
         // The rows so far stand in the band as empty lines.
         for (const qsizetype k : rows_) push(band, {RunLine::Row, band, k});
     }
@@ -163,14 +171,13 @@ BandedTable::BandedTable(const PrintMeasure& measure, double limit, const QList<
         }
     }
 
-    // Each band's heading: the introducing lines, the column headings' cells
-    // in the band (over its rows, an empty line where the band has none) and
-    // the blank line below them.
-    QList<PaperLine> introducing;
-    for (qsizetype k = intro; k >= 0 && k < first; ++k) introducing += measure.wrap(lines[k].runs, limit);
+    // Each band's heading: the introducing lines (held once for every band),
+    // the column headings' cells in the band (over its rows, an empty line
+    // where the band has none) and the blank line below them.
+    for (qsizetype k = intro; k >= 0 && k < first; ++k) title_ += measure.wrap(lines[k].runs, limit);
     const auto bands = static_cast<std::size_t>(bands_);
-    headings_.assign(bands, introducing);
-    once_.assign(bands, introducing);
+    headings_.assign(bands, {});
+    once_.assign(bands, {});
     headingOnly_.assign(bands, 1);
     for (std::size_t b = 0; b < bands; ++b) {
         bool cells = false;  // the band holds a cell of the column headings
@@ -184,7 +191,7 @@ BandedTable::BandedTable(const PrintMeasure& measure, double limit, const QList<
         if (cells) once_[b].append(PaperLine{});
         for (qsizetype k = body_; k < end && headingOnly_[b]; ++k)
             if (part(k, static_cast<qsizetype>(b))) headingOnly_[b] = 0;
-        headingsAndGaps_ += headings_[b].size() + (b > 0 ? 1 : 0);
+        headingsAndGaps_ += title_.size() + headings_[b].size() + (b > 0 ? 1 : 0);
     }
 
     // Each row's block, by its first line.
@@ -256,31 +263,39 @@ qsizetype BandedTable::firstBand(qsizetype k) const {
 }
 
 BandedTable::Kept BandedTable::printHeadingsOnce(PrintPager& pager) const {
+    // The title, then each band's heading, a blank line between two bands'.
+    // The title and the first band's heading are one: a page breaks before
+    // them where they do not fit, as before any heading.
     Lines lines;
+    for (const PaperLine& line : title_) lines.push_back({RunLine::Heading, kTitle, -1, &line});
     std::size_t last = 0;  // where the last heading starts
     for (qsizetype b = 0; b < bands_; ++b) {
         const QList<PaperLine>& heading = once_[static_cast<std::size_t>(b)];
         if (heading.isEmpty()) continue;
-        if (!lines.empty()) lines.push_back({RunLine::Gap, b});
-        last = lines.size();
+        if (lines.size() > static_cast<std::size_t>(title_.size())) {
+            lines.push_back({RunLine::Gap, b});
+            last = lines.size();
+        }
         for (const PaperLine& line : heading) lines.push_back({RunLine::Heading, b, -1, &line});
     }
     // The last heading stands with the first run where both fit on a page:
     // with the first line of rows below it (past the blank line between two
-    // bands where the first row's first cell is in another band). Else,
-    // where that cell is in its band, the heading's last line with words and
-    // the blank lines below it do, over the rows up to one with a cell in a
-    // band before; else none of it.
+    // bands where the first row's first cell is in another band; the title
+    // alone stands right over any band). Else, where that cell is in its
+    // band, the heading's last line with words and the blank lines below it
+    // do, over the rows up to one with a cell in a band before; else none of
+    // it.
     std::size_t kept = last;
     qsizetype from = 0;
     if (!lines.empty()) {
-        const bool itsBand = lines.back().band == firstBand(body_);
+        const qsizetype band = lines.back().band;
+        const bool itsBand = band == kTitle || band == firstBand(body_);
         if (static_cast<qsizetype>(lines.size() - last) + (itsBand ? 1 : 2) > pager.pageLines()) {
             kept = lines.size();
             if (itsBand) {
                 while (!Ink(lines[--kept].text)) {
                 }
-                from = lines.back().band;
+                from = band;
             }
         }
     }

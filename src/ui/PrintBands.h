@@ -30,14 +30,17 @@ namespace duv {
 // The bands' headings, with the blank lines between them, are measured once
 // for the table. Where they take at most half a page, each band of a run
 // stands under its heading (a band with cells in the column headings only is
-// printed with the first run). Where they take more, they are printed once,
-// band after band, before the rows, each without the column-heading lines
-// that hold no cell of its band (and without the blank line below them when
-// none is left), and the runs go without headings. The last heading stands
-// with the first run where it fits on a page with the first line of rows
-// below it. Else, where the first row's first cell is in its band, its last
-// line with words and the blank lines below it stand with the first run,
-// which then ends before a row with a cell in a band before that one.
+// printed with the first run). Where they take more, they are printed once
+// before the rows: band after band its column-heading lines that hold a cell
+// of the band, with the blank line below them (a band with none has no
+// heading), a blank line between two bands' headings, and the table's title
+// (the introducing line and the blank lines below it) once, at the head of
+// the first; the runs go without headings. The last heading (the title where
+// no band has one) stands with the first run where it fits on a page with
+// the first line of rows below it. Else, where the first row's first cell
+// is in its band (any band, for the title), its last line with words and the
+// blank lines below it stand with the first run, which then ends before a
+// row with a cell in a band before that one.
 //
 // A run of one row that does not fit on a page goes on over pages band by
 // band. A band's heading stands on the page of its part's first line, with
@@ -63,11 +66,12 @@ private:
     struct RunLine {
         enum Kind : char { Gap, Heading, Row };  // Gap: a blank line between two bands or two runs
         Kind kind = Row;
-        qsizetype band = 0;
+        qsizetype band = 0;               // kTitle: a line of the title printed once
         qsizetype row = -1;               // a row's line: the row's line in the text
         const PaperLine* text = nullptr;  // none: an empty line
     };
     using Lines = std::vector<RunLine>;
+    static constexpr qsizetype kTitle = -1;
     // What a run holds besides its rows.
     struct Start {
         bool headed = false;       // each band under its heading
@@ -104,7 +108,8 @@ private:
     std::vector<std::vector<Part>> parts_;    // by line from first_, by band
     std::vector<char> blank_;                 // by line from first_
     std::vector<qsizetype> blockOf_;          // by line from first_: -1 for a blank line or a heading's
-    std::vector<QList<PaperLine>> headings_;  // by band: over its rows
+    QList<PaperLine> title_;                  // the introducing lines, held once for every band
+    std::vector<QList<PaperLine>> headings_;  // by band: the column headings over its rows, below the title
     std::vector<QList<PaperLine>> once_;      // by band: printed once, without lines empty in it
     std::vector<char> headingOnly_;           // by band: no cell among the rows
     qsizetype headingsAndGaps_ = 0;           // every band's heading and the blank lines between

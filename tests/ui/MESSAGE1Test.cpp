@@ -189,7 +189,7 @@ TEST_F(MESSAGE1Test, ALongTextIsPrintedOnSeveralPages) {
 // The made table read from the paper: every page with words; each row's
 // cells on one page; no page ending with a heading line whose next line of
 // words is rows of its band (a line of the title: any rows); every cell
-// once, the title once a band; at most half the pages, plus two, ending their
+// once, and the title once; at most half the pages, plus two, ending their
 // words within the top quarter. A band is the columns whose cells share a
 // printed line.
 struct MadePaper {
@@ -237,8 +237,7 @@ MadePaper ReadMadeTable(const PdfWords& printed, int headingLines) {
     if (static_cast<int>(linesOnPage.size()) != out.pages) fault("a page without words");
     if (times.size() != 30u * (headingLines + 300) + 2) fault(std::to_string(times.size()) + " words");
     for (const auto& [word, n] : times)
-        if (n != (column(word) < 0 ? out.bands : 1))
-            fault(word.toStdString() + " printed " + std::to_string(n) + " times");
+        if (n != 1) fault(word.toStdString() + " printed " + std::to_string(n) + " times");
     for (const auto& [row, pages] : pagesOfRow)
         if (pages.size() != 1) fault("row " + std::to_string(row) + " on " + std::to_string(pages.size()) + " pages");
     int early = 0;
@@ -294,6 +293,36 @@ TEST_F(MESSAGE1Test, APrintedTableGrowsWithItsTextNotWithItsRowsTimesItsHeading)
             }
         }
     }
+}
+
+// A paragraph of 3,000 words pasted as one line over a table of 200 columns
+// and ten rows, printed on A4 portrait: the title is printed once, every
+// cell once, and the paper takes at most twice the table's own pages, or the
+// table's own and twice the title's alone, and two more (the title over
+// every band took seven times the title's pages).
+TEST_F(MESSAGE1Test, APastedParagraphOverAWideTableIsPrintedOnce) {
+    if (!PdfToTextAvailable()) GTEST_SKIP() << "pdftotext is not installed";
+    const auto print = [this](const QString& text, const QString& keep) {
+        w.Text1->setPlainText(text);
+        t.dialogs.answerPrinterSetup(QPageLayout::Portrait, QPageSize(QPageSize::A4));
+        w.PrintItem->trigger();
+        KeepPrint(t.path(QStringLiteral("print.pdf")), keep);
+        return ReadPdfWords(t.path(QStringLiteral("print.pdf")));
+    };
+    const QString title = TitleOfWords(3000), table = WideTable(200, 10);
+    const PdfWords tableAlone = print(table, QStringLiteral("wide-table-A4"));
+    const PdfWords titleAlone = print(title, QStringLiteral("paragraph-A4"));
+    const PdfWords printed =
+        print(title + QStringLiteral("\r\n\r\n") + table, QStringLiteral("paragraph-over-wide-table-A4"));
+    for (const PdfWords* paper : {&tableAlone, &titleAlone, &printed})
+        ASSERT_TRUE(paper->read) << paper->error.toStdString();
+    const auto tablePages = tableAlone.pages.size(), titlePages = titleAlone.pages.size();
+    EXPECT_LE(printed.pages.size(), std::max(2 * tablePages, tablePages + 2 * titlePages) + 2)
+        << "the table alone takes " << tablePages << " pages, the title alone " << titlePages;
+    std::map<QString, int> times;
+    for (const PdfWord& word : printed.words) ++times[word.text];
+    EXPECT_EQ(times.size(), 3000u + 200u * 11u);
+    for (const auto& [word, n] : times) EXPECT_EQ(n, 1) << word.toStdString();
 }
 
 // The words as a reader of the paper reads them, line by line, run together.

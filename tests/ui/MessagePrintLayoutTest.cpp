@@ -223,37 +223,41 @@ const BandCase BandCases[] = {
      4000},
     // With a blank line below the title each band's heading takes four
     // lines, nine with the blank line between them: more than half the page,
-    // so they are printed once, band after band, before the rows, and the
-    // runs fill their pages without them. The last heading stands with the
-    // first run, whose first band is apart from it by a blank line.
+    // so they are printed once before the rows, the title over the first
+    // band's, and the runs fill their pages without them. The last heading
+    // stands with the first run, whose first band is apart from it by a
+    // blank line.
     {"HeadingsOverHalfAPageArePrintedOnce",
      "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n\r\n"
      "i\tj\tk\tl\r\nm\tn\to\tp\r\n\r\nq\tr\ts\tt\r\nu\tv\tw\tx",
      1000, 720, 0.6,
-     "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1620:T 0:1080,1908:h4 "
-     "0:1080,2340:a 0:1512,2340:b 0:1944,2340:c 0:1080,2484:e 0:1512,2484:f 0:1944,2484:g 0:1080,2772:d "
-     "0:1080,2916:h 1:1080,900:i 1:1512,900:j 1:1944,900:k 1:1080,1044:m 1:1512,1044:n 1:1944,1044:o "
-     "1:1080,1332:q 1:1512,1332:r 1:1944,1332:s 1:1080,1476:u 1:1512,1476:v 1:1944,1476:w 1:1080,1764:l "
-     "1:1080,1908:p 1:1080,2196:t 1:1080,2340:x ",
+     "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1620:h4 0:1080,2052:a "
+     "0:1512,2052:b 0:1944,2052:c 0:1080,2196:e 0:1512,2196:f 0:1944,2196:g 0:1080,2484:d 0:1080,2628:h "
+     "1:1080,900:i 1:1512,900:j 1:1944,900:k 1:1080,1044:m 1:1512,1044:n 1:1944,1044:o 1:1080,1332:q "
+     "1:1512,1332:r 1:1944,1332:s 1:1080,1476:u 1:1512,1476:v 1:1944,1476:w 1:1080,1764:l 1:1080,1908:p "
+     "1:1080,2196:t 1:1080,2340:x ",
      4000},
-    // The same rows in one block, too long for a page under the headings: the
-    // first run takes the rows that fit below them, the next the rest.
-    {"TheRowsFillThePageBelowTheHeadingsPrintedOnce", "T\r\n\r\nh1\th2\th3\th4\r\n\r\na\tb\tc\td\r\ne\tf\tg\th\r\n"
-     "i\tj\tk\tl\r\nm\tn\to\tp\r\nq\tr\ts\tt\r\nu\tv\tw\tx", 1000, 720, 0.6,
-     "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1620:T 0:1080,1908:h4 "
-     "0:1080,2340:a 0:1512,2340:b 0:1944,2340:c 0:1080,2484:e 0:1512,2484:f 0:1944,2484:g 0:1080,2772:d "
-     "0:1080,2916:h 1:1080,900:i 1:1512,900:j 1:1944,900:k 1:1080,1044:m 1:1512,1044:n 1:1944,1044:o "
-     "1:1080,1188:q 1:1512,1188:r 1:1944,1188:s 1:1080,1332:u 1:1512,1332:v 1:1944,1332:w 1:1080,1620:l "
-     "1:1080,1764:p 1:1080,1908:t 1:1080,2052:x ",
+    // Eight rows in one block, too long for a page under the last heading:
+    // the first run takes the rows that fit below the headings, the next the
+    // rest.
+    {"TheRowsFillThePageBelowTheHeadingsPrintedOnce",
+     "T\r\n\r\nh1\th2\th3\th4\r\n\r\n" + Repeated(8, "a%\tb%\tc%\td%\r\n"), 1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1188:h1 0:1512,1188:h2 0:1944,1188:h3 0:1080,1620:h4 0:1080,2052:a1 "
+     "0:1512,2052:b1 0:1944,2052:c1 0:1080,2196:a2 0:1512,2196:b2 0:1944,2196:c2 0:1080,2340:a3 "
+     "0:1512,2340:b3 0:1944,2340:c3 0:1080,2628:d1 0:1080,2772:d2 0:1080,2916:d3 1:1080,900:a4 "
+     "1:1512,900:b4 1:1944,900:c4 1:1080,1044:a5 1:1512,1044:b5 1:1944,1044:c5 1:1080,1188:a6 "
+     "1:1512,1188:b6 1:1944,1188:c6 1:1080,1332:a7 1:1512,1332:b7 1:1944,1332:c7 1:1080,1476:a8 "
+     "1:1512,1476:b8 1:1944,1476:c8 1:1080,1764:d4 1:1080,1908:d5 1:1080,2052:d6 1:1080,2196:d7 "
+     "1:1080,2340:d8 ",
      4000},
     // Five lines a page, headings printed once: the second band holds no
-    // cell of the eight heading lines, so its heading is the title alone,
-    // without them and without the blank line below them.
+    // cell of the eight heading lines, so it has no heading (the title
+    // stands once, over the first band's).
     {"AHeadingLineWithNoCellInABandIsLeftOut", "h\r\n" + Repeated(8, "h%\ta\r\n") + "\r\n\t\t\t\t\t\t\tc", 1000, 720,
      0.6,
      "0:1080,900:h 0:1080,1044:h1 0:1512,1044:a 0:1080,1188:h2 0:1512,1188:a 0:1080,1332:h3 0:1512,1332:a "
      "0:1080,1476:h4 0:1512,1476:a 1:1080,900:h5 1:1512,900:a 1:1080,1044:h6 1:1512,1044:a 1:1080,1188:h7 "
-     "1:1512,1188:a 1:1080,1332:h8 1:1512,1332:a 2:1080,900:h 2:1080,1044:c ",
+     "1:1512,1188:a 1:1080,1332:h8 1:1512,1332:a 2:1080,900:c ",
      2400},
     // Fourteen lines a page: the headings of the two bands take three lines
     // each, seven with the blank line between them, half the page: they
@@ -271,11 +275,11 @@ const BandCase BandCases[] = {
     // the blank line between the bands.
     {"TheBlankLineBetweenBandsCountsInTheHeadings", "T\r\nh1\th2\th3\th4\r\n\r\n" + Repeated(6, "a%\tb%\tc%\td%\r\n"),
      1000, 720, 0.6,
-     "0:1080,900:T 0:1080,1044:h1 0:1512,1044:h2 0:1944,1044:h3 0:1080,1476:T 0:1080,1620:h4 "
-     "0:1080,2052:a1 0:1512,2052:b1 0:1944,2052:c1 0:1080,2340:d1 1:1080,900:a2 1:1512,900:b2 "
-     "1:1944,900:c2 1:1080,1044:a3 1:1512,1044:b3 1:1944,1044:c3 1:1080,1188:a4 1:1512,1188:b4 "
-     "1:1944,1188:c4 1:1080,1332:a5 1:1512,1332:b5 1:1944,1332:c5 1:1080,1476:a6 1:1512,1476:b6 "
-     "1:1944,1476:c6 1:1080,1764:d2 1:1080,1908:d3 1:1080,2052:d4 1:1080,2196:d5 1:1080,2340:d6 ",
+     "0:1080,900:T 0:1080,1044:h1 0:1512,1044:h2 0:1944,1044:h3 0:1080,1476:h4 0:1080,1908:a1 "
+     "0:1512,1908:b1 0:1944,1908:c1 0:1080,2052:a2 0:1512,2052:b2 0:1944,2052:c2 0:1080,2340:d1 "
+     "0:1080,2484:d2 1:1080,900:a3 1:1512,900:b3 1:1944,900:c3 1:1080,1044:a4 1:1512,1044:b4 "
+     "1:1944,1044:c4 1:1080,1188:a5 1:1512,1188:b5 1:1944,1188:c5 1:1080,1332:a6 1:1512,1332:b6 "
+     "1:1944,1332:c6 1:1080,1620:d3 1:1080,1764:d4 1:1080,1908:d5 1:1080,2052:d6 ",
      1800 + 2 * 6 * 144},
     // Seventeen lines a page: a block of five rows under the headings fills a
     // page exactly. It does not fit below the first block, and is not cut: it
@@ -291,87 +295,89 @@ const BandCase BandCases[] = {
      "1:1080,1908:e5 1:1512,1908:f5 1:1944,1908:g5 1:1080,2196:T 1:1080,2340:h4 1:1080,2628:x1 "
      "1:1080,2772:x2 1:1080,2916:x3 1:1080,3060:x4 1:1080,3204:x5 ",
      4200},
-    // Each band's heading takes eleven lines, more than a page: each is
-    // printed once from the top of a page, without the blank line below it
-    // where that would start the next page, and the rows fill the pages
-    // after them.
+    // Each band's heading, the title over the first, takes ten or eleven
+    // lines, more than half a page: each is printed once from the top of a
+    // page, without the blank line below it where that would start the next
+    // page, and the rows fill the pages after them.
     {"TallHeadingsPrintedOnceEachStartAPage",
      "T\r\n" + Repeated(9, "h%\t\t\tH%\r\n") + "\r\n" + Repeated(6, "a%\tb%\tc%\td%\r\n"), 1000, 720, 0.6,
      "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 0:1080,1332:h3 0:1080,1476:h4 0:1080,1620:h5 "
-     "0:1080,1764:h6 0:1080,1908:h7 0:1080,2052:h8 0:1080,2196:h9 1:1080,900:T 1:1080,1044:H1 "
-     "1:1080,1188:H2 1:1080,1332:H3 1:1080,1476:H4 1:1080,1620:H5 1:1080,1764:H6 1:1080,1908:H7 "
-     "1:1080,2052:H8 1:1080,2196:H9 2:1080,900:a1 2:1512,900:b1 2:1944,900:c1 2:1080,1044:a2 "
-     "2:1512,1044:b2 2:1944,1044:c2 2:1080,1188:a3 2:1512,1188:b3 2:1944,1188:c3 2:1080,1332:a4 "
-     "2:1512,1332:b4 2:1944,1332:c4 2:1080,1620:d1 2:1080,1764:d2 2:1080,1908:d3 2:1080,2052:d4 "
-     "3:1080,900:a5 3:1512,900:b5 3:1944,900:c5 3:1080,1044:a6 3:1512,1044:b6 3:1944,1044:c6 "
-     "3:1080,1332:d5 3:1080,1476:d6 ",
+     "0:1080,1764:h6 0:1080,1908:h7 0:1080,2052:h8 0:1080,2196:h9 1:1080,900:H1 1:1080,1044:H2 "
+     "1:1080,1188:H3 1:1080,1332:H4 1:1080,1476:H5 1:1080,1620:H6 1:1080,1764:H7 1:1080,1908:H8 "
+     "1:1080,2052:H9 2:1080,900:a1 2:1512,900:b1 2:1944,900:c1 2:1080,1044:a2 2:1512,1044:b2 "
+     "2:1944,1044:c2 2:1080,1188:a3 2:1512,1188:b3 2:1944,1188:c3 2:1080,1332:a4 2:1512,1332:b4 "
+     "2:1944,1332:c4 2:1080,1620:d1 2:1080,1764:d2 2:1080,1908:d3 2:1080,2052:d4 3:1080,900:a5 "
+     "3:1512,900:b5 3:1944,900:c5 3:1080,1044:a6 3:1512,1044:b6 3:1944,1044:c6 3:1080,1332:d5 "
+     "3:1080,1476:d6 ",
      3200},
-    // The same, the first row in the second band only: the last heading's
-    // last line with words and the blank line below it stand with that row
-    // on the next page, over the rows up to the first with a cell in the
-    // first band; the next run holds that one.
+    // The same, the first row in the second band only: the last heading and
+    // that row take eleven lines, more than a page, so the heading's last
+    // line with words and the blank line below it stand with that row on the
+    // next page, over the rows up to the first with a cell in the first
+    // band; the next run holds that one.
     {"TheLastHeadingsLastWordsStandWithTheRowsOfItsBand",
      "T\r\n" + Repeated(9, "h%\t\t\tH%\r\n") + "\r\n\t\t\td0\r\n" + Repeated(6, "a%\tb%\tc%\td%\r\n"), 1000,
      720, 0.6,
      "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 0:1080,1332:h3 0:1080,1476:h4 0:1080,1620:h5 "
-     "0:1080,1764:h6 0:1080,1908:h7 0:1080,2052:h8 0:1080,2196:h9 1:1080,900:T 1:1080,1044:H1 "
-     "1:1080,1188:H2 1:1080,1332:H3 1:1080,1476:H4 1:1080,1620:H5 1:1080,1764:H6 1:1080,1908:H7 "
-     "1:1080,2052:H8 2:1080,900:H9 2:1080,1188:d0 2:1080,1476:a1 2:1512,1476:b1 2:1944,1476:c1 "
-     "2:1080,1620:a2 2:1512,1620:b2 2:1944,1620:c2 2:1080,1908:d1 2:1080,2052:d2 3:1080,900:a3 "
-     "3:1512,900:b3 3:1944,900:c3 3:1080,1044:a4 3:1512,1044:b4 3:1944,1044:c4 3:1080,1188:a5 "
-     "3:1512,1188:b5 3:1944,1188:c5 3:1080,1332:a6 3:1512,1332:b6 3:1944,1332:c6 3:1080,1620:d3 "
-     "3:1080,1764:d4 3:1080,1908:d5 3:1080,2052:d6 ",
+     "0:1080,1764:h6 0:1080,1908:h7 0:1080,2052:h8 0:1080,2196:h9 1:1080,900:H1 1:1080,1044:H2 "
+     "1:1080,1188:H3 1:1080,1332:H4 1:1080,1476:H5 1:1080,1620:H6 1:1080,1764:H7 1:1080,1908:H8 "
+     "2:1080,900:H9 2:1080,1188:d0 2:1080,1476:a1 2:1512,1476:b1 2:1944,1476:c1 2:1080,1620:a2 "
+     "2:1512,1620:b2 2:1944,1620:c2 2:1080,1908:d1 2:1080,2052:d2 3:1080,900:a3 3:1512,900:b3 "
+     "3:1944,900:c3 3:1080,1044:a4 3:1512,1044:b4 3:1944,1044:c4 3:1080,1188:a5 3:1512,1188:b5 "
+     "3:1944,1188:c5 3:1080,1332:a6 3:1512,1332:b6 3:1944,1332:c6 3:1080,1620:d3 3:1080,1764:d4 "
+     "3:1080,1908:d5 3:1080,2052:d6 ",
      3200},
-    // Ten lines a page, the second band's heading ten lines: with the first
-    // row's line, in that band, more than a page, so its last line with
-    // words and the blank line below it stand with that row on the next page.
-    {"AHeadingThatFillsAPageLeavesItsLastWordsToItsRows",
+    // Ten lines a page, the second band's heading nine: with the first row's
+    // line, in that band, it fills a page, so all of it stands with that row
+    // on the next page.
+    {"TheLastHeadingAndTheFirstLineOfItsRowsFillAPage",
      "T\r\n" + Repeated(8, "h%\t\t\tH%\r\n") + "\r\n\t\t\td0\r\n" + Repeated(2, "a%\tb%\tc%\td%\r\n"), 1000, 720,
      0.6,
-     "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 0:1080,1332:h3 0:1080,1476:h4 0:1080,1620:h5 0:1080,1764:h6 "
-     "0:1080,1908:h7 0:1080,2052:h8 1:1080,900:T 1:1080,1044:H1 1:1080,1188:H2 1:1080,1332:H3 1:1080,1476:H4 "
-     "1:1080,1620:H5 1:1080,1764:H6 1:1080,1908:H7 2:1080,900:H8 2:1080,1188:d0 2:1080,1476:a1 2:1512,1476:b1 "
-     "2:1944,1476:c1 2:1080,1620:a2 2:1512,1620:b2 2:1944,1620:c2 2:1080,1908:d1 2:1080,2052:d2 ",
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 0:1080,1332:h3 0:1080,1476:h4 0:1080,1620:h5 "
+     "0:1080,1764:h6 0:1080,1908:h7 0:1080,2052:h8 1:1080,900:H1 1:1080,1044:H2 1:1080,1188:H3 "
+     "1:1080,1332:H4 1:1080,1476:H5 1:1080,1620:H6 1:1080,1764:H7 1:1080,1908:H8 1:1080,2196:d0 "
+     "2:1080,900:a1 2:1512,900:b1 2:1944,900:c1 2:1080,1044:a2 2:1512,1044:b2 2:1944,1044:c2 "
+     "2:1080,1332:d1 2:1080,1476:d2 ",
      3200},
-    // Ten lines a page, headings of four lines printed once. The first row
-    // holds a cell of nine lines in the second band only: it stands under
-    // that band's heading, and goes on over the page without it.
+    // Ten lines a page, headings of four and three lines printed once. The
+    // first row holds a cell of nine lines in the second band only: it
+    // stands under that band's heading, and goes on over the page without it.
     {"AHeadingPrintedOnceIsNotPrintedAgainOverARowThatGoesOn",
      "T\r\n" + Repeated(2, "h%\t\t\tH%\r\n") + "\r\n\t\t\t" + Repeated(40, "d% ") + "\r\n" +
          Repeated(2, "a%\tb%\tc%\te%\r\n"),
      1000, 720, 0.6,
-     "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 1:1080,900:T 1:1080,1044:H1 1:1080,1188:H2 "
-     "1:1080,1476:d1 d2 d3 d4 d5 1:1080,1620:d6 d7 d8 d9 d10 1:1080,1764:d11 d12 d13 d14 "
-     "1:1080,1908:d15 d16 d17 d18 1:1080,2052:d19 d20 d21 d22 1:1080,2196:d23 d24 d25 d26 "
-     "2:1080,900:d27 d28 d29 d30 2:1080,1044:d31 d32 d33 d34 2:1080,1188:d35 d36 d37 d38 2:1080,1332:d39 d40  "
-     "2:1080,1620:a1 2:1512,1620:b1 2:1944,1620:c1 2:1080,1764:a2 2:1512,1764:b2 2:1944,1764:c2 2:1080,2052:e1 "
-     "2:1080,2196:e2 ",
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 1:1080,900:H1 1:1080,1044:H2 1:1080,1332:d1 d2 d3 d4 d5 "
+     "1:1080,1476:d6 d7 d8 d9 d10 1:1080,1620:d11 d12 d13 d14 1:1080,1764:d15 d16 d17 d18 1:1080,1908:d19 "
+     "d20 d21 d22 1:1080,2052:d23 d24 d25 d26 1:1080,2196:d27 d28 d29 d30 2:1080,900:d31 d32 d33 d34 "
+     "2:1080,1044:d35 d36 d37 d38 2:1080,1188:d39 d40  2:1080,1476:a1 2:1512,1476:b1 2:1944,1476:c1 "
+     "2:1080,1620:a2 2:1512,1620:b2 2:1944,1620:c2 2:1080,1908:e1 2:1080,2052:e2 ",
      3200},
     // Five lines a page, the headings the title alone, three lines with the
-    // blank line between the two bands: printed once. The first row takes
-    // six lines: it goes on over the page below the last heading, which
-    // stands over the first row's first line of twenty "a" (it would fit on
-    // a page of its own), not alone at the foot of a page.
+    // blank line between the two bands: the title is printed once. The first
+    // row takes six lines: it goes on over the page below the title, which
+    // stands over the first row's first line of twenty "a", not alone at the
+    // foot of a page.
     {"TheLastHeadingStandsOverTheFirstLineOfAnotherBand",
      "T\r\n" + std::string(20, 'a') + "\tb\r\nx\t\t\ty", 300, 720, 0.6,
-     "0:1080,900:T 1:1080,900:T 1:1080,1188:aaaaa 1:1080,1332:aaaaa 1:1080,1476:aaaaa 2:1080,900:aaaaa "
-     "2:1080,1188:b 3:1080,900:x 3:1080,1188:y ",
+     "0:1080,900:T 0:1080,1044:aaaaa 0:1080,1188:aaaaa 0:1080,1332:aaaaa 0:1080,1476:aaaaa 1:1080,900:b "
+     "1:1080,1188:x 1:1080,1476:y ",
      1800 + 5 * 144 - 72},
-    // Sixteen lines a page, headings of five lines printed once: the first
-    // block of six rows fits on a page, but not under the last heading, so
-    // the first run takes the rows that fit below it, the next the rest.
+    // Sixteen lines a page, headings of five and four lines printed once:
+    // the first block of six rows fits on a page, but not under the last
+    // heading, so the first run takes the rows that fit below it, the next
+    // the rest.
     {"TheFirstBlockIsMeasuredUnderTheLastHeading",
      "T\r\n" + Repeated(3, "h%\th%\th%\tH%\r\n") + "\r\n" + Repeated(6, "a%\tb%\tc%\td%\r\n") + "\r\n" +
          Repeated(2, "e%\tf%\tg%\tx%\r\n"),
      1000, 720, 0.6,
      "0:1080,900:T 0:1080,1044:h1 0:1512,1044:h1 0:1944,1044:h1 0:1080,1188:h2 0:1512,1188:h2 "
-     "0:1944,1188:h2 0:1080,1332:h3 0:1512,1332:h3 0:1944,1332:h3 0:1080,1764:T 0:1080,1908:H1 "
-     "0:1080,2052:H2 0:1080,2196:H3 0:1080,2628:a1 0:1512,2628:b1 0:1944,2628:c1 0:1080,2916:d1 "
-     "1:1080,900:a2 1:1512,900:b2 1:1944,900:c2 1:1080,1044:a3 1:1512,1044:b3 1:1944,1044:c3 "
-     "1:1080,1188:a4 1:1512,1188:b4 1:1944,1188:c4 1:1080,1332:a5 1:1512,1332:b5 1:1944,1332:c5 "
-     "1:1080,1476:a6 1:1512,1476:b6 1:1944,1476:c6 1:1080,1764:d2 1:1080,1908:d3 1:1080,2052:d4 "
-     "1:1080,2196:d5 1:1080,2340:d6 2:1080,900:e1 2:1512,900:f1 2:1944,900:g1 2:1080,1044:e2 "
-     "2:1512,1044:f2 2:1944,1044:g2 2:1080,1332:x1 2:1080,1476:x2 ",
+     "0:1944,1188:h2 0:1080,1332:h3 0:1512,1332:h3 0:1944,1332:h3 0:1080,1764:H1 0:1080,1908:H2 "
+     "0:1080,2052:H3 0:1080,2484:a1 0:1512,2484:b1 0:1944,2484:c1 0:1080,2628:a2 0:1512,2628:b2 "
+     "0:1944,2628:c2 0:1080,2916:d1 0:1080,3060:d2 1:1080,900:a3 1:1512,900:b3 1:1944,900:c3 "
+     "1:1080,1044:a4 1:1512,1044:b4 1:1944,1044:c4 1:1080,1188:a5 1:1512,1188:b5 1:1944,1188:c5 "
+     "1:1080,1332:a6 1:1512,1332:b6 1:1944,1332:c6 1:1080,1620:e1 1:1512,1620:f1 1:1944,1620:g1 "
+     "1:1080,1764:e2 1:1512,1764:f2 1:1944,1764:g2 1:1080,2052:d3 1:1080,2196:d4 1:1080,2340:d5 "
+     "1:1080,2484:d6 1:1080,2772:x1 1:1080,2916:x2 ",
      4000},
     // Sixteen lines a page, five characters a line in a band, each band
     // under the title, its column heading and a blank line (seven lines with
@@ -403,6 +409,21 @@ const BandCase BandCases[] = {
      "0:1080,1908:aaaaa 0:1080,2052:aaaaa 1:1080,900:T 1:1080,1044:h2 1:1080,1332:bbbbb 1:1080,1476:bbbbb "
      "1:1080,1620:bbbbb 1:1080,1764:bbbbb 1:1080,1908:bbbbb 2:1080,900:T 2:1080,1044:h1 2:1080,1332:x "
      "2:1080,1620:T 2:1080,1764:h2 2:1080,2052:y ",
+     4000},
+    // The first cell in six lines, the second in thirteen: the second band's
+    // heading and its cell fill a page exactly. They do not fit below the
+    // first band, so they start the next page together, though the heading
+    // and a line of the cell would fit there.
+    {"TheHeadingStandsWithAPartThatFillsAPage",
+     "T\r\nh1" + std::string(7, '\t') + "h2\r\n\r\n" + std::string(30, 'a') + "\t\t\t" + std::string(65, 'b') +
+         "\r\nx" + std::string(7, '\t') + "y",
+     300, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1332:aaaaa 0:1080,1476:aaaaa 0:1080,1620:aaaaa 0:1080,1764:aaaaa "
+     "0:1080,1908:aaaaa 0:1080,2052:aaaaa 1:1080,900:T 1:1080,1044:h2 1:1080,1332:bbbbb 1:1080,1476:bbbbb "
+     "1:1080,1620:bbbbb 1:1080,1764:bbbbb 1:1080,1908:bbbbb 1:1080,2052:bbbbb 1:1080,2196:bbbbb "
+     "1:1080,2340:bbbbb 1:1080,2484:bbbbb 1:1080,2628:bbbbb 1:1080,2772:bbbbb 1:1080,2916:bbbbb "
+     "1:1080,3060:bbbbb 2:1080,900:T 2:1080,1044:h1 2:1080,1332:x 2:1080,1620:T 2:1080,1764:h2 "
+     "2:1080,2052:y ",
      4000},
     // The first cell in nine lines leaves three lines below the blank line
     // between the bands: the second band's heading fits there, but not with

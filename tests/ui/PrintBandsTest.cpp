@@ -131,8 +131,8 @@ class TallHeadingTest : public LayoutTest, public ::testing::WithParamInterface<
 
 // The pages grow with the text: at most twice the pages of the bands printed
 // one after the other, each under its heading once. Every cell stands on the
-// paper once (a heading's cells once a band where they are printed once),
-// and the parts of every row on one page.
+// paper once (and the title too where the headings are printed once), and
+// the parts of every row on one page.
 TEST_P(TallHeadingTest, ThePaperGrowsWithTheText) {
     const TallHeadingCase& c = GetParam();
     metrics.rightEdgeTwips = 1080 + 9360;
@@ -157,7 +157,7 @@ TEST_P(TallHeadingTest, ThePaperGrowsWithTheText) {
         if (text.startsWith(QLatin1Char('1'))) {
             EXPECT_EQ(count, 1) << text.toStdString();
         } else if (c.once) {
-            EXPECT_EQ(count, text == QLatin1String("Made") ? c.bands : 1) << text.toStdString();
+            EXPECT_EQ(count, 1) << text.toStdString();
         } else {
             EXPECT_GE(count, 1) << text.toStdString();
         }

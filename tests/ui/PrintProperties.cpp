@@ -29,10 +29,17 @@ std::string Place(int page, int line) {
 
 TableText ReadTableText(const QString& text, double tabStop) {
     TableText t;
+    for (const QChar ch : text)
+        if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t') && ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
+            ++t.characters;
     const QStringList lines = text.split(QStringLiteral("\r\n"));
-    t.titleWords = lines.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    int first = 1;
-    while (first < lines.size() && Blank(lines[first])) ++first;
+    int first = 0;
+    if (!lines.value(0).contains(QLatin1Char('\t'))) {
+        t.titleWords = lines.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        t.inTitle = QSet<QString>(t.titleWords.cbegin(), t.titleWords.cend());
+        first = 1;
+        while (first < lines.size() && Blank(lines[first])) ++first;
+    }
     t.titleLines = first;
     int end = static_cast<int>(lines.size());
     while (end > first && !lines[end - 1].contains(QLatin1Char('\t'))) --end;
@@ -77,7 +84,7 @@ PrintReading ReadBandedPrint(const TableText& table, const PrintJob& job, const 
         const auto line = static_cast<int>(std::lround((p.y - kTop) / step));
         const QStringList words = p.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (qsizetype i = 0; i < words.size(); ++i) {
-            if (!table.cellsOfWord.count(words[i]) && !table.titleWords.contains(words[i]))
+            if (!table.cellsOfWord.count(words[i]) && !table.inTitle.contains(words[i]))
                 fault("\"" + words[i].toStdString() + "\" is no word of the text (" + Place(p.page, line) + ")");
             seen[words[i]].push_back({p.page, line, p.x, i == 0 && !p.text.startsWith(QLatin1Char(' '))});
         }
@@ -105,9 +112,22 @@ PrintReading ReadBandedPrint(const TableText& table, const PrintJob& job, const 
     for (const auto& [column, band] : bandOfColumn) bands.insert(band);
     out.bands = static_cast<int>(bands.size());
 
+    // The title's printed lines: as many words as fit in the printed width,
+    // a blank between two.
+    const auto lineCharacters = static_cast<long long>((metrics.rightEdgeTwips - kLeft) / scale / 100.0 + 1e-9);
+    int titlePrinted = 0;
+    for (long long used = -1; const QString& w : table.titleWords) {
+        if (used < 0 || used + 1 + w.size() > lineCharacters) {
+            ++titlePrinted;
+            used = w.size();
+        } else {
+            used += 1 + w.size();
+        }
+    }
     // The headings: printed once where over all bands, with the blank lines
     // between them, they take more than half a page.
-    const int heading = table.titleLines + table.headingLines + (table.columnHeadings ? 1 : 0);
+    const int title = table.titleWords.isEmpty() ? 0 : titlePrinted + table.titleLines - 1;
+    const int heading = title + table.headingLines + (table.columnHeadings ? 1 : 0);
     const int headingsAndGaps = out.bands * heading + out.bands - 1;
     out.once = !(2 * headingsAndGaps * step <= usable);
 
@@ -137,10 +157,17 @@ PrintReading ReadBandedPrint(const TableText& table, const PrintJob& job, const 
         }
     }
     for (const QString& w : table.titleWords) {
-        if (seen[w].empty() || (out.once && static_cast<int>(seen[w].size()) > out.bands))
-            fault("the title printed " + std::to_string(seen[w].size()) + " times");
+        if (out.once ? seen[w].size() != 1 : seen[w].empty())
+            fault("\"" + w.toStdString() + "\" of the title printed " + std::to_string(seen[w].size()) + " times");
         for (const Seen& s : seen[w]) lines[{s.page, s.line}].title = true;
     }
+
+    // The paper grows with the text.
+    long long printed = 0;
+    for (const PrintPiece& p : job.pieces)
+        printed += std::count_if(p.text.cbegin(), p.text.cend(), [](QChar c) { return c != QLatin1Char(' '); });
+    if (printed > 4 * table.characters + pageLines * lineCharacters)
+        fault(std::to_string(printed) + " characters printed for the text's " + std::to_string(table.characters));
 
     // No page without ink; where a page's ink ends.
     const auto pages = static_cast<std::size_t>(out.pages);

@@ -2,17 +2,18 @@
 // A print of a table too wide for the paper, read back by the words of its
 // cells: what every such print keeps, whatever the table's shape.
 //
-// The text is a title line (with any blank lines below it), then the table:
-// when it holds a blank line, its column headings down to the first one,
-// then its rows in blocks between single blank lines. Every character is 100
-// twips wide, the title and every heading cell take one printed line, and a
-// word of a row's cell stands in no other cell (a heading's words may
-// repeat).
+// The text is a title line of words apart by single blanks (with any blank
+// lines below it), or none, then the table: when it holds a blank line, its
+// column headings down to the first one, then its rows in blocks between
+// single blank lines. Every character is 100 twips wide, every heading cell
+// takes one printed line, and a word of a row's cell stands in no other
+// cell, nor in the title (a heading's words may repeat).
 
 #include <unordered_map>
 #include <string>
 #include <vector>
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,12 +28,14 @@ struct TableText {
         double x = 0;   // where it starts on an unscaled line
         QStringList words;
     };
-    int titleLines = 0;    // the title and the blank lines below it
+    int titleLines = 0;    // the title and the blank lines below it (none without a title)
     int headingLines = 0;  // the column-heading lines
     bool columnHeadings = false;
     std::vector<Cell> cells;
     std::unordered_map<QString, std::vector<int>> cellsOfWord;
     QStringList titleWords;
+    QSet<QString> inTitle;
+    long long characters = 0;  // the text's, blanks aside
 };
 
 // Reads the text's cells, placing them as the text box's tab stops do.
@@ -49,9 +52,10 @@ struct PrintReading {
 // ink; a row whose parts (and what stands between them) fit on a page on
 // one page; no heading ending a page whose next line of ink is rows of its
 // band (a title line: any rows); every row's cell printed exactly once, every
-// heading's at least once (exactly once, and the title at most once a band,
-// where the headings are printed once), nothing past the right edge; at most
-// half the pages, plus two, ending their ink within the top quarter.
+// heading's and the title's words at least once (exactly once where the
+// headings are printed once), nothing past the right edge; at most half the
+// pages, plus two, ending their ink within the top quarter; the characters
+// printed, blanks aside, at most four times the text's plus a page of them.
 PrintReading ReadBandedPrint(const TableText& table, const PrintJob& job, const PrintMetrics& metrics);
 
 }  // namespace duv

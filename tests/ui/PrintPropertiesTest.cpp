@@ -1,9 +1,11 @@
-// Tables too wide for the paper, of every shape, read back from the print by
-// the words of their cells: no page without ink, a row whose parts fit on a
-// page on one page, no heading ending a page above its band's rows, every
-// cell printed, and pages filled, whether the headings stand over every run
-// or are printed once.
+// Tables too wide for the paper, of every shape, under titles of every
+// length, read back from the print by the words of their cells: no page
+// without ink, a row whose parts fit on a page on one page, no heading ending
+// a page above its band's rows, every cell printed, pages filled, and the
+// paper growing with the text, whether the headings stand over every run or
+// are printed once.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MadeTables.h"
 #include "PrintProperties.h"
 
 namespace duv {
@@ -107,6 +110,56 @@ TEST_P(PrintFaultTest, EveryPropertyHolds) {
 INSTANTIATE_TEST_SUITE_P(Cases, PrintFaultTest, ::testing::ValuesIn(FaultCases),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
+// A paragraph pasted as one line over a table too wide for the paper, on
+// about A4 (right edge 10,826, 16,838 high) or a page twenty characters wide.
+struct TitleCase {
+    const char* name;
+    int words, cells, rows;
+    double rightEdge, pageHeight;
+    int mostPages;  // what the paper may take at the most on these measures
+};
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+
+const TitleCase TitleCases[] = {
+    {"ThreeThousandWordsOver200Cells", 3000, 200, 10, 10826, 16838, 10},
+    {"ThreeThousandWordsOver2000Cells", 3000, 2000, 2, 10826, 16838, 16},
+    {"TwentyThousandWordsOver2000Cells", 20000, 2000, 2, 10826, 16838, 53},
+    {"TwentyThousandWordsOnANarrowPage", 20000, 2000, 2, 3080, 4000, 1544},
+};
+
+class TitleTest : public ::testing::TestWithParam<TitleCase> {};
+
+// The title printed once: the paper takes at most twice the table's own
+// pages, or the table's own and twice the title's alone, and two more; every
+// property holds (it took 21, 196, 772 and 139,626 pages with the title over
+// every band).
+TEST_P(TitleTest, ATitleOverABandedTableIsPrintedOnce) {
+    const TitleCase& c = GetParam();
+    PrintMetrics metrics{[](const QString& s) { return 100.0 * static_cast<double>(s.size()); }, {}, 240.0,
+                         c.pageHeight};
+    metrics.rightEdgeTwips = c.rightEdge;
+    const auto pages = [&metrics](const QString& text) {
+        const PrintJob job = LayoutMessageText(text, metrics);
+        return job.pieces.isEmpty() ? 0 : job.pieces.back().page + 1;
+    };
+    const QString title = TitleOfWords(c.words), table = WideTable(c.cells, c.rows);
+    const QString text = title + QStringLiteral("\r\n\r\n") + table;
+    const int tableAlone = pages(table), titleAlone = pages(title);
+    const PrintJob job = LayoutMessageText(text, metrics);
+    ASSERT_FALSE(job.pieces.isEmpty());
+    const int printed = job.pieces.back().page + 1;
+    EXPECT_LE(printed, std::max(2 * tableAlone, tableAlone + 2 * titleAlone) + 2)
+        << "the table alone takes " << tableAlone << " pages, the title alone " << titleAlone;
+    EXPECT_LE(printed, c.mostPages);
+    const PrintReading reading = ReadBandedPrint(ReadTableText(text, metrics.tabStopTwips), job, metrics);
+    EXPECT_TRUE(reading.once);
+    EXPECT_GE(reading.bands, 2);
+    EXPECT_TRUE(reading.faults.empty()) << Listed(reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TitleTest, ::testing::ValuesIn(TitleCases),
+                         [](const ::testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
+
 // The same dice on every machine and every run.
 class Dice {
 public:
@@ -124,19 +177,21 @@ private:
     std::uint64_t state_;
 };
 
-// A table's shape: columns (a band holds `bandColumns` of them), heading
-// lines with some cells empty, rows with some sparse and some with a cell
-// long enough to go on in the next lines (one to three, or past a page), in
-// blocks, on pages of `pageLines` lines; the first row may hold cells in the
-// last band only.
+// A table's shape: a title of words on one line (or none), columns (a band
+// holds `bandColumns` of them), heading lines with some cells empty, rows
+// with some sparse and some with a cell long enough to go on in the next
+// lines (one to three, or past a page), in blocks, on pages of `pageLines`
+// lines; the first row may hold cells in the last band only.
 struct Shape {
+    int titleWords = 1;  // 0: no title
     int columns = 2, bandColumns = 1, headingLines = 0, rows = 1, pageLines = 3, blockRows = 0;
     int emptyHeadings = 0, sparse = 0, longCells = 0;  // in a hundred
     int longLines = 3;  // at most, of a long cell
     bool longLast = false;  // long cells in the last column only
     bool firstRowLast = false;
     std::string describe() const {
-        return std::to_string(columns) + " columns (" + std::to_string(bandColumns) + " a band), " +
+        return (titleWords > 0 ? "a title of " + std::to_string(titleWords) + " words, " : "no title, ") +
+               std::to_string(columns) + " columns (" + std::to_string(bandColumns) + " a band), " +
                std::to_string(headingLines) + " heading lines (" + std::to_string(emptyHeadings) +
                "% empty), " + std::to_string(rows) + " rows (" + std::to_string(sparse) + "% sparse, " +
                std::to_string(longCells) + "% long cells of up to " + std::to_string(longLines) +
@@ -173,6 +228,12 @@ Shape ShapeOf(Dice& dice) {
     return s;
 }
 
+// A title's words: none, a few, or up to 3,000 (a paragraph on one line).
+int TitleWords(Dice& dice) {
+    const int kind = dice.between(0, 9);
+    return kind < 2 ? 0 : kind < 7 ? dice.between(1, 3) : kind < 9 ? dice.between(4, 300) : dice.between(301, 3000);
+}
+
 // The text of a shape and its paper: tab stops 1,200 twips apart, every
 // label of a cell narrower than 1,000, so that `bandColumns` columns fill a
 // band at the smallest type; a long cell is words enough for one to three
@@ -190,7 +251,7 @@ Made Make(const Shape& s, Dice& dice) {
     m.metrics.tabStopTwips = 1200;
     m.metrics.rightEdgeTwips = PrintLeftMarginTwips + MinimumPrintScale * band;
     QString& text = m.text;
-    text = QStringLiteral("T\r\n");
+    if (s.titleWords > 0) text = TitleOfWords(s.titleWords) + QStringLiteral("\r\n");
     for (int h = 0; h < s.headingLines; ++h) {
         QStringList cells;
         for (int c = 0; c < s.columns; ++c)
@@ -242,22 +303,28 @@ int ShapeCount() {
 
 TEST(PrintPropertyTest, EveryGeneratedTableKeepsEveryProperty) {
     Dice dice(20261215);
-    int once = 0, repeated = 0;
+    Dice titles(20261216);  // apart, so that the other dice make the shapes they made before titles
+    int once = 0, repeated = 0, untitled = 0, paragraphs = 0;
     for (int i = 0, n = ShapeCount(); i < n; ++i) {
-        const Shape shape = ShapeOf(dice);
+        Shape shape = ShapeOf(dice);
+        shape.titleWords = TitleWords(titles);
         const Made made = Make(shape, dice);
         const PrintJob job = LayoutMessageText(made.text, made.metrics);
         const PrintReading reading = ReadBandedPrint(ReadTableText(made.text, 1200), job, made.metrics);
         if (reading.bands < 2) continue;  // sparse rows that fit the paper
         EXPECT_TRUE(reading.faults.empty()) << "shape " << i << ": " << shape.describe() << "\n" << Listed(reading);
         (reading.once ? once : repeated) += 1;
+        untitled += shape.titleWords == 0 ? 1 : 0;
+        paragraphs += shape.titleWords > 300 ? 1 : 0;
         if (HasFailure()) break;
     }
     // Nearly every shape is printed in bands, both ways of printing the
-    // headings are met.
+    // headings are met, and tables without a title and under a paragraph.
     EXPECT_GT(once + repeated, ShapeCount() * 9 / 10);
     EXPECT_GT(once, ShapeCount() / 10);
     EXPECT_GT(repeated, ShapeCount() / 10);
+    EXPECT_GT(untitled, ShapeCount() / 20);
+    EXPECT_GT(paragraphs, ShapeCount() / 40);
 }
 
 }  // namespace
