@@ -28,8 +28,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
-#include <QStringList>
 
+#include "MadeTables.h"
 #include "ui/MessagePrintLayout.h"
 
 namespace duv {
@@ -109,16 +109,17 @@ long ResidentKilobytes() {
 }
 
 // The most kilobytes a layout of the text holds above what the program holds
-// before it (what was freed given back first), measured in a copy of the
-// program (which holds no thread, and tells the figure through a pipe); -1
-// where that cannot be measured.
+// before it, measured in a copy of the program (which holds no thread, and
+// tells the figure through a pipe); -1 where that cannot be measured.
 long PeakKilobytes(const QString& text, const PrintMetrics& paper) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1;
+    // What earlier layouts freed is given back before the copy is made: the
+    // copy's peak starts at what it holds when it is made.
+    malloc_trim(0);
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        malloc_trim(0);  // what earlier layouts freed is no longer held
         const long before = ResidentKilobytes();
         benchmark::DoNotOptimize(LayoutMessageText(text, paper));
         rusage usage{};
@@ -142,15 +143,8 @@ void BM_LongTitle(benchmark::State& state) {
     paper.lineHeightTwips = 240;
     paper.pageHeightTwips = 4000;
     paper.rightEdgeTwips = 3080;
-    QStringList title, heading, rows[2];
-    for (qsizetype w = 0; w < state.range(0); ++w) title << QStringLiteral("w%1").arg(w);
-    for (int c = 0; c < 2000; ++c) {
-        heading << QStringLiteral("h%1").arg(c);
-        for (int r = 0; r < 2; ++r) rows[r] << QStringLiteral("r%1c%2").arg(r).arg(c);
-    }
-    const QString text = title.join(QLatin1Char(' ')) + QStringLiteral("\r\n\r\n") + heading.join(QLatin1Char('\t')) +
-                         QStringLiteral("\r\n\r\n") + rows[0].join(QLatin1Char('\t')) + QStringLiteral("\r\n") +
-                         rows[1].join(QLatin1Char('\t'));
+    const QString text =
+        TitleOfWords(static_cast<int>(state.range(0))) + QStringLiteral("\r\n\r\n") + WideTable(2000, 2);
     int pages = 0;
     for (auto _ : state) {
         const PrintJob job = LayoutMessageText(text, paper);

@@ -362,6 +362,19 @@ const BandCase BandCases[] = {
      "0:1080,900:T 0:1080,1044:aaaaa 0:1080,1188:aaaaa 0:1080,1332:aaaaa 0:1080,1476:aaaaa 1:1080,900:b "
      "1:1080,1188:x 1:1080,1476:y ",
      1800 + 5 * 144 - 72},
+    // Sixteen lines a page, headings printed once: the first band's heading,
+    // the title over it, is the only one. It stands with the first run, whose
+    // rows are in the second band, apart from them by a blank line that
+    // counts in the run: the first block of eight rows takes fourteen lines
+    // with it, so the next block of two does not fit below and starts the
+    // next page whole.
+    {"TheBlankLineBelowTheTitledHeadingCountsInTheFirstRun",
+     "T\r\n" + Repeated(3, "h%\t\t\t\r\n") + "\r\n" + Repeated(8, "\t\t\td%\r\n") + "\r\n\t\t\te1\r\n\t\t\te2",
+     1000, 720, 0.6,
+     "0:1080,900:T 0:1080,1044:h1 0:1080,1188:h2 0:1080,1332:h3 0:1080,1764:d1 0:1080,1908:d2 "
+     "0:1080,2052:d3 0:1080,2196:d4 0:1080,2340:d5 0:1080,2484:d6 0:1080,2628:d7 0:1080,2772:d8 "
+     "1:1080,900:e1 1:1080,1044:e2 ",
+     4000},
     // Sixteen lines a page, headings of five and four lines printed once:
     // the first block of six rows fits on a page, but not under the last
     // heading, so the first run takes the rows that fit below it, the next
